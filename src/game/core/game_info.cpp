@@ -1,0 +1,7 @@
+#include "game/core/game_info.h"
+
+namespace bb {
+
+const char* gameTitle() { return "Beakball"; }
+
+} // namespace bb
