@@ -1,0 +1,73 @@
+#pragma once
+// The engine: time, input, resources, scenes, engine-wide services, and the frame.
+//
+// One frame, in this order:
+//   1. time advances; input applies queued and scripted events
+//   2. fixed steps (50 Hz accumulator of scaled time): Start of new behaviours, FixedUpdate,
+//      then systems' fixedStep (physics, with trigger and contact callbacks)
+//   3. Start of new behaviours, systems' earlyUpdate (UI hit tests), Update, routines,
+//      systems' update (tweens, animation state machines)
+//   4. LateUpdate, systems' lateUpdate
+//   5. the presenter draws the active scene (nothing when headless)
+//   6. end of frame: end-of-frame routines, systems' endOfFrame, deferred destruction,
+//      then a requested scene load
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/input/input.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
+
+namespace bb {
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The engine alive now; there is one at a time.
+    static Engine& current();
+    static Engine* currentOrNull();
+
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    Resources& resources() { return resources_; }
+    SceneManager& scenes() { return scenes_; }
+    /// The active scene; only valid while one is loaded.
+    Scene& scene() { return *scenes_.active(); }
+
+    /// Engine-wide services by type (renderer, audio, haptics, key-value store, ...).
+    template <class T> T* service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    template <class T> T& setService(std::shared_ptr<T> s) {
+        T& ref = *s;
+        services_[std::type_index(typeid(T))] = std::move(s);
+        return ref;
+    }
+
+    /// Draws the active scene after LateUpdate; unset when headless.
+    void setPresenter(std::function<void(Scene&)> presenter) { presenter_ = std::move(presenter); }
+
+    /// Runs one frame that took `realSeconds` of wall time.
+    void frame(float realSeconds);
+
+private:
+    void fixedSteps(Scene& s);
+
+    Time time_;
+    Input input_;
+    Resources resources_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    SceneManager scenes_; // after the services: scenes are torn down first
+    std::function<void(Scene&)> presenter_;
+    float fixedAccumulator_ = 0;
+};
+
+} // namespace bb

@@ -1,0 +1,73 @@
+#pragma once
+// Components and behaviours.
+//
+// Lifecycle, in order: Awake when the object is first active in the hierarchy (at the end of
+// instantiate for objects built from a template), OnEnable whenever it becomes active and enabled,
+// Start once before its first Update or FixedUpdate, then each frame FixedUpdate (per fixed step),
+// Update and LateUpdate; OnDisable when it stops being active and enabled, OnDestroy at the end of
+// the frame in which it was destroyed. Inactive or disabled behaviours get no updates.
+#include <string>
+
+#include "engine/routine/routine.h"
+#include "engine/scene/object.h"
+
+namespace bb {
+
+class Engine;
+class GameObject;
+class Scene;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Scene& scene() const;
+    Engine& engine() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool compareTag(std::string_view t) const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    /// Enabled and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const { return enabledState_; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledState_ = false;
+    bool started_ = false;
+    bool destroying_ = false;
+};
+
+class Behaviour : public Component {
+public:
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+
+    /// Runs the routine up to its first wait; it then resumes on later frames.
+    RoutineId startRoutine(Routine routine);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+};
+
+} // namespace bb
