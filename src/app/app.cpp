@@ -1,12 +1,43 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/headless_runner.h"
+#include "app/options.h"
+#include "engine/log/log.h"
+#include "engine/runtime/engine.h"
 
 namespace bb {
 
-int runApp(int, char**) {
-    std::puts("beakball");
-    return 0;
+namespace {
+
+void registerScenes(Engine& engine) { engine.scenes().registerScene("empty", [](Scene&) {}); }
+
+int runGame(const Options& options) {
+    Engine engine;
+    registerScenes(engine);
+    std::string first = options.scene.empty() ? "empty" : options.scene;
+    if (!engine.scenes().loadSceneNow(first)) return 2;
+    return runHeadless(engine, options);
+}
+
+} // namespace
+
+int runApp(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = parseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "beakball: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(helpText().c_str(), stdout);
+        return 0;
+    }
+    setLogQuiet(parsed.options.headless);
+    return runGame(parsed.options);
 }
 
 } // namespace bb

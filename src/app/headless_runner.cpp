@@ -1,0 +1,20 @@
+#include "app/headless_runner.h"
+
+#include <cstdio>
+
+#include "engine/runtime/engine.h"
+
+namespace bb {
+
+int runHeadless(Engine& engine, const Options& options) {
+    constexpr float kStep = 1.0f / 60.0f;
+    // Without a frame limit a headless run would never end; a minute of game time is plenty.
+    int frames = options.frames >= 0 ? options.frames : 3600;
+    for (int i = 0; i < frames; ++i) engine.frame(kStep);
+    std::printf("headless: %d frames, %.2f s of game time, scene \"%s\", %zu objects\n", engine.time().frameCount,
+                engine.time().time, engine.scenes().activeName().c_str(),
+                engine.scenes().active() ? engine.scenes().active()->objectCount() : size_t(0));
+    return 0;
+}
+
+} // namespace bb

@@ -1,0 +1,11 @@
+#pragma once
+#include "app/options.h"
+
+namespace bb {
+
+class Engine;
+
+/// Runs the frame loop with null backends and fixed 1/60 s steps; prints a one-line summary.
+int runHeadless(Engine& engine, const Options& options);
+
+} // namespace bb

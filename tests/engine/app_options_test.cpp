@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+using namespace bb;
+
+TEST(Options, ParsesFlagsAndValues) {
+    auto r = parseOptions({"--headless", "--frames", "600", "--window=720x1280", "--level", "4", "--videos", "fail"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 600);
+    EXPECT_EQ(r.options.windowWidth, 720);
+    EXPECT_EQ(r.options.windowHeight, 1280);
+    EXPECT_EQ(r.options.level, 4);
+    EXPECT_EQ(r.options.videos, "fail");
+}
+
+TEST(Options, RejectsWhatItDoesNotUnderstand) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    for (const Case& c : {Case{{"--bogus"}, "unknown flag --bogus"}, Case{{"--frames"}, "--frames needs N"},
+                          Case{{"--frames", "ten"}, "bad value for --frames"},
+                          Case{{"--window", "540"}, "bad value for --window"},
+                          Case{{"--videos", "maybe"}, "bad value for --videos"},
+                          Case{{"--level", "-1"}, "bad value for --level"}}) {
+        auto r = parseOptions(c.args);
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+    }
+}
