@@ -59,7 +59,7 @@ VertexPath::VertexPath(const BezierPath& path, PathSampling sampling) : closed_(
 }
 
 void VertexPath::sample(const BezierPath& path, PathSampling sampling) {
-    const int segments = path.segmentCount();
+    const float maxAngle = std::max(sampling.maxAngleError, 0.0f);
     Vec3 lastTangent = Vec3::forward(); // stands in where the curve has no direction at all
     auto tangentAt = [&](const BezierSegment& s, float t) {
         Vec3 tangent = segmentTangent(s, t);
@@ -72,33 +72,47 @@ void VertexPath::sample(const BezierPath& path, PathSampling sampling) {
     };
 
     add(path.point(0), tangentAt(path.segment(0), 0));
-    Vec3 vertexTangent = tangents_[0], previous = points_[0];
-    float sinceVertex = 0;
-    for (int seg = 0; seg < segments; ++seg) {
+    Vec3 vertexTangent = tangents_[0];
+    float sinceVertex = 0; // along the curve, from the last vertex to the walk's current point
+    for (int seg = 0; seg < path.segmentCount(); ++seg) {
         const BezierSegment s = path.segment(seg);
         const float wanted = std::ceil(bezierLengthEstimate(s) * std::max(sampling.stepsPerUnit, 0.0f));
         const int steps = static_cast<int>(
             std::clamp(wanted, float(kMinStepsPerSegment), float(kMaxStepsPerSegment)));
-        // The end point of the last segment is added exactly after the loop.
-        const int lastStep = seg == segments - 1 ? steps - 1 : steps;
-        for (int j = 1; j <= lastStep; ++j) {
-            const float t = static_cast<float>(j) / static_cast<float>(steps);
-            const Vec3 p = bezierPoint(s, t);
-            sinceVertex += distance(previous, p);
-            previous = p;
-            const Vec3 tangent = tangentAt(s, t);
-            if (turnDegrees(vertexTangent, tangent) > sampling.maxAngleError &&
-                sinceVertex >= sampling.minVertexSpacing) {
-                add(p, tangent);
-                vertexTangent = tangent;
+        // Walk the segment in steps from a (t = ta, point pa) to b; a vertex is due where the
+        // curve has turned too far and the spacing allows.
+        float ta = 0;
+        Vec3 pa = s[0];
+        auto due = [&](float t) {
+            return turnDegrees(vertexTangent, tangentAt(s, t)) > maxAngle &&
+                   sinceVertex + distance(pa, bezierPoint(s, t)) >= sampling.minVertexSpacing;
+        };
+        for (int j = 1; j <= steps; ++j) {
+            const float tb = static_cast<float>(j) / static_cast<float>(steps);
+            while (due(tb)) {
+                // Narrow down where within the step the vertex became due, so the turn between
+                // vertices stays near the limit however fast the curve bends. With a limit of 0
+                // every step is due and the step itself is the answer.
+                float lo = ta, hi = tb;
+                for (int k = 0; maxAngle > 0 && k < 12; ++k) {
+                    const float mid = (lo + hi) * 0.5f;
+                    (due(mid) ? hi : lo) = mid;
+                }
+                add(bezierPoint(s, hi), tangentAt(s, hi));
+                vertexTangent = tangents_.back();
+                ta = hi;
+                pa = points_.back();
                 sinceVertex = 0;
             }
+            const Vec3 pb = bezierPoint(s, tb);
+            sinceVertex += distance(pa, pb);
+            ta = tb;
+            pa = pb;
         }
     }
-    const BezierSegment last = path.segment(segments - 1);
-    sinceVertex += distance(previous, last[3]);
-    // A vertex a hair before the end would leave a piece of no length there.
-    if (points_.size() >= 2 && sinceVertex < 1e-4f) {
+    const BezierSegment last = path.segment(path.segmentCount() - 1);
+    // A vertex at or a hair before the end would leave a piece of no length there.
+    if (points_.size() >= 2 && distance(points_.back(), last[3]) < 1e-4f) {
         points_.pop_back();
         tangents_.pop_back();
     }
