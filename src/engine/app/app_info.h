@@ -56,8 +56,8 @@ private:
 };
 
 /// Reads a locale name such as "zh_CN.UTF-8", "zh-Hant-TW", "en_US" or "C". "C", "POSIX", an
-/// empty name and a language part that is not all letters are English; Chinese is told apart by script (Hans, Hant) or else by region
-/// (TW, HK, MO are traditional), with plain "zh" simplified.
+/// empty name and a language part that is not all letters are English; Chinese is told apart
+/// by script (Hans, Hant) or else by region (TW, HK, MO are traditional); plain "zh" is simplified.
 Language languageFromLocale(std::string_view locale);
 /// Short code of a locale's language, as `AppInfo::languageCode()` describes.
 std::string languageCodeFromLocale(std::string_view locale);

@@ -12,7 +12,8 @@ AppSettings::AppSettings(int qualityLevelCount) : qualityLevelCount_(std::max(qu
 void AppSettings::setQualityLevel(int level) {
     int clamped = std::clamp(level, 0, qualityLevelCount_ - 1);
     if (clamped != level)
-        logWarning("quality level " + std::to_string(level) + " does not exist; using " + std::to_string(clamped));
+        logWarning("quality level " + std::to_string(level) + " does not exist; using " +
+                   std::to_string(clamped));
     qualityLevel_ = clamped;
 }
 

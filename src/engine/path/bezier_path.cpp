@@ -114,7 +114,8 @@ void BezierPath::keepOppositeHandle(int handleIndex) {
     // A handle dropped onto its anchor has no direction to mirror; the other one stays.
     if (away == Vec3{}) return;
     Vec3& other = points_[wrap(opposite)];
-    float length = mode_ == ControlMode::Mirrored ? distance(points_[handleIndex], anchor) : distance(other, anchor);
+    float length =
+        mode_ == ControlMode::Mirrored ? distance(points_[handleIndex], anchor) : distance(other, anchor);
     other = anchor + away * length;
 }
 

@@ -30,7 +30,8 @@ float denseLength(const BezierPath& path) {
 float distanceToCurve(const BezierPath& path, Vec3 q) {
     float best = INFINITY;
     for (int s = 0; s < path.segmentCount(); ++s)
-        for (int i = 0; i <= 4000; ++i) best = std::min(best, distance(q, bezierPoint(path.segment(s), i / 4000.0f)));
+        for (int i = 0; i <= 4000; ++i)
+            best = std::min(best, distance(q, bezierPoint(path.segment(s), i / 4000.0f)));
     return best;
 }
 
@@ -41,7 +42,8 @@ BezierPath wanderingPath() {
 
 // Runs forward along +z with a dip, flat in x.
 BezierPath dippingPath() {
-    BezierPath path({{0, 50, 8.5f}, {0, 48, 10.5f}, {0, 50, 18}, {0, 45, 25.5f}, {0, 45, 33}, {0, 50, 40.5f}});
+    BezierPath path(
+        {{0, 50, 8.5f}, {0, 48, 10.5f}, {0, 50, 18}, {0, 45, 25.5f}, {0, 45, 33}, {0, 50, 40.5f}});
     path.setControlMode(ControlMode::Aligned);
     path.movePoint(3 * path.anchorCount() - 4, Vec3{0, 42, 37.5f});
     return path;
@@ -73,7 +75,8 @@ TEST(VertexPath, EndsExactlyAtTheLastAnchor) {
         EXPECT_EQ(v.pointAtDistance(v.length() + 5), last) << "stops at the end";
         EXPECT_EQ(v.pointAtDistance(-1), first);
         EXPECT_EQ(v.time(v.vertexCount() - 1), 1.0f);
-        EXPECT_GT(distance(v.point(v.vertexCount() - 2), last), 1e-4f) << "no piece of zero length at the end";
+        EXPECT_GT(distance(v.point(v.vertexCount() - 2), last), 1e-4f)
+            << "no piece of zero length at the end";
     }
 }
 
@@ -81,7 +84,8 @@ TEST(VertexPath, StraightLineNeedsNoInnerVertexAndIsMeasuredExactly) {
     VertexPath v(BezierPath({{0, 0, 0}, {0, 0, 4}, {0, 0, 10}}));
     EXPECT_EQ(v.vertexCount(), 2);
     EXPECT_FLOAT_EQ(v.length(), 10);
-    for (float d : {0.0f, 2.5f, 7.0f, 9.99f}) EXPECT_TRUE(nearlyEqual(v.pointAtDistance(d), Vec3{0, 0, d})) << d;
+    for (float d : {0.0f, 2.5f, 7.0f, 9.99f})
+        EXPECT_TRUE(nearlyEqual(v.pointAtDistance(d), Vec3{0, 0, d})) << d;
     EXPECT_TRUE(nearlyEqual(v.pointAtTime(0.25f), Vec3{0, 0, 2.5f}));
     EXPECT_TRUE(nearlyEqual(v.tangentAtDistance(3), Vec3::forward()));
 }
@@ -125,7 +129,8 @@ TEST(VertexPath, LengthsAndTimesGrowAlongThePath) {
     EXPECT_EQ(v.time(0), 0.0f);
     for (int i = 1; i < v.vertexCount(); ++i) {
         EXPECT_GT(v.cumulativeLength(i), v.cumulativeLength(i - 1));
-        EXPECT_NEAR(v.cumulativeLength(i) - v.cumulativeLength(i - 1), distance(v.point(i), v.point(i - 1)), 1e-4f);
+        EXPECT_NEAR(v.cumulativeLength(i) - v.cumulativeLength(i - 1), distance(v.point(i), v.point(i - 1)),
+                    1e-4f);
         EXPECT_NEAR(v.time(i), v.cumulativeLength(i) / v.length(), 1e-6f);
         EXPECT_TRUE(nearlyEqual(v.pointAtDistance(v.cumulativeLength(i)), v.point(i), 1e-3f)) << i;
         // Halfway between two vertices by distance is halfway between them in space.
@@ -154,7 +159,8 @@ TEST(VertexPath, NormalsStartFromUpAndTurnByTheGlobalAngle) {
     BezierPath path({{0, 0, 0}, {3, 0, 10}, {-3, 0, 20}, {0, 0, 30}});
     VertexPath flat(path);
     ASSERT_EQ(flat.up(), Vec3::up());
-    for (int i = 0; i < flat.vertexCount(); ++i) EXPECT_TRUE(nearlyEqual(flat.normal(i), Vec3::up(), 1e-3f)) << i;
+    for (int i = 0; i < flat.vertexCount(); ++i)
+        EXPECT_TRUE(nearlyEqual(flat.normal(i), Vec3::up(), 1e-3f)) << i;
 
     path.setGlobalNormalAngle(90);
     VertexPath turned(path);
@@ -188,8 +194,11 @@ TEST(VertexPath, ClosedPathJoinsUpAndLoopsOrReverses) {
     const float L = v.length();
     for (float d : {1.0f, 7.5f, 20.0f}) {
         EXPECT_TRUE(nearlyEqual(v.pointAtDistance(L + d, EndOfPath::Loop), v.pointAtDistance(d), 1e-3f)) << d;
-        EXPECT_TRUE(nearlyEqual(v.pointAtDistance(L + d, EndOfPath::Reverse), v.pointAtDistance(L - d), 1e-3f)) << d;
-        EXPECT_TRUE(nearlyEqual(v.pointAtTime(-d / L, EndOfPath::Loop), v.pointAtDistance(L - d), 1e-3f)) << d;
+        EXPECT_TRUE(
+            nearlyEqual(v.pointAtDistance(L + d, EndOfPath::Reverse), v.pointAtDistance(L - d), 1e-3f))
+            << d;
+        EXPECT_TRUE(nearlyEqual(v.pointAtTime(-d / L, EndOfPath::Loop), v.pointAtDistance(L - d), 1e-3f))
+            << d;
     }
 }
 
