@@ -62,6 +62,7 @@ TEST(VertexPath, EndsExactlyAtTheLastAnchor) {
         {"wandering, spaced", wanderingPath(), {0, 0.5f, 10}},
         {"awkward decimals", BezierPath({{0.1f, 0.2f, 0.3f}, {1.7f, -3.3f, 9.1f}, {0.7f, 0.1f, 40.3f}}), {}},
         {"coarse steps", BezierPath({{0, 0, 0}, {0, 7, 3}, {0, 13.37f, 0.01f}}), {5, 3, 0.1f}},
+        {"repeated anchor", BezierPath({{0, 8, 6}, {0, 10, 6}, {0, 10, 6}, {0.3f, 15, 6}}), {0, 0.5f, 10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,6 +78,10 @@ TEST(VertexPath, EndsExactlyAtTheLastAnchor) {
         EXPECT_EQ(v.time(v.vertexCount() - 1), 1.0f);
         EXPECT_GT(distance(v.point(v.vertexCount() - 2), last), 1e-4f)
             << "no piece of zero length at the end";
+        for (int i = 0; i < v.vertexCount(); ++i) {
+            ASSERT_NEAR(v.tangent(i).magnitude(), 1, 1e-4f) << i;
+            ASSERT_NEAR(v.normal(i).magnitude(), 1, 1e-4f) << i;
+        }
     }
 }
 
