@@ -20,10 +20,26 @@ bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
         bytes.remove_prefix(static_cast<size_t>(n));
     }
     return true;
+}
+
+// Writes `bytes` to `temp` and flushes it to the disk; 0, or the errno of the first failure.
+int writeAndSync(const std::filesystem::path& temp, std::string_view bytes) {
+    // A leftover from a crash is removed first, and O_EXCL then refuses to write through
+    // anything (a link) that appears in its place.
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return errno;
+    int err = writeAll(fd, bytes) && ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    return err;
 }
 
 // Makes the rename itself durable; a failure here is not worth failing the save for.
@@ -44,18 +60,14 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 
     std::filesystem::path temp = path;
     temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(path, "cannot create " + temp.string(), errno);
-    bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    int err = errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
-        err = errno;
-    }
-    if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
-        if (written) err = errno;
+    if (int err = writeAndSync(temp, bytes)) {
         ::unlink(temp.c_str());
-        return fail(path, written ? "cannot replace the file" : "cannot write " + temp.string(), err);
+        return fail(path, "cannot write " + temp.string(), err);
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        ::unlink(temp.c_str());
+        return fail(path, "cannot replace the file", err);
     }
     syncFolder(folder);
     return true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/storage/atomic_file.h"
 #include "log_capture.h"
 #include "temp_folder.h"
@@ -43,4 +45,15 @@ TEST(AtomicFile, ReadingAMissingFileIsQuietAndAFolderIsLogged) {
     EXPECT_TRUE(log.lines.empty());
     EXPECT_EQ(readWholeFile(dir.path), std::nullopt);
     EXPECT_TRUE(log.contains("could not read"));
+}
+
+TEST(AtomicFile, LeftoverTemporaryFileOrLinkIsReplacedNotWrittenThrough) {
+    test::TempFolder dir;
+    auto file = dir / "save.dat";
+    std::ofstream(dir / "other.txt") << "untouched";
+    std::filesystem::create_symlink(dir / "other.txt", dir / "save.dat.tmp");
+    ASSERT_TRUE(writeFileAtomically(file, "new"));
+    EXPECT_EQ(readWholeFile(file), "new");
+    EXPECT_EQ(readWholeFile(dir / "other.txt"), "untouched");
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
 }
