@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_setup.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "engine/log/log.h"
@@ -17,6 +18,7 @@ void registerScenes(Engine& engine) { engine.scenes().registerScene("empty", [](
 
 int runGame(const Options& options) {
     Engine engine;
+    setupEngineServices(engine, options);
     registerScenes(engine);
     std::string first = options.scene.empty() ? "empty" : options.scene;
     if (!engine.scenes().loadSceneNow(first)) return 2;
