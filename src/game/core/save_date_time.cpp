@@ -16,12 +16,12 @@ using namespace std::chrono;
 constexpr int64_t kTicksPerDay = 86400 * SaveDateTime::kTicksPerSecond;
 constexpr int64_t kTicksPerMinute = 60 * SaveDateTime::kTicksPerSecond;
 
-int64_t daysFromYearOne(const year_month_day& date) {
+constexpr int64_t daysFromYearOne(const year_month_day& date) {
     return (sys_days(date) - sys_days(year(1) / January / 1)).count();
 }
 
 // 1970-01-01 in ticks since 0001-01-01.
-const int64_t kUnixEpochTicks = daysFromYearOne(year(1970) / January / 1) * kTicksPerDay;
+constexpr int64_t kUnixEpochTicks = daysFromYearOne(year(1970) / January / 1) * kTicksPerDay;
 
 // Reads exactly `count` digits at `pos`.
 bool readDigits(std::string_view s, size_t& pos, size_t count, int& out) {
