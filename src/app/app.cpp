@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/save_command.h"
+#include "app/commands/tool_command.h"
 #include "app/engine_setup.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
@@ -29,6 +31,8 @@ int runGame(const Options& options) {
 
 int runApp(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "save") return runSaveCommand({args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "tool") return runToolCommand({args.begin() + 1, args.end()});
     ParseResult parsed = parseOptions(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "beakball: %s\n", parsed.error.c_str());

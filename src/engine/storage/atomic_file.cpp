@@ -30,18 +30,6 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Writes `bytes` to `temp` and flushes it to the disk; 0, or the errno of the first failure.
-int writeAndSync(const std::filesystem::path& temp, std::string_view bytes) {
-    // A leftover from a crash is removed first, and O_EXCL then refuses to write through
-    // anything (a link) that appears in its place.
-    ::unlink(temp.c_str());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return errno;
-    int err = writeAll(fd, bytes) && ::fsync(fd) == 0 ? 0 : errno;
-    if (::close(fd) != 0 && err == 0) err = errno;
-    return err;
-}
-
 // Makes the rename itself durable; a failure here is not worth failing the save for.
 void syncFolder(const std::filesystem::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -52,7 +40,19 @@ void syncFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+bool writeSynced(const std::filesystem::path& path, std::string_view bytes) {
+    // A leftover from a crash is removed first, and O_EXCL then refuses to write through
+    // anything (a link) that appears in its place.
+    ::unlink(path.c_str());
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    int err = writeAll(fd, bytes) && ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    errno = err;
+    return err == 0;
+}
+
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, const FileWriter& writer) {
     const std::filesystem::path folder = path.parent_path();
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
@@ -60,7 +60,9 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 
     std::filesystem::path temp = path;
     temp += ".tmp";
-    if (int err = writeAndSync(temp, bytes)) {
+    errno = 0;
+    if (!writer(temp, bytes)) {
+        int err = errno ? errno : EIO;
         ::unlink(temp.c_str());
         return fail(path, "cannot write " + temp.string(), err);
     }
