@@ -179,6 +179,18 @@ void Animator::runUpdate(int layer) {
     }
 }
 
+void Animator::takeTransition(int layer) {
+    const AnimatorTransition* t = chooseTransition(layer);
+    if (!t) return;
+    for (const AnimatorCondition& c : t->conditions())
+        if (controller_->parameters()[size_t(c.parameter)].type == ParameterType::Trigger)
+            values_[size_t(c.parameter)] = 0;
+    LayerRun& run = layers_[size_t(layer)];
+    int before = run.current;
+    exitCurrent(layer);
+    if (run.current == before) enter(layer, t->to(), 0);
+}
+
 void Animator::update(float dt) {
     if (!controller_ || !isActiveAndEnabled()) return;
     updating_ = true;
@@ -186,23 +198,17 @@ void Animator::update(float dt) {
         LayerRun& run = layers_[size_t(i)];
         const AnimatorLayer& def = controller_->layers()[size_t(i)];
         if (def.states().empty()) continue;
-        int before = run.current;
         if (run.pendingPlay >= 0) {
-            int target = run.pendingPlay;
+            int target = run.pendingPlay, before = run.current;
             run.pendingPlay = -1;
             exitCurrent(i);
             if (run.current == before) enter(i, target, run.pendingTime);
-        } else if (run.current < 0) {
-            enter(i, def.entry(), 0);
         } else {
-            run.time += dt * speed_ * def.states()[size_t(run.current)].speed();
-            if (const AnimatorTransition* t = chooseTransition(i)) {
-                for (const AnimatorCondition& c : t->conditions())
-                    if (controller_->parameters()[size_t(c.parameter)].type == ParameterType::Trigger)
-                        values_[size_t(c.parameter)] = 0;
-                exitCurrent(i);
-                if (run.current == before) enter(i, t->to(), 0);
-            }
+            if (run.current < 0)
+                enter(i, def.entry(), 0);
+            else
+                run.time += dt * speed_ * def.states()[size_t(run.current)].speed();
+            if (run.current >= 0 && isActiveAndEnabled()) takeTransition(i);
         }
         if (isActiveAndEnabled()) runUpdate(i);
     }

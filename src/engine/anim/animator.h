@@ -4,16 +4,17 @@
 // active and enabled Animator once per frame, after the tweens, in creation order.
 //
 // One update of an Animator, layer by layer in index order:
-//   1. a layer that has not started enters its entry state (time 0, OnStateEnter); a state
-//      asked for with play() is entered instead (OnStateExit of the old state first);
-//   2. otherwise the current state's time advances by dt x animator speed x state speed, and
-//      the transitions are evaluated: the any-state transitions first, then those of the
+//   1. a state asked for with play() is entered (OnStateExit of the old state first, then
+//      OnStateEnter) and nothing else moves this layer in this update; otherwise
+//   2. a layer that has not started enters its entry state (time 0, OnStateEnter), or else
+//      the current state's time advances by dt x animator speed x state speed;
+//   3. the transitions are evaluated: the any-state transitions first, then those of the
 //      current state, each list in the order added. The first whose exit time has been reached
 //      and whose conditions all hold is taken: the triggers it tests are cleared, then
 //      OnStateExit runs for the old state, the new state starts at time 0 and OnStateEnter runs.
 //      At most one transition is taken per layer per update, so parameters set by
 //      OnStateEnter are seen on the next update;
-//   3. OnStateUpdate runs for the (possibly new) current state.
+//   4. OnStateUpdate runs for the (possibly new) current state.
 // Behaviours run in the order they were attached. Triggers not used by a transition stay set
 // until one uses them or resetTrigger clears them; because layers run in order, a trigger set
 // once moves one layer only.
@@ -117,6 +118,7 @@ private:
     AnimatorStateInfo info(int layer, int state) const;
     bool holds(const AnimatorTransition& t, int layer) const;
     const AnimatorTransition* chooseTransition(int layer) const;
+    void takeTransition(int layer);
     void enter(int layer, int state, float normalizedTime);
     void exitCurrent(int layer);
     void runUpdate(int layer);
