@@ -31,15 +31,14 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
 
 // ---- parameters
 
-int Animator::parameter(std::string_view name, ParameterType type, const char* op) const {
+int Animator::parameter(std::string_view name, ParameterType type, const char* op, bool orTrigger) const {
     int index = controller_ ? controller_->parameterIndex(name) : -1;
     if (index < 0) {
         logWarning(std::string("Animator: ") + op + " of unknown parameter \"" + std::string(name) + "\"");
         return -1;
     }
     ParameterType actual = controller_->parameters()[size_t(index)].type;
-    bool readsTrigger = type == ParameterType::Bool && actual == ParameterType::Trigger && op[0] == 'g';
-    if (actual != type && !readsTrigger) {
+    if (actual != type && !(orTrigger && actual == ParameterType::Trigger)) {
         logWarning(std::string("Animator: ") + op + " of \"" + std::string(name) + "\", which is a " +
                    std::string(parameterTypeName(actual)));
         return -1;
@@ -59,7 +58,7 @@ void Animator::setTrigger(std::string_view name) { set(name, ParameterType::Trig
 void Animator::resetTrigger(std::string_view name) { set(name, ParameterType::Trigger, 0, "resetTrigger"); }
 
 bool Animator::getBool(std::string_view name) const {
-    int i = parameter(name, ParameterType::Bool, "getBool");
+    int i = parameter(name, ParameterType::Bool, "getBool", true);
     return i >= 0 && values_[size_t(i)] != 0;
 }
 

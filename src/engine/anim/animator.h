@@ -113,7 +113,8 @@ private:
         std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours;
     };
 
-    int parameter(std::string_view name, ParameterType type, const char* op) const;
+    /// Index of a parameter of `type` (or a trigger, with `orTrigger`); -1 and a warning otherwise.
+    int parameter(std::string_view name, ParameterType type, const char* op, bool orTrigger = false) const;
     void set(std::string_view name, ParameterType type, double value, const char* op);
     AnimatorStateInfo info(int layer, int state) const;
     bool holds(const AnimatorTransition& t, int layer) const;

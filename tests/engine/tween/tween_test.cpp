@@ -264,15 +264,17 @@ TEST_F(TweenFixture, SettingsChangeARunningTween) {
 
 TEST_F(TweenFixture, ValuesColoursAndOpacityThroughSetters) {
     auto& owner = go->addComponent<Behaviour>();
-    float field = 0, opacity = -1;
+    float field = 0, opacity = -1, viaSetter = 0;
     Color color;
     Vec3 vec;
     tween::to(owner, field, 10, 1).setEase(Ease::Linear);
     tween::alpha(owner, 1, [&](float a) { opacity = a; }, 0, 1).setEase(Ease::Linear);
     tween::color(owner, Color::white(), [&](Color c) { color = c; }, Color::black(), 1).setEase(Ease::Linear);
+    tween::to(owner, [&] { return viaSetter; }, [&](float v) { viaSetter = v; }, 2.0f, 1).setEase(Ease::Linear);
     tween::to(owner, [&] { return vec; }, [&](Vec3 v) { vec = v; }, Vec3{4, 0, 0}, 1).setEase(Ease::Linear);
     frames(2);
     EXPECT_FLOAT_EQ(field, 5);
+    EXPECT_FLOAT_EQ(viaSetter, 1);
     EXPECT_FLOAT_EQ(opacity, 0.5f);
     EXPECT_EQ(color, (Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(vec, (Vec3{2, 0, 0}));
