@@ -29,7 +29,8 @@ void TweenFrame(benchmark::State& state) {
     }
     TweenSystem& system = b.scene().system<TweenSystem>();
     b.engine.time().deltaTime = 1.0f / 60;
-    for (auto _ : state) system.update();
+    for (auto _ : state)
+        system.update();
     state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }
 BENCHMARK(TweenFrame)->Arg(100)->Arg(1000);
@@ -54,7 +55,8 @@ void AnimatorFrame(benchmark::State& state) {
         layer.addAnyStateTransition(a).whenLess("vel", -100);
     }
     std::vector<Animator*> animators;
-    for (int i = 0; i < state.range(0); ++i) animators.push_back(&b.scene().createObject().addComponent<Animator>(c));
+    for (int i = 0; i < state.range(0); ++i)
+        animators.push_back(&b.scene().createObject().addComponent<Animator>(c));
     for (auto _ : state) {
         for (Animator* a : animators) {
             a->setTrigger("go");

@@ -6,7 +6,9 @@
 
 namespace bb {
 
-Animator::Animator(std::shared_ptr<const AnimatorController> controller) { setController(std::move(controller)); }
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
+    setController(std::move(controller));
+}
 
 Animator::~Animator() = default;
 
@@ -19,12 +21,14 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
     values_.clear();
     layers_.clear();
     if (!controller_) return;
-    for (const AnimatorParameter& p : controller_->parameters()) values_.push_back(p.defaultValue);
+    for (const AnimatorParameter& p : controller_->parameters())
+        values_.push_back(p.defaultValue);
     for (const AnimatorLayer& layer : controller_->layers()) {
         LayerRun& run = layers_.emplace_back();
         for (const AnimatorState& state : layer.states()) {
             auto& list = run.behaviours.emplace_back();
-            for (const StateBehaviourFactory& f : state.behaviours()) list.push_back(f.make());
+            for (const StateBehaviourFactory& f : state.behaviours())
+                list.push_back(f.make());
         }
     }
 }
@@ -85,7 +89,8 @@ AnimatorStateInfo Animator::info(int layer, int state) const {
 
 AnimatorStateInfo Animator::getCurrentStateInfo(int layer) const {
     if (layer < 0 || layer >= layerCount()) {
-        logWarning("Animator: getCurrentStateInfo of layer " + std::to_string(layer) + ", which does not exist");
+        logWarning("Animator: getCurrentStateInfo of layer " + std::to_string(layer) +
+                   ", which does not exist");
         return {};
     }
     int current = layers_[size_t(layer)].current;
@@ -106,7 +111,8 @@ void Animator::play(std::string_view stateName, int layer, float normalizedTime)
 
 void Animator::rebind() {
     if (!controller_) return;
-    for (size_t i = 0; i < values_.size(); ++i) values_[i] = controller_->parameters()[i].defaultValue;
+    for (size_t i = 0; i < values_.size(); ++i)
+        values_[i] = controller_->parameters()[i].defaultValue;
     for (LayerRun& run : layers_) {
         run.current = -1;
         run.time = 0;
@@ -126,12 +132,24 @@ bool Animator::holds(const AnimatorTransition& t, int layer) const {
         double v = values_[size_t(c.parameter)];
         bool ok = false;
         switch (c.mode) {
-        case ConditionMode::If: ok = v != 0; break;
-        case ConditionMode::IfNot: ok = v == 0; break;
-        case ConditionMode::Greater: ok = v > c.threshold; break;
-        case ConditionMode::Less: ok = v < c.threshold; break;
-        case ConditionMode::Equals: ok = v == c.threshold; break;
-        case ConditionMode::NotEqual: ok = v != c.threshold; break;
+        case ConditionMode::If:
+            ok = v != 0;
+            break;
+        case ConditionMode::IfNot:
+            ok = v == 0;
+            break;
+        case ConditionMode::Greater:
+            ok = v > c.threshold;
+            break;
+        case ConditionMode::Less:
+            ok = v < c.threshold;
+            break;
+        case ConditionMode::Equals:
+            ok = v == c.threshold;
+            break;
+        case ConditionMode::NotEqual:
+            ok = v != c.threshold;
+            break;
         }
         if (!ok) return false;
     }

@@ -39,7 +39,7 @@ enum class AnimatorUpdateMode {
 };
 
 class Animator : public Component {
-public:
+  public:
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
     ~Animator() override;
@@ -103,7 +103,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     struct LayerRun {
         int current = -1; // -1: not started
         float time = 0;   // seconds in the current state

@@ -14,9 +14,12 @@ bool isNumber(ParameterType t) { return t == ParameterType::Int || t == Paramete
 
 bool fits(ConditionMode mode, ParameterType type) {
     switch (mode) {
-    case ConditionMode::If: return type == ParameterType::Bool || type == ParameterType::Trigger;
-    case ConditionMode::IfNot: return type == ParameterType::Bool;
-    default: return isNumber(type);
+    case ConditionMode::If:
+        return type == ParameterType::Bool || type == ParameterType::Trigger;
+    case ConditionMode::IfNot:
+        return type == ParameterType::Bool;
+    default:
+        return isNumber(type);
     }
 }
 
@@ -30,12 +33,18 @@ std::string conditionText(const AnimatorController& c, const AnimatorCondition& 
     if (cond.parameter < 0) return "(unknown parameter)";
     const std::string& name = c.parameters()[size_t(cond.parameter)].name;
     switch (cond.mode) {
-    case ConditionMode::If: return name;
-    case ConditionMode::IfNot: return "!" + name;
-    case ConditionMode::Greater: return name + " > " + number(cond.threshold);
-    case ConditionMode::Less: return name + " < " + number(cond.threshold);
-    case ConditionMode::Equals: return name + " == " + number(cond.threshold);
-    case ConditionMode::NotEqual: return name + " != " + number(cond.threshold);
+    case ConditionMode::If:
+        return name;
+    case ConditionMode::IfNot:
+        return "!" + name;
+    case ConditionMode::Greater:
+        return name + " > " + number(cond.threshold);
+    case ConditionMode::Less:
+        return name + " < " + number(cond.threshold);
+    case ConditionMode::Equals:
+        return name + " == " + number(cond.threshold);
+    case ConditionMode::NotEqual:
+        return name + " != " + number(cond.threshold);
     }
     return name;
 }
@@ -43,7 +52,8 @@ std::string conditionText(const AnimatorController& c, const AnimatorCondition& 
 std::string transitionText(const AnimatorController& c, const AnimatorTransition& t) {
     std::string out;
     if (t.hasExitTime()) out = "exit time " + number(t.exitTimeValue());
-    for (const AnimatorCondition& cond : t.conditions()) out += (out.empty() ? "" : " and ") + conditionText(c, cond);
+    for (const AnimatorCondition& cond : t.conditions())
+        out += (out.empty() ? "" : " and ") + conditionText(c, cond);
     return out.empty() ? "always" : out;
 }
 
@@ -51,24 +61,29 @@ std::string transitionText(const AnimatorController& c, const AnimatorTransition
 
 std::string_view parameterTypeName(ParameterType type) {
     switch (type) {
-    case ParameterType::Bool: return "bool";
-    case ParameterType::Int: return "int";
-    case ParameterType::Float: return "float";
-    case ParameterType::Trigger: return "trigger";
+    case ParameterType::Bool:
+        return "bool";
+    case ParameterType::Int:
+        return "int";
+    case ParameterType::Float:
+        return "float";
+    case ParameterType::Trigger:
+        return "trigger";
     }
     return "?";
 }
 
 // ---- transitions
 
-AnimatorTransition& AnimatorTransition::add(ConditionMode mode, std::string_view parameter, double threshold) {
+AnimatorTransition& AnimatorTransition::add(ConditionMode mode, std::string_view parameter,
+                                            double threshold) {
     int index = controller_->parameterIndex(parameter);
     if (index < 0) {
         logError("Animator controller \"" + controller_->name() + "\": condition on unknown parameter \"" +
                  std::string(parameter) + "\"; the transition will never be taken");
     } else if (!fits(mode, controller_->parameters()[size_t(index)].type)) {
-        logError("Animator controller \"" + controller_->name() + "\": parameter \"" + std::string(parameter) +
-                 "\" cannot be tested that way; the transition will never be taken");
+        logError("Animator controller \"" + controller_->name() + "\": parameter \"" +
+                 std::string(parameter) + "\" cannot be tested that way; the transition will never be taken");
         index = -1;
     }
     conditions_.push_back({mode, index, threshold});
@@ -83,7 +98,9 @@ AnimatorTransition& AnimatorTransition::whenTrigger(std::string_view trigger) {
     return add(ConditionMode::If, trigger, 0);
 }
 AnimatorTransition& AnimatorTransition::whenTrue(std::string_view b) { return add(ConditionMode::If, b, 0); }
-AnimatorTransition& AnimatorTransition::whenFalse(std::string_view b) { return add(ConditionMode::IfNot, b, 0); }
+AnimatorTransition& AnimatorTransition::whenFalse(std::string_view b) {
+    return add(ConditionMode::IfNot, b, 0);
+}
 AnimatorTransition& AnimatorTransition::whenGreater(std::string_view p, double v) {
     return add(ConditionMode::Greater, p, v);
 }
@@ -131,9 +148,11 @@ AnimatorState& AnimatorLayer::addState(std::string name, float length, float spe
 }
 
 bool AnimatorLayer::owns(const AnimatorState& s, const char* what) const {
-    bool mine = s.layer() == index_ && size_t(s.index()) < states_.size() && &states_[size_t(s.index())] == &s;
+    bool mine =
+        s.layer() == index_ && size_t(s.index()) < states_.size() && &states_[size_t(s.index())] == &s;
     if (!mine)
-        logError("Animator layer \"" + name_ + "\": " + what + " \"" + s.name() + "\" belongs to another layer");
+        logError("Animator layer \"" + name_ + "\": " + what + " \"" + s.name() +
+                 "\" belongs to another layer");
     return mine;
 }
 
@@ -168,12 +187,18 @@ void AnimatorController::addParameter(std::string name, ParameterType type, doub
     parameters_.push_back({std::move(name), type, defaultValue});
 }
 
-void AnimatorController::addBool(std::string name, bool v) { addParameter(std::move(name), ParameterType::Bool, v); }
-void AnimatorController::addInt(std::string name, int v) { addParameter(std::move(name), ParameterType::Int, v); }
+void AnimatorController::addBool(std::string name, bool v) {
+    addParameter(std::move(name), ParameterType::Bool, v);
+}
+void AnimatorController::addInt(std::string name, int v) {
+    addParameter(std::move(name), ParameterType::Int, v);
+}
 void AnimatorController::addFloat(std::string name, float v) {
     addParameter(std::move(name), ParameterType::Float, v);
 }
-void AnimatorController::addTrigger(std::string name) { addParameter(std::move(name), ParameterType::Trigger, 0); }
+void AnimatorController::addTrigger(std::string name) {
+    addParameter(std::move(name), ParameterType::Trigger, 0);
+}
 
 AnimatorLayer& AnimatorController::addLayer(std::string name) {
     return layers_.emplace_back(*this, std::move(name), int(layers_.size()));
@@ -195,14 +220,17 @@ std::string AnimatorController::describe() const {
     }
     for (const AnimatorLayer& layer : layers_) {
         out << "  layer " << layer.index() << " \"" << layer.name() << "\"\n";
-        auto stateName = [&](int i) { return i < 0 ? std::string("(none)") : layer.states()[size_t(i)].name(); };
+        auto stateName = [&](int i) {
+            return i < 0 ? std::string("(none)") : layer.states()[size_t(i)].name();
+        };
         for (const AnimatorTransition& t : layer.anyStateTransitions())
             out << "    any state -> " << stateName(t.to()) << " when " << transitionText(*this, t) << "\n";
         for (const AnimatorState& s : layer.states()) {
             out << "    state " << s.name() << (s.index() == layer.entry() ? " (entry)" : "") << ", "
                 << number(s.length()) << " s";
             if (s.speed() != 1) out << ", speed " << number(s.speed());
-            for (const StateBehaviourFactory& b : s.behaviours()) out << ", " << b.typeName;
+            for (const StateBehaviourFactory& b : s.behaviours())
+                out << ", " << b.typeName;
             out << "\n";
             for (const AnimatorTransition& t : s.transitions())
                 out << "      -> " << stateName(t.to()) << " when " << transitionText(*this, t) << "\n";
@@ -218,18 +246,19 @@ std::string AnimatorController::toMermaid() const {
         // Mermaid ids are global: prefix them with the layer.
         auto id = [&](int i) { return "L" + std::to_string(layer.index()) + "_" + std::to_string(i); };
         out << "  state \"" << layer.name() << "\" as L" << layer.index() << " {\n";
-        for (const AnimatorState& s : layer.states()) out << "    " << id(s.index()) << " : " << s.name() << "\n";
+        for (const AnimatorState& s : layer.states())
+            out << "    " << id(s.index()) << " : " << s.name() << "\n";
         out << "    [*] --> " << id(layer.entry()) << "\n";
         for (const AnimatorState& s : layer.states())
             for (const AnimatorTransition& t : s.transitions())
                 if (t.to() >= 0)
-                    out << "    " << id(s.index()) << " --> " << id(t.to()) << " : " << transitionText(*this, t)
-                        << "\n";
+                    out << "    " << id(s.index()) << " --> " << id(t.to()) << " : "
+                        << transitionText(*this, t) << "\n";
         if (!layer.anyStateTransitions().empty()) out << "    L" << layer.index() << "_any : any state\n";
         for (const AnimatorTransition& t : layer.anyStateTransitions())
             if (t.to() >= 0)
-                out << "    L" << layer.index() << "_any --> " << id(t.to()) << " : " << transitionText(*this, t)
-                    << "\n";
+                out << "    L" << layer.index() << "_any --> " << id(t.to()) << " : "
+                    << transitionText(*this, t) << "\n";
         out << "  }\n";
     }
     return out.str();

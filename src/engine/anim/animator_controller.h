@@ -55,7 +55,7 @@ struct AnimatorCondition {
 /// A transition from one state (or from any state) to another, taken when its exit time has
 /// been reached and all of its conditions hold. Transitions are instantaneous.
 class AnimatorTransition {
-public:
+  public:
     AnimatorTransition(const AnimatorController& controller, int from, int to)
         : controller_(&controller), from_(from), to_(to) {}
 
@@ -80,7 +80,7 @@ public:
     float exitTimeValue() const { return exitTime_; }
     bool allowsSelf() const { return toSelf_; }
 
-private:
+  private:
     AnimatorTransition& add(ConditionMode mode, std::string_view parameter, double threshold);
 
     const AnimatorController* controller_;
@@ -98,7 +98,7 @@ struct StateBehaviourFactory {
 };
 
 class AnimatorState {
-public:
+  public:
     AnimatorState(std::string name, int layer, int index, float length, float speed)
         : name_(std::move(name)), layer_(layer), index_(index), length_(length), speed_(speed) {}
 
@@ -118,7 +118,7 @@ public:
     const std::vector<StateBehaviourFactory>& behaviours() const { return behaviours_; }
     const std::deque<AnimatorTransition>& transitions() const { return transitions_; }
 
-private:
+  private:
     friend class AnimatorLayer;
     static std::string typeNameOf(const char* mangled);
 
@@ -131,7 +131,7 @@ private:
 
 /// One layer: its own current state, entered at its entry state.
 class AnimatorLayer {
-public:
+  public:
     AnimatorLayer(AnimatorController& controller, std::string name, int index)
         : controller_(&controller), name_(std::move(name)), index_(index) {}
 
@@ -149,7 +149,7 @@ public:
     const std::deque<AnimatorState>& states() const { return states_; }
     const std::deque<AnimatorTransition>& anyStateTransitions() const { return anyState_; }
 
-private:
+  private:
     bool owns(const AnimatorState& s, const char* what) const;
 
     AnimatorController* controller_;
@@ -162,7 +162,7 @@ private:
 };
 
 class AnimatorController {
-public:
+  public:
     explicit AnimatorController(std::string name = "") : name_(std::move(name)) {}
     AnimatorController(const AnimatorController&) = delete;
     AnimatorController& operator=(const AnimatorController&) = delete;
@@ -185,7 +185,7 @@ public:
     /// The same graph as a Mermaid state diagram, for the docs.
     std::string toMermaid() const;
 
-private:
+  private:
     void addParameter(std::string name, ParameterType type, double defaultValue);
 
     std::string name_;

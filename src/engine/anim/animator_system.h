@@ -11,7 +11,7 @@ class Animator;
 class Scene;
 
 class AnimatorSystem : public SceneSystem {
-public:
+  public:
     static constexpr int kOrder = SystemOrder::Animation;
     explicit AnimatorSystem(Scene& scene) : scene_(scene) {}
 
@@ -19,7 +19,7 @@ public:
     void add(Animator& animator);
     void update() override;
 
-private:
+  private:
     Scene& scene_;
     std::vector<Ref<Animator>> animators_;
 };

@@ -21,7 +21,7 @@ struct AnimatorStateInfo {
 /// Code that runs while its state is current. Each Animator has its own instances, so fields
 /// hold per-object state; Animator::getBehaviour<T>() reaches them from outside.
 class StateBehaviour {
-public:
+  public:
     virtual ~StateBehaviour() = default;
     /// The state has just become current on `layerIndex`.
     virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layerIndex) {

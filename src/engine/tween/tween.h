@@ -18,8 +18,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/tween/ease.h"
 #include "engine/scene/object.h"
+#include "engine/tween/ease.h"
 
 namespace bb {
 
@@ -31,22 +31,22 @@ enum class LoopType {
 
 /// Where a tween's value lives: the identity used by killTweensOf and the object it dies with.
 struct TweenTarget {
-    const void* key = nullptr;           ///< compared by killTweensOf
-    std::shared_ptr<LifeToken> life;     ///< null: lives as long as the scene
+    const void* key = nullptr;       ///< compared by killTweensOf
+    std::shared_ptr<LifeToken> life; ///< null: lives as long as the scene
 };
 
 /// The state of one tween; typed values live in subclasses (see tweens.cpp).
 class TweenCore {
-public:
+  public:
     virtual ~TweenCore() = default;
 
-    float duration = 0;       ///< seconds per loop
-    float delay = 0;          ///< seconds before the first loop
-    int loops = 1;            ///< number of loops; -1 runs endlessly
+    float duration = 0; ///< seconds per loop
+    float delay = 0;    ///< seconds before the first loop
+    int loops = 1;      ///< number of loops; -1 runs endlessly
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
-    bool unscaled = false;    ///< steps with unscaled time, so it runs at time scale 0
-    bool relative = false;    ///< the end value is an offset from the start value
+    bool unscaled = false; ///< steps with unscaled time, so it runs at time scale 0
+    bool relative = false; ///< the end value is an offset from the start value
     bool paused = false;
     std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
     TweenTarget target;
@@ -60,20 +60,20 @@ public:
     /// Ends without touching the value or running callbacks.
     void kill() { killed_ = finished_ = true; }
 
-protected:
+  protected:
     /// Reads the start value from the target (and applies `relative`).
     virtual void captureStart() {}
     /// Sets the value to start + (end - start) * amount.
     virtual void apply(float amount) { (void)amount; }
 
-private:
+  private:
     void start();
     float amountAt(float t, int loop) const;
     void finishLoop();
 
-    float delayLeft_ = -1;   // -1: not yet counting
-    float elapsed_ = 0;      // seconds into the current loop
-    int loop_ = 0;           // loops finished
+    float delayLeft_ = -1; // -1: not yet counting
+    float elapsed_ = 0;    // seconds into the current loop
+    int loop_ = 0;         // loops finished
     bool started_ = false;
     bool finished_ = false;
     bool killed_ = false;
@@ -81,7 +81,7 @@ private:
 
 /// Handle to a tween; copyable, cheap, and empty once the tween has ended.
 class Tween {
-public:
+  public:
     Tween() = default;
     explicit Tween(std::weak_ptr<TweenCore> core) : core_(std::move(core)) {}
 
@@ -111,7 +111,7 @@ public:
     void pause();
     void play();
 
-private:
+  private:
     TweenCore* live() const;
     std::weak_ptr<TweenCore> core_;
 };

@@ -37,7 +37,8 @@ void TweenSystem::killAll(bool complete) {
         if (complete && t->targetAlive()) t->complete();
         t->kill();
     }
-    for (auto& t : added_) t->kill();
+    for (auto& t : added_)
+        t->kill();
 }
 
 int TweenSystem::activeCount() const {
@@ -57,7 +58,8 @@ void TweenSystem::update() {
     }
     updating_ = false;
     std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& t) { return t->finished(); });
-    for (auto& t : added_) tweens_.push_back(std::move(t));
+    for (auto& t : added_)
+        tweens_.push_back(std::move(t));
     added_.clear();
 }
 

@@ -12,7 +12,7 @@ namespace bb {
 class Scene;
 
 class TweenSystem : public SceneSystem {
-public:
+  public:
     static constexpr int kOrder = SystemOrder::Tweens;
     explicit TweenSystem(Scene& scene) : scene_(scene) {}
 
@@ -28,7 +28,7 @@ public:
 
     void update() override;
 
-private:
+  private:
     Scene& scene_;
     std::vector<std::shared_ptr<TweenCore>> tweens_;
     std::vector<std::shared_ptr<TweenCore>> added_; // made during update()

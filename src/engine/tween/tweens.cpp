@@ -9,14 +9,14 @@ namespace {
 
 // A value of type T driven from its start (read at the first step) by start + delta * amount.
 template <class T> class ValueTween : public TweenCore {
-public:
+  public:
     std::function<T()> get;
     std::function<void(T)> set;
     T end{};
     /// Turns start and end into the delta to run through; plain difference when empty.
     std::function<T(T, T)> deltaOf;
 
-protected:
+  protected:
     void captureStart() override {
         start_ = get();
         T to = relative ? start_ + end : end;
@@ -24,7 +24,7 @@ protected:
     }
     void apply(float amount) override { set(start_ + delta_ * amount); }
 
-private:
+  private:
     T start_{};
     T delta_{};
 };
@@ -73,7 +73,8 @@ Owner::Owner(GameObject& g) : target{&g, g.lifeToken()}, scene(&g.scene()) {}
 
 Tween move(Transform& t, Vec3 to, float duration) {
     Transform* p = &t;
-    return value<Vec3>(t, [p] { return p->position(); }, [p](Vec3 v) { p->setPosition(v); }, to, duration);
+    return value<Vec3>(
+        t, [p] { return p->position(); }, [p](Vec3 v) { p->setPosition(v); }, to, duration);
 }
 Tween moveX(Transform& t, float to, float duration) { return axis(t, 0, false, to, duration); }
 Tween moveY(Transform& t, float to, float duration) { return axis(t, 1, false, to, duration); }
@@ -107,7 +108,9 @@ Tween scale(Transform& t, Vec3 to, float duration) {
     return value<Vec3>(
         t, [p] { return p->localScale(); }, [p](Vec3 v) { p->setLocalScale(v); }, to, duration);
 }
-Tween scale(Transform& t, float uniformTo, float duration) { return scale(t, Vec3::one() * uniformTo, duration); }
+Tween scale(Transform& t, float uniformTo, float duration) {
+    return scale(t, Vec3::one() * uniformTo, duration);
+}
 
 Tween to(Owner owner, std::function<float()> get, std::function<void(float)> set, float to, float duration) {
     return value<float>(owner, std::move(get), std::move(set), to, duration);
@@ -119,15 +122,18 @@ Tween to(Owner owner, std::function<Vec3()> get, std::function<void(Vec3)> set, 
 
 Tween to(Owner owner, float& v, float to, float duration) {
     float* p = &v;
-    return value<float>(owner, [p] { return *p; }, [p](float x) { *p = x; }, to, duration);
+    return value<float>(
+        owner, [p] { return *p; }, [p](float x) { *p = x; }, to, duration);
 }
 
 Tween color(Owner owner, Color from, std::function<void(Color)> set, Color to, float duration) {
-    return value<Color>(owner, [from] { return from; }, std::move(set), to, duration);
+    return value<Color>(
+        owner, [from] { return from; }, std::move(set), to, duration);
 }
 
 Tween alpha(Owner owner, float from, std::function<void(float)> set, float to, float duration) {
-    return value<float>(owner, [from] { return from; }, std::move(set), to, duration);
+    return value<float>(
+        owner, [from] { return from; }, std::move(set), to, duration);
 }
 
 Tween delayedCall(Owner owner, float seconds, std::function<void()> f) {

@@ -35,7 +35,8 @@ struct AnimatorFixture : ::testing::Test {
     }
     Animator& spawn() { return engine.scene().createObject("animated").addComponent<Animator>(c); }
     void frames(int n = 1) {
-        for (int i = 0; i < n; ++i) engine.frame(0.25f);
+        for (int i = 0; i < n; ++i)
+            engine.frame(0.25f);
     }
     static std::string state(const Animator& a, int layer = 0) { return a.getCurrentStateInfo(layer).name; }
 };
@@ -176,12 +177,12 @@ TEST_F(AnimatorFixture, NumberConditions) {
         bool taken;
     };
     const Case cases[] = {
-        {ConditionMode::Greater, true, 1, 2, true},   {ConditionMode::Greater, true, 2, 2, false},
-        {ConditionMode::Less, true, 2, 1, true},      {ConditionMode::Less, true, 2, 2, false},
-        {ConditionMode::Equals, true, 3, 3, true},    {ConditionMode::Equals, true, 3, 2, false},
-        {ConditionMode::NotEqual, true, 3, 2, true},  {ConditionMode::NotEqual, true, 3, 3, false},
+        {ConditionMode::Greater, true, 1, 2, true},    {ConditionMode::Greater, true, 2, 2, false},
+        {ConditionMode::Less, true, 2, 1, true},       {ConditionMode::Less, true, 2, 2, false},
+        {ConditionMode::Equals, true, 3, 3, true},     {ConditionMode::Equals, true, 3, 2, false},
+        {ConditionMode::NotEqual, true, 3, 2, true},   {ConditionMode::NotEqual, true, 3, 3, false},
         {ConditionMode::Greater, false, 0, 0.5, true}, {ConditionMode::Less, false, 0, -0.5, true},
-        {ConditionMode::Less, false, 0, 0, false},    {ConditionMode::Equals, false, 0.5, 0.5, true},
+        {ConditionMode::Less, false, 0, 0, false},     {ConditionMode::Equals, false, 0.5, 0.5, true},
     };
     for (const Case& k : cases) {
         auto def = std::make_shared<AnimatorController>();
@@ -192,15 +193,24 @@ TEST_F(AnimatorFixture, NumberConditions) {
         AnimatorTransition& t = l.addTransition(from, to);
         const char* p = k.onInt ? "accuracy" : "vel";
         switch (k.mode) {
-        case ConditionMode::Greater: t.whenGreater(p, k.threshold); break;
-        case ConditionMode::Less: t.whenLess(p, k.threshold); break;
-        case ConditionMode::Equals: t.whenEquals(p, k.threshold); break;
-        default: t.whenNotEqual(p, k.threshold); break;
+        case ConditionMode::Greater:
+            t.whenGreater(p, k.threshold);
+            break;
+        case ConditionMode::Less:
+            t.whenLess(p, k.threshold);
+            break;
+        case ConditionMode::Equals:
+            t.whenEquals(p, k.threshold);
+            break;
+        default:
+            t.whenNotEqual(p, k.threshold);
+            break;
         }
         Animator& a = engine.scene().createObject().addComponent<Animator>(def);
         k.onInt ? a.setInteger(p, int(k.value)) : a.setFloat(p, float(k.value));
         frames();
-        EXPECT_EQ(state(a) == "to", k.taken) << p << " mode " << int(k.mode) << " " << k.threshold << " vs " << k.value;
+        EXPECT_EQ(state(a) == "to", k.taken)
+            << p << " mode " << int(k.mode) << " " << k.threshold << " vs " << k.value;
     }
 }
 

@@ -25,7 +25,8 @@ struct TweenFixture : ::testing::Test {
     }
     Transform& t() { return go->transform(); }
     void frames(int n, float dt = kStep) {
-        for (int i = 0; i < n; ++i) engine.frame(dt);
+        for (int i = 0; i < n; ++i)
+            engine.frame(dt);
     }
     float x() { return t().position().x; }
 };
@@ -87,7 +88,9 @@ TEST_F(TweenFixture, LoopTypes) {
     };
     const Case cases[] = {
         {LoopType::Restart, 2, {0.25f, 0.5f, 0.75f, 0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.0f}},
-        {LoopType::Yoyo, 3, {0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.0f}},
+        {LoopType::Yoyo,
+         3,
+         {0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.0f}},
         {LoopType::Yoyo, 2, {0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f, 0.0f}},
         {LoopType::Incremental, 2, {0.25f, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f, 2.0f}},
     };
@@ -268,10 +271,18 @@ TEST_F(TweenFixture, ValuesColoursAndOpacityThroughSetters) {
     Color color;
     Vec3 vec;
     tween::to(owner, field, 10, 1).setEase(Ease::Linear);
-    tween::alpha(owner, 1, [&](float a) { opacity = a; }, 0, 1).setEase(Ease::Linear);
-    tween::color(owner, Color::white(), [&](Color c) { color = c; }, Color::black(), 1).setEase(Ease::Linear);
-    tween::to(owner, [&] { return viaSetter; }, [&](float v) { viaSetter = v; }, 2.0f, 1).setEase(Ease::Linear);
-    tween::to(owner, [&] { return vec; }, [&](Vec3 v) { vec = v; }, Vec3{4, 0, 0}, 1).setEase(Ease::Linear);
+    tween::alpha(
+        owner, 1, [&](float a) { opacity = a; }, 0, 1)
+        .setEase(Ease::Linear);
+    tween::color(
+        owner, Color::white(), [&](Color c) { color = c; }, Color::black(), 1)
+        .setEase(Ease::Linear);
+    tween::to(
+        owner, [&] { return viaSetter; }, [&](float v) { viaSetter = v; }, 2.0f, 1)
+        .setEase(Ease::Linear);
+    tween::to(
+        owner, [&] { return vec; }, [&](Vec3 v) { vec = v; }, Vec3{4, 0, 0}, 1)
+        .setEase(Ease::Linear);
     frames(2);
     EXPECT_FLOAT_EQ(field, 5);
     EXPECT_FLOAT_EQ(viaSetter, 1);
