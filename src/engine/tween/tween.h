@@ -8,7 +8,7 @@
 //
 // One step of a tween, each frame after Update and routines:
 //   1. a tween whose target was destroyed is dropped silently (no callbacks);
-//   2. a paused tween waits; the delay counts down first;
+//   2. a paused tween waits; otherwise its delay (if any) counts down first;
 //   3. on its first step after the delay the start value is read from the target (so chained
 //      tweens start where the previous one ended), and onStart runs;
 //   4. the value is set for the elapsed time, then onUpdate runs;
