@@ -121,13 +121,18 @@ std::vector<ContactEvent> World::endPairsOf(const Collider& c) {
             ++it;
             continue;
         }
-        // What rested on it must notice that it is gone.
-        Collider* other = p.a == &c ? p.b : p.a;
-        if (other->slot_ && other->slot_->owner) other->slot_->owner->body->activate(true);
         if (p.trigger) exits.push_back(makeEvent(ContactEvent::Kind::TriggerExit, *p.a, *p.b, nullptr));
         it = tracked_.erase(it);
     }
     return exits;
+}
+
+void World::wakeTouching(const Collider& c) {
+    for (auto& [key, p] : tracked_) {
+        if (p.a != &c && p.b != &c) continue;
+        const Collider* other = p.a == &c ? p.b : p.a;
+        if (other->slot_ && other->slot_->owner) other->slot_->owner->body->activate(true);
+    }
 }
 
 void World::dispatch(std::vector<ContactEvent> events) {

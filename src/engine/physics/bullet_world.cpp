@@ -17,6 +17,7 @@ constexpr float kMinExtent = 1e-4f;
 constexpr float kLinearSleep = 0.1f;  // units/s
 constexpr float kAngularSleep = 0.1f; // rad/s
 constexpr float kFriction = 0.6f;
+constexpr float kRestingPenetration = 0.005f; // units
 
 uint32_t layerBit(int layer) { return 1u << layer; }
 
@@ -75,6 +76,10 @@ World::World(Scene& scene) : scene_(scene) {
     // Static colliders only move when their Transform does; sync refreshes their boxes then.
     dynamics_->setForceUpdateAllAabbs(false);
     dynamics_->setGravity(toBt(gravity));
+    // Resting contacts settle this far inside: at exactly zero, Bullet's compound bodies drop and
+    // re-find the contact every other step, which keeps them from sleeping and repeats
+    // OnCollisionEnter.
+    dynamics_->getSolverInfo().m_linearSlop = kRestingPenetration;
     gCompoundChildShapePairCallback = childPairMeets;
     gCompoundCompoundChildShapePairCallback = childPairMeets;
 }
@@ -105,8 +110,8 @@ void World::add(Collider& c) {
 void World::remove(Collider& c) {
     ColliderSlot* s = c.slot_;
     if (!s) return;
-    std::vector<ContactEvent> exits = endPairsOf(c);
     unplace(*s);
+    std::vector<ContactEvent> exits = endPairsOf(c);
     c.slot_ = nullptr;
     std::erase_if(colliders_, [s](const std::unique_ptr<ColliderSlot>& p) { return p.get() == s; });
     dispatch(std::move(exits));
@@ -276,6 +281,7 @@ void World::place(ColliderSlot& s) {
 void World::unplace(ColliderSlot& s) {
     if (!s.placed) return;
     s.placed = false;
+    wakeTouching(*s.collider);
     if (s.object) {
         dynamics_->removeCollisionObject(s.object.get());
         s.object.reset();
@@ -333,12 +339,16 @@ btTransform World::bodyPose(const Rigidbody& rb) {
 void World::applyMotionType(BodySlot& b) {
     const Rigidbody& rb = *b.rb;
     btRigidBody& body = *b.body;
+    bool wasKinematic = body.isKinematicObject();
     int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (wasKinematic != rb.isKinematic()) {
+        // The velocity Bullet derives from a kinematic body's moves is not its own to keep.
+        body.setLinearVelocity(btVector3(0, 0, 0));
+        body.setAngularVelocity(btVector3(0, 0, 0));
+    }
     if (rb.isKinematic()) {
         body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
         body.setMassProps(0, btVector3(0, 0, 0));
-        body.setLinearVelocity(btVector3(0, 0, 0));
-        body.setAngularVelocity(btVector3(0, 0, 0));
         body.forceActivationState(DISABLE_DEACTIVATION);
     } else {
         btVector3 inertia(0.4f * rb.mass(), 0.4f * rb.mass(), 0.4f * rb.mass()); // a unit sphere when shapeless

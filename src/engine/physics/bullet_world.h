@@ -138,6 +138,8 @@ private:
     std::map<PairKey, Touch> collectTouches() const;
     std::vector<ContactEvent> diffTouches(std::map<PairKey, Touch>& now);
     std::vector<ContactEvent> endPairsOf(const Collider& c);
+    /// Wakes the bodies touching `c`: what rests on it must notice when it changes or goes.
+    void wakeTouching(const Collider& c);
     ContactEvent makeEvent(ContactEvent::Kind kind, Collider& a, Collider& b, const Touch* touch) const;
     Vec3 velocityOf(const Collider& c) const;
     bool reportsCollision(const Collider& a, const Collider& b) const;
