@@ -101,6 +101,7 @@ World::~World() {
 void World::add(Collider& c) {
     if (c.slot_) return;
     auto s = std::make_unique<ColliderSlot>();
+    s->go = &c.gameObject();
     s->world = this;
     s->collider = &c;
     c.slot_ = s.get();
@@ -178,22 +179,19 @@ BodySlot* World::findOwner(const Collider& c) const {
 }
 
 void World::syncCollider(ColliderSlot& s) {
-    Collider& c = *s.collider;
-    const Transform& t = c.transform();
-    uint64_t version = t.worldVersion();
+    uint64_t version = s.go->transform().worldVersion();
     bool moved = version != s.transformVersion;
-    int layer = std::clamp(c.gameObject().layer(), 0, PhysicsWorld::kLayerCount - 1);
-    bool settings = c.settingsVersion() != s.settingsVersion;
-    if (!moved && !settings && !ownersDirty_ && s.built && layer == s.layer) return;
+    int layer = std::clamp(s.go->layer(), 0, PhysicsWorld::kLayerCount - 1);
+    if (!moved && layer == s.layer && s.built && !ownersDirty_) return;
 
+    Collider& c = *s.collider;
     BodySlot* owner = findOwner(c);
-    Vec3 scale = t.lossyScale();
-    if (!s.built || settings || owner != s.owner || layer != s.layer || !(scale == s.scale)) {
+    Vec3 scale = c.transform().lossyScale();
+    if (!s.built || owner != s.owner || layer != s.layer || !(scale == s.scale)) {
         unplace(s);
         s.owner = owner;
         s.layer = layer;
         s.scale = scale;
-        s.settingsVersion = c.settingsVersion();
         makeShape(s);
         place(s);
         s.built = true;

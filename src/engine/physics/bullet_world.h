@@ -37,15 +37,16 @@ struct ObjectInfo {
 };
 
 struct ColliderSlot {
+    // Read for every collider before every step and query: kept together, first.
+    const GameObject* go = nullptr;
+    uint64_t transformVersion = 0;
+    int layer = 0;
+    bool built = false;  // shape made for the current settings, owner, layer and scale
+    bool placed = false; // in Bullet, standalone or as a child of the owner's compound
     World* world = nullptr;
     Collider* collider = nullptr;
     BodySlot* owner = nullptr;
-    int layer = 0;
-    uint64_t transformVersion = 0;
-    uint64_t settingsVersion = 0;
     Vec3 scale;
-    bool built = false;  // shape made for the current settings, owner and scale
-    bool placed = false; // in Bullet, standalone or as a child of the owner's compound
     int childIndex = -1;
     std::unique_ptr<btTriangleMesh> triangles; // mesh colliders only
     std::unique_ptr<btCollisionShape> shape;   // after `triangles`: a mesh shape points into them

@@ -27,6 +27,10 @@ Bounds worldBox(const Transform& t, Vec3 center, Vec3 half) {
 
 } // namespace
 
+void Collider::changed() {
+    if (slot_) slot_->built = false;
+}
+
 void Collider::setIsTrigger(bool on) {
     if (isTrigger_ == on) return;
     isTrigger_ = on;

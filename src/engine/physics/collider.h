@@ -34,16 +34,13 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Grows whenever a shape setting changes; the world rebuilds the shape when it does.
-    uint64_t settingsVersion() const { return settingsVersion_; }
-
 protected:
-    void changed() { ++settingsVersion_; }
+    /// A shape setting changed: the shape is rebuilt before the next step or query.
+    void changed();
 
 private:
     friend class physics_detail::World;
     bool isTrigger_ = false;
-    uint64_t settingsVersion_ = 1;
     physics_detail::ColliderSlot* slot_ = nullptr;
 };
 

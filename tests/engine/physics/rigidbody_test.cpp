@@ -152,3 +152,14 @@ TEST_F(Bodies, CollidersBelowFormOneBodyAndLayersFilterContacts) {
     step(30);
     EXPECT_LT(root.transform().position().y, -3.0f);
 }
+
+TEST_F(Bodies, ASleepingBodyFallsWhenWhatHeldItGoes) {
+    GameObject& crate = box("crate", {0, 0, 0});
+    GameObject& top = box("top", {0, 1, 0});
+    auto& rb = top.addComponent<Rigidbody>();
+    step(250);
+    ASSERT_TRUE(rb.isSleeping());
+    crate.setActive(false);
+    step(10);
+    EXPECT_LT(top.transform().position().y, 0.9f);
+}
