@@ -64,11 +64,6 @@ void BoxCollider::setCenter(Vec3 c) {
 
 Bounds BoxCollider::bounds() const { return worldBox(transform(), center_, size_ * 0.5f); }
 
-bool BoxCollider::contains(Vec3 p) const {
-    Vec3 local = transform().inverseTransformPoint(p) - center_;
-    return std::fabs(local.x) <= std::fabs(size_.x) * 0.5f && std::fabs(local.y) <= std::fabs(size_.y) * 0.5f &&
-           std::fabs(local.z) <= std::fabs(size_.z) * 0.5f;
-}
 
 // ---- SphereCollider
 
@@ -89,10 +84,6 @@ Bounds SphereCollider::bounds() const {
     return {transform().transformPoint(center_), {r, r, r}};
 }
 
-bool SphereCollider::contains(Vec3 p) const {
-    float r = worldRadius();
-    return (p - transform().transformPoint(center_)).sqrMagnitude() <= r * r;
-}
 
 // ---- CapsuleCollider
 
@@ -148,15 +139,6 @@ Bounds CapsuleCollider::bounds() const {
     return Bounds::fromMinMax(lo, hi);
 }
 
-bool CapsuleCollider::contains(Vec3 p) const {
-    Vec3 a, b;
-    segment(a, b);
-    Vec3 ab = b - a;
-    float len2 = ab.sqrMagnitude();
-    float t = len2 > 0 ? std::clamp(dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
-    float r = worldRadius();
-    return (p - (a + ab * t)).sqrMagnitude() <= r * r;
-}
 
 // ---- MeshCollider
 

@@ -28,8 +28,6 @@ public:
     Rigidbody* attachedRigidbody() const;
     /// World-space box around the collider as its Transform stands now.
     virtual Bounds bounds() const = 0;
-    /// Whether a world point lies inside the solid; a mesh has no inside.
-    virtual bool contains(Vec3 worldPoint) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -54,7 +52,6 @@ public:
     Vec3 center() const { return center_; }
     void setCenter(Vec3 c);
     Bounds bounds() const override;
-    bool contains(Vec3 worldPoint) const override;
 
 private:
     Vec3 size_, center_;
@@ -71,7 +68,6 @@ public:
     /// World radius after scale.
     float worldRadius() const;
     Bounds bounds() const override;
-    bool contains(Vec3 worldPoint) const override;
 
 private:
     float radius_;
@@ -98,7 +94,6 @@ public:
     float worldRadius() const;
     float worldHeight() const;
     Bounds bounds() const override;
-    bool contains(Vec3 worldPoint) const override;
 
 private:
     /// World ends of the axis between the cap centres.
@@ -120,7 +115,6 @@ public:
     const std::vector<Vec3>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
     Bounds bounds() const override;
-    bool contains(Vec3) const override { return false; }
 
 private:
     std::vector<Vec3> vertices_;

@@ -5,6 +5,7 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include "engine/log/log.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/scene/game_object.h"
 
@@ -45,8 +46,8 @@ RaycastHit describe(Collider& c, Vec3 point, Vec3 normal, float distance) {
     return h;
 }
 
-// Filters by layer and trigger rule per collider (compound children included); a ray that
-// starts inside a collider passes through it.
+// Filters by layer and trigger rule per collider (compound children included). Bullet's convex
+// ray test already passes through a collider the ray starts inside.
 struct RayCollector : btCollisionWorld::RayResultCallback {
     const World& world;
     Ray ray;
@@ -66,7 +67,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = World::colliderOf(r.m_collisionObject, child);
-        if (!c || !world.accepts(*c, mask, triggers) || c->contains(ray.origin)) return m_closestHitFraction;
+        if (!c || !world.accepts(*c, mask, triggers)) return m_closestHitFraction;
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         float distance = r.m_hitFraction * ray.length;
@@ -97,7 +98,8 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = World::colliderOf(r.m_hitCollisionObject, child);
-        if (!c || !world.accepts(*c, mask, triggers) || c->contains(ray.origin)) return m_closestHitFraction;
+        // What the sphere already overlaps where it starts is not struck.
+        if (!c || !world.accepts(*c, mask, triggers) || r.m_hitFraction <= 0) return m_closestHitFraction;
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         hit = describe(*c, toBb(r.m_hitPointLocal), toBb(n), r.m_hitFraction * ray.length);
@@ -145,7 +147,10 @@ void PhysicsWorld::setGravity(Vec3 g) {
 }
 
 void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
-    if (!validLayer(a) || !validLayer(b)) return;
+    if (!validLayer(a) || !validLayer(b)) {
+        logWarning("setLayerCollision: layers are 0..31, not " + std::to_string(a) + " and " + std::to_string(b));
+        return;
+    }
     auto set = [&](int row, int col) {
         if (collide) world_->layerMatrix[row] |= 1u << col;
         else world_->layerMatrix[row] &= ~(1u << col);

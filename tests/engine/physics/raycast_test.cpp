@@ -117,7 +117,9 @@ TEST_F(Raycast, OverlapSphereAndSphereCast) {
     ASSERT_EQ(masked.size(), 1u);
     EXPECT_EQ(masked[0]->tag(), "a");
 
-    // A ray between a and b misses both; a fat sphere along it does not.
+    // A ray between a and b misses both; a fat sphere along it does not, and passes through
+    // what it overlaps where it starts.
+    box("start", {0.7f, 0.35f, 0}, {1, 0.2f, 1}, 0, "start");
     EXPECT_FALSE(physics().raycast({0.7f, 0, 0}, Vec3::forward(), 10));
     auto swept = physics().sphereCast({0.7f, 0, 0}, 0.3f, Vec3::forward(), 10, kAllButLayer8);
     ASSERT_TRUE(swept);
