@@ -104,6 +104,9 @@ TEST_F(Raycast, CompoundChildrenReportTheirOwnTagAndTheBody) {
 
     root.transform().setPosition({0, 3, 5});
     EXPECT_EQ(physics().raycast({-2, 3, 0}, Vec3::forward(), 10)->tag, "left") << "children follow the body";
+    left.transform().setLocalPosition({-4, 0, 0});
+    EXPECT_EQ(physics().raycast({-4, 3, 0}, Vec3::forward(), 10)->tag, "left") << "and move within it";
+    EXPECT_FALSE(physics().raycast({-2, 3, 0}, Vec3::forward(), 10));
 }
 
 TEST_F(Raycast, OverlapSphereAndSphereCast) {

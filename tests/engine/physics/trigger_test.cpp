@@ -81,6 +81,13 @@ TEST_F(Triggers, DisablingOrDestroyingEitherSideExits) {
     EXPECT_EQ(take(), V{});
 }
 
+TEST_F(Triggers, NothingIsDeliveredWhileTheSceneIsTornDown) {
+    moveTo({0, 0, 0});
+    take();
+    engine.scenes().loadSceneNow("physics");
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(Triggers, NeedARigidBodyOnOneSide) {
     player->getComponent<Rigidbody>()->setEnabled(false);
     moveTo({0, 0, 0});
