@@ -70,6 +70,7 @@ public:
     /// The longest ray the queries trace, world units.
     static constexpr float kFar = 1.0e5f;
 
+    /// The Bullet side, for this module's components; opaque elsewhere.
     physics_detail::World& detail() { return *world_; }
 
 private:

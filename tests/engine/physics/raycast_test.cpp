@@ -34,7 +34,10 @@ TEST_F(Raycast, MaxDistanceTriggersAndStartingInside) {
     GameObject& trigger = box("coin", {0, 0, 2}, {1, 1, 1}, 0, "coin");
     trigger.getComponent<BoxCollider>()->setIsTrigger(true);
     box("wall", {0, 0, 6}, {4, 4, 1}, 0, "wall");
-    box("around", {0, 0, 0}, {1, 1, 1}, 0, "around"); // the ray starts inside it
+    // The ray starts inside this one, as the stick's ray starts inside the ball.
+    GameObject& ball = object("ball", {0, 0, 0}, 0, "ball");
+    ball.addComponent<SphereCollider>(0.6f);
+    ball.addComponent<Rigidbody>().setIsKinematic(true);
 
     EXPECT_EQ(physics().raycast({0, 0, 0}, Vec3::forward(), 10)->tag, "coin");
     EXPECT_EQ(physics().raycast({0, 0, 0}, Vec3::forward(), 10, kAllLayers, QueryTriggers::Ignore)->tag, "wall");
