@@ -21,6 +21,13 @@ constexpr float kRestingPenetration = 0.005f; // units
 
 uint32_t layerBit(int layer) { return 1u << layer; }
 
+// Removes the slot at `i` by moving the last one into its place.
+template <class Slot> void swapRemove(std::vector<std::unique_ptr<Slot>>& slots, size_t i) {
+    slots[i] = std::move(slots.back());
+    slots[i]->index = i;
+    slots.pop_back();
+}
+
 // Pairs inside one body never meet, nor pairs with no body at all (static against static).
 struct LayerFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -104,6 +111,7 @@ void World::add(Collider& c) {
     s->go = &c.gameObject();
     s->world = this;
     s->collider = &c;
+    s->index = colliders_.size();
     c.slot_ = s.get();
     colliders_.push_back(std::move(s));
 }
@@ -114,7 +122,7 @@ void World::remove(Collider& c) {
     unplace(*s);
     std::vector<ContactEvent> exits = endPairsOf(c);
     c.slot_ = nullptr;
-    std::erase_if(colliders_, [s](const std::unique_ptr<ColliderSlot>& p) { return p.get() == s; });
+    swapRemove(colliders_, s->index);
     dispatch(std::move(exits));
 }
 
@@ -123,6 +131,7 @@ void World::add(Rigidbody& rb) {
     auto b = std::make_unique<BodySlot>();
     b->world = this;
     b->rb = &rb;
+    b->index = bodies_.size();
     b->compound = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo info(rb.mass(), nullptr, b->compound.get());
     info.m_startWorldTransform = bodyPose(rb);
@@ -155,7 +164,7 @@ void World::remove(Rigidbody& rb) {
         }
     dynamics_->removeRigidBody(b->body.get());
     rb.slot_ = nullptr;
-    std::erase_if(bodies_, [b](const std::unique_ptr<BodySlot>& p) { return p.get() == b; });
+    swapRemove(bodies_, b->index);
     ownersDirty_ = true;
 }
 

@@ -45,6 +45,7 @@ struct ColliderSlot {
     bool placed = false; // in Bullet, standalone or as a child of the owner's compound
     World* world = nullptr;
     Collider* collider = nullptr;
+    size_t index = 0; // in the world's list
     BodySlot* owner = nullptr;
     Vec3 scale;
     int childIndex = -1;
@@ -58,6 +59,7 @@ struct ColliderSlot {
 struct BodySlot {
     World* world = nullptr;
     Rigidbody* rb = nullptr;
+    size_t index = 0; // in the world's list
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderSlot*> children; // in compound child order
