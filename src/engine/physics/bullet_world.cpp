@@ -28,6 +28,8 @@ template <class Slot> void swapRemove(std::vector<std::unique_ptr<Slot>>& slots,
     slots.pop_back();
 }
 
+constexpr uint64_t kNeverSeen = 0; // transform versions start at 1
+
 // Pairs inside one body never meet, nor pairs with no body at all (static against static).
 struct LayerFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -108,12 +110,12 @@ World::~World() {
 void World::add(Collider& c) {
     if (c.slot_) return;
     auto s = std::make_unique<ColliderSlot>();
-    s->go = &c.gameObject();
     s->world = this;
     s->collider = &c;
     s->index = colliders_.size();
     c.slot_ = s.get();
     colliders_.push_back(std::move(s));
+    watches_.push_back({&c.gameObject(), kNeverSeen, 0});
 }
 
 void World::remove(Collider& c) {
@@ -122,6 +124,8 @@ void World::remove(Collider& c) {
     unplace(*s);
     std::vector<ContactEvent> exits = endPairsOf(c);
     c.slot_ = nullptr;
+    watches_[s->index] = watches_.back();
+    watches_.pop_back();
     swapRemove(colliders_, s->index);
     dispatch(std::move(exits));
 }
@@ -160,7 +164,7 @@ void World::remove(Rigidbody& rb) {
         if (s->owner == b) {
             unplace(*s);
             s->owner = nullptr;
-            s->built = false;
+            invalidate(*s);
         }
     dynamics_->removeRigidBody(b->body.get());
     rb.slot_ = nullptr;
@@ -171,13 +175,22 @@ void World::remove(Rigidbody& rb) {
 // ---- sync
 
 void World::sync() {
-    for (auto& s : colliders_) syncCollider(*s);
+    for (size_t i = 0; i < watches_.size(); ++i) {
+        ColliderWatch& w = watches_[i];
+        if (!ownersDirty_ && w.transformVersion == w.go->transform().worldVersion() && w.layer == w.go->layer()) continue;
+        syncCollider(*colliders_[i], w);
+    }
     ownersDirty_ = false;
     for (auto& b : bodies_) syncBody(*b);
 }
 
 void World::refilter() {
-    for (auto& s : colliders_) s->built = false;
+    for (auto& s : colliders_) invalidate(*s);
+}
+
+void World::invalidate(ColliderSlot& s) {
+    s.built = false;
+    watches_[s.index].transformVersion = kNeverSeen;
 }
 
 BodySlot* World::findOwner(const Collider& c) const {
@@ -187,12 +200,12 @@ BodySlot* World::findOwner(const Collider& c) const {
     return nullptr;
 }
 
-void World::syncCollider(ColliderSlot& s) {
-    uint64_t version = s.go->transform().worldVersion();
-    bool moved = version != s.transformVersion;
-    int layer = std::clamp(s.go->layer(), 0, PhysicsWorld::kLayerCount - 1);
-    if (!moved && layer == s.layer && s.built && !ownersDirty_) return;
-
+void World::syncCollider(ColliderSlot& s, ColliderWatch& w) {
+    uint64_t version = w.go->transform().worldVersion();
+    bool moved = version != w.transformVersion;
+    w.transformVersion = version;
+    w.layer = w.go->layer();
+    int layer = std::clamp(w.layer, 0, PhysicsWorld::kLayerCount - 1);
     Collider& c = *s.collider;
     BodySlot* owner = findOwner(c);
     Vec3 scale = c.transform().lossyScale();
@@ -207,7 +220,6 @@ void World::syncCollider(ColliderSlot& s) {
     } else if (moved) {
         updatePose(s);
     }
-    s.transformVersion = version;
 }
 
 void World::syncBody(BodySlot& b) {

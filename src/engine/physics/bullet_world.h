@@ -37,9 +37,6 @@ struct ObjectInfo {
 };
 
 struct ColliderSlot {
-    // Read for every collider before every step and query: kept together, first.
-    const GameObject* go = nullptr;
-    uint64_t transformVersion = 0;
     int layer = 0;
     bool built = false;  // shape made for the current settings, owner, layer and scale
     bool placed = false; // in Bullet, standalone or as a child of the owner's compound
@@ -78,6 +75,13 @@ struct ContactEvent {
     Collision forA, forB; // collisions only
 };
 
+/// What sync compares for every collider before every step and query, in one flat array.
+struct ColliderWatch {
+    const GameObject* go;
+    uint64_t transformVersion;
+    int layer; // as set on the object, unclamped
+};
+
 class World {
 public:
     explicit World(Scene& scene);
@@ -93,6 +97,8 @@ public:
     void step(float dt);
     /// Rebuilds every collider's filtering after the layer matrix changed.
     void refilter();
+    /// Makes the next sync rebuild this collider's shape and placement.
+    void invalidate(ColliderSlot& s);
 
     /// Mass, inertia, kinematic flags and axis locks from the Rigidbody's settings.
     void applyMotionType(BodySlot& b);
@@ -124,7 +130,7 @@ private:
         Vec3 impulseForA;
     };
 
-    void syncCollider(ColliderSlot& s);
+    void syncCollider(ColliderSlot& s, ColliderWatch& w);
     void syncBody(BodySlot& b);
     BodySlot* findOwner(const Collider& c) const;
     void makeShape(ColliderSlot& s);
@@ -157,6 +163,7 @@ private:
     std::unique_ptr<btOverlapFilterCallback> filter_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     std::vector<std::unique_ptr<ColliderSlot>> colliders_;
+    std::vector<ColliderWatch> watches_; // one per collider, same order
     std::vector<std::unique_ptr<BodySlot>> bodies_;
     bool ownersDirty_ = false;
     std::map<PairKey, TrackedPair> tracked_;

@@ -28,7 +28,7 @@ Bounds worldBox(const Transform& t, Vec3 center, Vec3 half) {
 } // namespace
 
 void Collider::changed() {
-    if (slot_) slot_->built = false;
+    if (slot_) slot_->world->invalidate(*slot_);
 }
 
 void Collider::setIsTrigger(bool on) {
