@@ -418,13 +418,21 @@ void World::prepareBodies(float dt) {
 }
 
 void World::writeBack() {
+    // Outer bodies first: writing a parent moves its children, which then write their own pose.
+    std::vector<std::pair<int, BodySlot*>> moving;
     for (auto& b : bodies_)
         if (!b->rb->isKinematic() && b->body->isActive()) {
-            const btTransform& pose = b->body->getWorldTransform();
-            Transform& t = b->rb->transform();
-            t.setPosition(toBb(pose.getOrigin()));
-            t.setRotation(toBb(pose.getRotation()));
+            int depth = 0;
+            for (const Transform* t = b->rb->transform().parent(); t; t = t->parent()) ++depth;
+            moving.emplace_back(depth, b.get());
         }
+    std::stable_sort(moving.begin(), moving.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [depth, b] : moving) {
+        const btTransform& pose = b->body->getWorldTransform();
+        Transform& t = b->rb->transform();
+        t.setPosition(toBb(pose.getOrigin()));
+        t.setRotation(toBb(pose.getRotation()));
+    }
     // After all of them, so a body moved by a parent's write-back counts as unmoved too.
     for (auto& b : bodies_)
         if (!b->rb->isKinematic()) b->transformVersion = b->rb->transform().worldVersion();

@@ -163,3 +163,16 @@ TEST_F(Bodies, ASleepingBodyFallsWhenWhatHeldItGoes) {
     step(10);
     EXPECT_LT(top.transform().position().y, 0.9f);
 }
+
+TEST_F(Bodies, NestedDynamicBodiesEachKeepTheirOwnMotion) {
+    // The inner body is created first, so a write-back in creation order would let the outer one
+    // drag it off its simulated pose.
+    Rigidbody& inner = ball("inner", {0, 0, 0});
+    Rigidbody& outer = ball("outer", {5, 0, 0});
+    inner.transform().setParent(&outer.transform());
+    inner.setVelocity({0, 1, 0});
+    outer.setVelocity({1, 0, 0});
+    step(50);
+    EXPECT_TRUE(nearlyEqual(outer.transform().position(), {6, 0, 0}, 1e-3f));
+    EXPECT_TRUE(nearlyEqual(inner.transform().position(), {0, 1, 0}, 1e-3f));
+}
