@@ -141,6 +141,9 @@ TEST_F(Triggers, CollisionEnterOncePerContactOnBothSides) {
     EXPECT_EQ(ballHits[0].gameObject->name(), "ground");
     EXPECT_FALSE(ballHits[0].rigidbody);
     EXPECT_GT(ballHits[0].relativeVelocity.y, 3.0f) << "the ground comes up at the falling ball";
+    EXPECT_GT(ballHits[0].impulse.y, 1.0f) << "the ground stopped about 5 units/s of a 1 kg ball";
+    EXPECT_TRUE(nearlyEqual(groundHits[0].impulse, -ballHits[0].impulse));
+    EXPECT_TRUE(nearlyEqual(groundHits[0].relativeVelocity, -ballHits[0].relativeVelocity));
     ASSERT_FALSE(ballHits[0].contacts.empty());
     EXPECT_NEAR(ballHits[0].contacts[0].normal.y, 1.0f, 1e-3f);
     EXPECT_NEAR(ballHits[0].contacts[0].point.y, -9.5f, 0.05f);
