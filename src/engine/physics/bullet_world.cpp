@@ -8,6 +8,7 @@
 
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 
 namespace bb::physics_detail {
 
@@ -108,6 +109,7 @@ World::~World() {
 // ---- registration
 
 void World::add(Collider& c) {
+    shapesDirty_ = true;
     if (c.slot_) return;
     auto s = std::make_unique<ColliderSlot>();
     s->world = this;
@@ -119,6 +121,7 @@ void World::add(Collider& c) {
 }
 
 void World::remove(Collider& c) {
+    shapesDirty_ = true;
     ColliderSlot* s = c.slot_;
     if (!s) return;
     unplace(*s);
@@ -131,6 +134,7 @@ void World::remove(Collider& c) {
 }
 
 void World::add(Rigidbody& rb) {
+    shapesDirty_ = true;
     if (rb.slot_) return;
     auto b = std::make_unique<BodySlot>();
     b->world = this;
@@ -156,6 +160,7 @@ void World::add(Rigidbody& rb) {
 }
 
 void World::remove(Rigidbody& rb) {
+    shapesDirty_ = true;
     BodySlot* b = rb.slot_;
     if (!b) return;
     rb.velocity_ = toBb(b->body->getLinearVelocity());
@@ -175,6 +180,10 @@ void World::remove(Rigidbody& rb) {
 // ---- sync
 
 void World::sync() {
+    // Nothing moved, changed layer, joined, left or changed shape since the last sync.
+    if (!ownersDirty_ && !shapesDirty_ && scene_.changeStamp() == syncedStamp_) return;
+    syncedStamp_ = scene_.changeStamp();
+    shapesDirty_ = false;
     for (size_t i = 0; i < watches_.size(); ++i) {
         ColliderWatch& w = watches_[i];
         if (!ownersDirty_ && w.transformVersion == w.go->transform().worldVersion() && w.layer == w.go->layer()) continue;
@@ -190,6 +199,7 @@ void World::refilter() {
 
 void World::invalidate(ColliderSlot& s) {
     s.built = false;
+    shapesDirty_ = true;
     watches_[s.index].transformVersion = kNeverSeen;
 }
 

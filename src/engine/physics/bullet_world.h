@@ -156,6 +156,8 @@ private:
     void deliver(const ContactEvent& e);
 
     Scene& scene_;
+    uint64_t syncedStamp_ = 0;
+    bool shapesDirty_ = false;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
