@@ -34,7 +34,8 @@ struct RenderList {
     Color background;
     std::shared_ptr<Texture> target; ///< null: the screen
     RenderSettings settings;
-    /// Height of the horizon on the target (0 bottom, 1 top), clamped to 0..0.9.
+    /// Height of the horizon on the target (0 bottom, 1 top), clamped to 0..0.6 so some
+    /// gradient always shows.
     float horizon = 0;
     Vec3 lightDirection{0, -1, 0}; ///< where the light travels; zero when there is no light
     Color lightColor = Color::black();

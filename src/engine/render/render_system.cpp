@@ -42,7 +42,7 @@ float horizonHeight(const Camera& camera) {
     Vec3 far = camera.transform().position() + flat.normalized() * camera.farClip * 0.5f;
     Vec3 s = camera.worldToScreenPoint(far);
     if (s.z <= 0) return 0;
-    return std::clamp(s.y / float(camera.pixelHeight()), 0.0f, 0.9f);
+    return std::clamp(s.y / float(camera.pixelHeight()), 0.0f, 0.6f);
 }
 
 } // namespace
