@@ -26,12 +26,8 @@ bool parseSize(const std::string& s, int& w, int& h) {
            w <= 16384 && h <= 16384;
 }
 
-bool loadFirstScene(Engine& engine, const WindowOptions& o) {
-    if (o.scene.empty()) return true;
-    if (engine.scenes().loadSceneNow(o.scene)) return true;
-    logError("no scene named " + o.scene);
-    return false;
-}
+// The scene manager logs an unknown name.
+bool loadFirstScene(Engine& engine, const WindowOptions& o) { return o.scene.empty() || engine.scenes().loadSceneNow(o.scene); }
 
 // The same frame on screen and offscreen: the scene, then the UI over it.
 void present(Renderer& r, Scene& scene, int w, int h, const RunnerHooks& hooks, UiDrawList& ui) {

@@ -311,6 +311,8 @@ void GlRenderer::endFrame() {
     }
 }
 
+void GlRenderer::finish() { glFinish(); }
+
 Image GlRenderer::readPixels() {
     Impl& d = *impl_;
     Image img;

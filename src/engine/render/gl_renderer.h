@@ -21,6 +21,7 @@ public:
     void beginFrame(int width, int height) override;
     void drawUi(const UiDrawList& list) override;
     void endFrame() override;
+    void finish() override;
     Image readPixels() override;
 
 protected:

@@ -39,6 +39,8 @@ public:
     virtual void drawUi(const UiDrawList& list) = 0;
     /// Finishes the frame (the picture is then ready to show or read).
     virtual void endFrame() {}
+    /// Blocks until the GPU has finished the frame (for measuring).
+    virtual void finish() {}
     /// The last finished frame; empty when nothing is drawn.
     virtual Image readPixels() { return {}; }
 

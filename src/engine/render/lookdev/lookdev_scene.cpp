@@ -146,12 +146,19 @@ void addParticles(Scene& s) {
     c.material = Material::create(Color::hex(0xffc531), "Coin");
 }
 
+// Rows of blocks across the view behind the column, each row as wide as the picture there, so
+// that they are all in the frustum.
 void addBenchmarkBlocks(Scene& s, int count, const std::shared_ptr<Mesh>& block, const std::shared_ptr<Material>& mat) {
-    int side = int(std::ceil(std::sqrt(float(count))));
-    for (int i = 0; i < count; ++i) {
-        float x = (float(i % side) - float(side) * 0.5f) * 3.2f, z = 16 + float(i / side) * 3.2f;
-        GameObject& go = addMesh(s, "Block", block, mat, {x, 0.5f, z}, {1, 0.4f + float(i % 5) * 0.3f, 1});
-        go.getComponent<MeshRenderer>()->tint = kPalette[i % kPaletteSize];
+    const Vec3 eye{4, 0, -15.7f};
+    const float heading = std::tan(-13.5f * kDeg2Rad), halfWidth = std::tan(17 * kDeg2Rad), spacing = 2.4f;
+    int placed = 0;
+    for (float z = 14; placed < count; z += spacing) {
+        float ahead = z - eye.z, middle = eye.x + ahead * heading, reach = ahead * halfWidth;
+        for (float x = middle - reach; x <= middle + reach && placed < count; x += spacing, ++placed) {
+            Vec3 size{1, 0.4f + float(placed % 5) * 0.3f, 1};
+            GameObject& go = addMesh(s, "Block", block, mat, {x, size.y * 0.2f, z}, size);
+            go.getComponent<MeshRenderer>()->tint = kPalette[placed % kPaletteSize];
+        }
     }
 }
 
