@@ -42,7 +42,7 @@ TEST_F(LookdevPicture, SkyFogAndLightLookRight) {
 
     // A block of the column: the face toward the sun is brighter than the side in shade,
     // and both keep the block's hue.
-    Vec3 front{0, 3.5f, 3.49f}, side{2.49f, 3.5f, 6};
+    Vec3 front{0, 3.8f, 3.49f}, side{2.49f, 3.8f, 6};
     Color lit = at(img, front), shade = at(img, side);
     EXPECT_GT(luminance(lit), luminance(shade) + 0.05f);
     for (Color c : {lit, shade}) EXPECT_GT(c.g, std::max(c.r, c.b)); // the fourth block is green

@@ -56,22 +56,23 @@ void addCameraAndLight(Scene& s) {
     c.fieldOfView = 60;
     c.farClip = 400;
     GameObject& sun = s.createObject("Sun");
-    sun.transform().setEulerAngles({48, -35, 0});
+    // From the upper left, in front: the column's faces toward the camera are lit, its right side shaded.
+    sun.transform().setEulerAngles({40, 30, 0});
     Light& l = sun.addComponent<Light>();
     l.color = Color(1.0f, 0.96f, 0.9f);
     l.intensity = 0.62f;
 }
 
 void addGround(Scene& s) {
-    auto ground = Material::create(Color::hex(0x8fe3b0), "Ground");
+    auto ground = Material::create(Color::hex(0x74d99f), "Ground");
     addMesh(s, "Ground", primitives::box({400, 1, 400}), ground, {0, -0.5f, 100});
-    auto path = Material::create(Color::hex(0xfff1d6), "Path");
-    addMesh(s, "Path", primitives::box({7, 0.1f, 60}), path, {0, 0.05f, 20});
+    auto island = Material::create(Color::hex(0xb6f0c8), "Island");
+    addMesh(s, "Island", primitives::cylinder(7, 0.3f, 20), island, {0, 0.15f, 6});
 }
 
 void addColumn(Scene& s, const std::shared_ptr<Mesh>& block, const std::shared_ptr<Material>& mat) {
     for (int i = 0; i < 14; ++i) {
-        GameObject& go = addMesh(s, "Block", block, mat, {0, 0.5f + float(i), 6}, {2.5f, 2.5f, 2.5f});
+        GameObject& go = addMesh(s, "Block", block, mat, {0, 0.8f + float(i), 6}, {2.5f, 2.5f, 2.5f});
         go.getComponent<MeshRenderer>()->tint = kPalette[i % kPaletteSize];
     }
 }
@@ -87,11 +88,12 @@ void addScenery(Scene& s) {
         addMesh(s, "Trunk", stem, trunk, p + Vec3(0, 0.8f, 0));
         addMesh(s, "Leaves", cone, leaves, p + Vec3(0, 3.4f, 0));
     }
-    auto cloud = Material::create(Color(1, 1, 1, 0.92f), "Cloud");
+    auto cloud = Material::create(Color(1, 1, 1, 0.85f), "Cloud");
     cloud->unlit = true;
     cloud->transparent = true;
+    cloud->fog = false; // clouds stay white against the sky
     auto puff = primitives::sphere(1, 8, 5);
-    const Vec3 clouds[] = {{-16, 24, 60}, {20, 30, 90}, {-4, 34, 130}};
+    const Vec3 clouds[] = {{-42, 44, 100}, {2, 58, 130}, {-26, 30, 70}};
     for (Vec3 c : clouds) {
         addMesh(s, "Cloud", puff, cloud, c, {6, 2.2f, 3});
         addMesh(s, "Cloud", puff, cloud, c + Vec3(4, -0.6f, 0), {4, 1.6f, 2.5f});
@@ -100,11 +102,12 @@ void addScenery(Scene& s) {
 
 void addBallAndTrail(Scene& s) {
     auto ballMat = Material::create(Color::hex(0xffffff), "Ball");
-    addMesh(s, "Ball", primitives::sphere(0.6f, 18, 12), ballMat, {0, 7.2f, 1});
+    addMesh(s, "Ball", primitives::sphere(0.6f, 18, 12), ballMat, {0, 7.5f, 1});
     GameObject& orb = addMesh(s, "Orbiter", primitives::sphere(0.3f, 10, 6), Material::create(Color::hex(0xffe066)),
                               {0, 0, 0});
     Orbiter& o = orb.addComponent<Orbiter>();
-    o.centre = {-3.5f, 11, 1};
+    o.centre = {-2.2f, 12, 1};
+    o.radius = 2;
     TrailRenderer& t = orb.addComponent<TrailRenderer>();
     t.time = 0.6f;
     t.startWidth = 0.55f;
@@ -114,7 +117,7 @@ void addBallAndTrail(Scene& s) {
 
 void addParticles(Scene& s) {
     GameObject& sparks = s.createObject("Sparkles");
-    sparks.transform().setPosition({0, 14.2f, 6});
+    sparks.transform().setPosition({0, 14.5f, 6});
     ParticleSystem& p = sparks.addComponent<ParticleSystem>();
     p.looping = true;
     p.duration = 1.5f;
@@ -129,15 +132,15 @@ void addParticles(Scene& s) {
     p.endSizeScale = 0.3f;
 
     GameObject& coins = s.createObject("Coin burst");
-    coins.transform().setPosition({2, 4, 2});
+    coins.transform().setPosition({3.2f, 8, 1.5f});
     ParticleSystem& c = coins.addComponent<ParticleSystem>();
     c.looping = true;
-    c.duration = 2;
+    c.duration = 1.6f;
     c.rateOverTime = 0;
-    c.bursts = {{0, 18}};
-    c.shape = EmitShape::Sphere;
-    c.startLifetime = {1.4f, 2.0f};
-    c.startSpeed = {4, 8};
+    c.bursts = {{0, 16}};
+    c.coneAngle = 40;
+    c.startLifetime = {1.2f, 1.6f};
+    c.startSpeed = {6, 10};
     c.startSize = {0.35f, 0.45f};
     c.startSpin = {180, 540};
     c.gravity = 1;
