@@ -67,32 +67,25 @@ int runOffscreenShot(Engine& engine, const WindowOptions& o, const RunnerHooks& 
 
 bool parseWindowOptions(const std::vector<std::string>& args, WindowOptions& o, std::vector<std::string>& rest,
                         std::string& error) {
+    auto fail = [&](std::string message) {
+        error = std::move(message);
+        return false;
+    };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](std::string& v) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            v = args[++i];
-            return true;
-        };
-        std::string v;
+        bool takesValue = a == "--frames" || a == "--quality" || a == "--window" || a == "--screenshot" || a == "--scene";
+        if (takesValue && i + 1 >= args.size()) return fail(a + " needs a value");
+        const std::string v = takesValue ? args[++i] : std::string();
         if (a == "--headless") o.headless = true;
         else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--screenshot") o.screenshot = v;
+        else if (a == "--scene") o.scene = v;
         else if (a == "--frames") {
-            if (!value(v)) return false;
-            if (!parseInt(v, o.frames) || o.frames < 0) return error = "--frames takes a count, not " + v, false;
+            if (!parseInt(v, o.frames) || o.frames < 0) return fail("--frames takes a count, not " + v);
         } else if (a == "--quality") {
-            if (!value(v)) return false;
-            if (!parseInt(v, o.quality) || o.quality < 0 || o.quality > 1) return error = "--quality takes 0 or 1", false;
+            if (!parseInt(v, o.quality) || o.quality < 0 || o.quality > 1) return fail("--quality takes 0 or 1, not " + v);
         } else if (a == "--window") {
-            if (!value(v)) return false;
-            if (!parseSize(v, o.width, o.height)) return error = "--window takes WIDTHxHEIGHT, not " + v, false;
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return false;
-        } else if (a == "--scene") {
-            if (!value(o.scene)) return false;
+            if (!parseSize(v, o.width, o.height)) return fail("--window takes WIDTHxHEIGHT, not " + v);
         } else {
             rest.push_back(a);
         }

@@ -120,3 +120,24 @@ TEST_F(PictureFixture, UiClipKeepsDrawingInsideItsRectangle) {
     EXPECT_LT(colorDistance(pixelColor(img, 8, 32), Color(1, 0, 0)), 0.02f);
     EXPECT_GT(colorDistance(pixelColor(img, 40, 32), Color(1, 0, 0)), 0.3f);
 }
+
+TEST_F(PictureFixture, ChangedTexturesAndMeshesAreUploadedAgain) {
+    auto tex = Texture::create(1, 1, 0xff0000ffu);
+    auto mat = Material::create(Color::white());
+    mat->unlit = true;
+    mat->mainTexture = tex;
+    auto quad = primitives::quad(2, 2);
+    addBox({0, 0, 5}, quad, mat);
+    OffscreenFrame frame(engine, 64, 64);
+    EXPECT_LT(colorDistance(pixelColor(frame.render(), 32, 32), Color(1, 0, 0)), 0.02f);
+
+    tex->pixel(0, 0)[0] = 0;
+    tex->pixel(0, 0)[2] = 255;
+    ++tex->version;
+    EXPECT_LT(colorDistance(pixelColor(frame.render(), 32, 32), Color(0, 0, 1)), 0.02f);
+
+    // Moving the quad's vertices off to the left leaves the centre to the sky.
+    for (Vec3& p : quad->positions) p.x -= 10;
+    quad->markChanged();
+    EXPECT_GT(colorDistance(pixelColor(frame.render(), 32, 32), Color(0, 0, 1)), 0.3f);
+}
