@@ -38,8 +38,8 @@ void swapBuffers();
 void setFullscreen(bool on);
 bool isFullscreen();
 
-/// A GL ES 3.0 context with no window and no display (Mesa's surfaceless EGL).
-/// False, with the reason in the log, when the system cannot give one.
+/// Makes a GL ES 3.0 context with no window and no display (Mesa's surfaceless EGL) current,
+/// opening it on first use. False, with the reason in the log, when the system cannot give one.
 bool openOffscreen();
 void closeOffscreen();
 

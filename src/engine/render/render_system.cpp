@@ -126,7 +126,7 @@ void RenderSystem::collect(Camera& camera, RenderList& out) {
 void RenderSystem::gatherRenderers(Camera& camera, RenderList& out, std::vector<Item>& items) {
     Frustum frustum(out.projection * out.view);
     for (MeshRenderer* r : renderers_) {
-        if (!r->mesh || r->materials.empty() || !onLayer(camera.cullingMask, *r)) continue;
+        if (!r->mesh || r->mesh->indices.empty() || r->materials.empty() || !onLayer(camera.cullingMask, *r)) continue;
         const Mat4& m = r->transform().localToWorldMatrix();
         Bounds box = transformBounds(r->mesh->bounds(), m);
         if (!frustum.intersects(box)) {

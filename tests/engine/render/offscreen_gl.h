@@ -14,8 +14,8 @@ namespace bb::test {
 
 /// True when an offscreen GL ES 3.0 context is current (opened on first call).
 inline bool offscreenGl() {
-    static bool ok = platform::openOffscreen();
-    return ok;
+    static bool available = platform::openOffscreen();
+    return available && platform::openOffscreen();
 }
 
 /// A GL renderer drawing offscreen at a fixed size, installed as the engine's presenter.

@@ -30,7 +30,8 @@ void fail(const std::string& why) {
 } // namespace
 
 bool openOffscreen() {
-    if (context != EGL_NO_CONTEXT) return true;
+    // Already open: make it current again (a window may have taken over in between).
+    if (context != EGL_NO_CONTEXT) return eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context) == EGL_TRUE;
     const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     auto getPlatformDisplay =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
