@@ -16,7 +16,7 @@ GLuint compile(const char* name, GLenum type, const char* src) {
     if (!ok) {
         std::vector<char> log(4096);
         glGetShaderInfoLog(s, GLsizei(log.size()), nullptr, log.data());
-        logError(std::string("shader ") + name + " did not compile: " + log.data());
+        logError(std::string("render: shader ") + name + " did not compile: " + log.data());
         glDeleteShader(s);
         return 0;
     }
@@ -48,7 +48,7 @@ bool GlProgram::build(const char* name, const char* vertexSource, const char* fr
     if (!ok) {
         std::vector<char> log(4096);
         glGetProgramInfoLog(id_, GLsizei(log.size()), nullptr, log.data());
-        logError(std::string("shader ") + name + " did not link: " + log.data());
+        logError(std::string("render: shader ") + name + " did not link: " + log.data());
         glDeleteProgram(id_);
         id_ = 0;
         return false;

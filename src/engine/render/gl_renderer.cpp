@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <unordered_map>
 
 #include "engine/log/log.h"
@@ -65,9 +67,10 @@ struct GlRenderer::Impl {
     std::unordered_map<const Texture*, TextureTarget> targets;
     GLuint emptyVao = 0, instanceBuffer = 0, uiVao = 0, uiVertices = 0, uiIndices = 0;
     bool resolved = false;
+    bool errorLogged = false;
     int maxSamples = 0;
 
-    GLuint bindTarget(const RenderList& list, int& w, int& h);
+    void bindTarget(const RenderList& list, int& w, int& h);
     void drawSky(const RenderList& list);
     void setFrameUniforms(const RenderList& list);
     void setMaterial(const Material& m);
@@ -130,10 +133,10 @@ void GlRenderer::beginFrame(int width, int height) {
     d.resolved = false;
 }
 
-GLuint GlRenderer::Impl::bindTarget(const RenderList& list, int& w, int& h) {
+void GlRenderer::Impl::bindTarget(const RenderList& list, int& w, int& h) {
     if (!list.target) {
         glBindFramebuffer(GL_FRAMEBUFFER, scene.fbo ? scene.fbo : final.fbo);
-        return 0;
+        return;
     }
     const Texture* key = list.target.get();
     TextureTarget& t = targets[key];
@@ -153,7 +156,6 @@ GLuint GlRenderer::Impl::bindTarget(const RenderList& list, int& w, int& h) {
     glBindFramebuffer(GL_FRAMEBUFFER, t.fb.fbo);
     w = t.fb.width;
     h = t.fb.height;
-    return t.fb.fbo;
 }
 
 void GlRenderer::Impl::drawSky(const RenderList& list) {
@@ -303,6 +305,13 @@ void GlRenderer::drawUi(const UiDrawList& list) {
 void GlRenderer::endFrame() {
     Impl& d = *impl_;
     d.resolve(width_, height_);
+    // Said once: a broken call tends to repeat every frame.
+    if (GLenum e = glGetError(); e != GL_NO_ERROR && !d.errorLogged) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%x", unsigned(e));
+        logError(std::string("render: OpenGL error ") + code);
+        d.errorLogged = true;
+    }
     if (d.toWindow) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d.final.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -31,7 +31,6 @@ public:
     Camera* mainCamera() const;
     /// The first enabled light, or null.
     Light* sun() const { return lights_.empty() ? nullptr : lights_.front(); }
-    size_t rendererCount() const { return renderers_.size(); }
 
     /// Fills `out` with what `camera` sees.
     void collect(Camera& camera, RenderList& out);

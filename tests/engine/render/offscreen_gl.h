@@ -9,6 +9,7 @@
 #include "engine/backend/platform.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/runtime/engine.h"
+#include "log_capture.h"
 
 namespace bb::test {
 
@@ -35,7 +36,10 @@ struct OffscreenFrame {
             renderer->endFrame();
         });
     }
-    ~OffscreenFrame() { engine.setPresenter(nullptr); }
+    ~OffscreenFrame() {
+        engine.setPresenter(nullptr);
+        EXPECT_FALSE(log.contains("render:")) << "the renderer reported a problem: " << log.lines.front();
+    }
 
     /// Steps `frames` frames of 1/60 s and returns the last picture.
     Image render(int frames = 1) {
@@ -44,6 +48,7 @@ struct OffscreenFrame {
     }
 
     const UiDrawList* ui = nullptr;
+    LogCapture log;
 };
 
 inline Color pixelColor(const Image& img, int x, int y) {
