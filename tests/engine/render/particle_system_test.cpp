@@ -116,3 +116,18 @@ TEST_F(EffectsFixture, TrailPointsLiveForTheTrailTime) {
     EXPECT_EQ(t.pointCount(), 0);
     EXPECT_EQ(t.buildMesh({0, 0, -10}, float(engine.time().time)), nullptr);
 }
+
+TEST_F(EffectsFixture, LocalSpaceParticlesMoveWithTheirObject) {
+    for (bool world : {true, false}) {
+        ParticleSystem& p = burst(5);
+        p.worldSpace = world;
+        p.startSpeed = {0, 0};
+        p.shape = EmitShape::Point;
+        p.startLifetime = {5, 5};
+        frames(1);
+        p.transform().setPosition({10, 0, 0});
+        frames(1);
+        Mat4 m = p.particleMatrix(p.particles().front(), Quat::identity());
+        EXPECT_NEAR(m.m[3][0], world ? 0 : 10, 1e-4f) << (world ? "world space" : "local space");
+    }
+}
