@@ -222,7 +222,6 @@ void GlRenderer::drawList(const RenderList& list) {
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     d.setFrameUniforms(list);
     const RenderSettings& s = list.settings;
@@ -232,6 +231,7 @@ void GlRenderer::drawList(const RenderList& list) {
     for (const DrawBatch& b : list.batches) {
         const Material& m = *b.material;
         d.setMaterial(m);
+        glFrontFace(b.mirrored ? GL_CCW : GL_CW);
         glUniform3f(d.mesh.uniform("u_fog"), s.fogStart, s.fogEnd, s.fog && m.fog ? 1.0f : 0.0f);
         const GlMesh& g = d.resources.mesh(*b.mesh);
         glBindVertexArray(g.vao);

@@ -24,6 +24,8 @@ struct DrawBatch {
     const Material* material = nullptr;
     uint32_t firstInstance = 0; ///< into RenderList::instances
     uint32_t instanceCount = 0;
+    /// The instances' matrices mirror (negative determinant), which turns their winding around.
+    bool mirrored = false;
 };
 
 struct RenderList {

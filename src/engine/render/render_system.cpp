@@ -18,6 +18,11 @@
 namespace bb {
 namespace {
 
+bool mirrors(const Mat4& m) {
+    Vec3 x{m.m[0][0], m.m[0][1], m.m[0][2]}, y{m.m[1][0], m.m[1][1], m.m[1][2]}, z{m.m[2][0], m.m[2][1], m.m[2][2]};
+    return dot(x, cross(y, z)) < 0;
+}
+
 bool onLayer(uint32_t mask, const Component& c) { return (mask >> (c.gameObject().layer() & 31)) & 1u; }
 
 // A soft round dot for particles drawn as quads.
@@ -137,9 +142,10 @@ void RenderSystem::gatherRenderers(Camera& camera, RenderList& out, std::vector<
         scratch_.push_back({m, r->tint});
         float dist = (box.center() - out.eye).sqrMagnitude();
         int last = int(r->materials.size()) - 1;
+        bool mirrored = mirrors(m);
         for (int s = 0; s < r->mesh->subMeshCount(); ++s)
             if (const Material* mat = r->materials[size_t(std::min(s, last))].get())
-                items.push_back({dist, r->mesh.get(), s, mat, index, 1});
+                items.push_back({dist, r->mesh.get(), s, mat, index, 1, mirrored});
     }
 }
 
@@ -157,7 +163,7 @@ void RenderSystem::gatherParticles(Camera& camera, RenderList& out, std::vector<
         const Material* mat = p->material ? p->material.get() : &defaultParticleMaterial();
         const Mesh* mesh = p->mesh ? p->mesh.get() : particleQuad_.get();
         float dist = (p->transform().position() - out.eye).sqrMagnitude();
-        items.push_back({dist, mesh, 0, mat, first, uint32_t(p->particles().size())});
+        items.push_back({dist, mesh, 0, mat, first, uint32_t(p->particles().size()), false});
     }
 }
 
@@ -171,7 +177,7 @@ void RenderSystem::gatherTrails(Camera& camera, RenderList& out, std::vector<Ite
         scratch_.push_back({Mat4::identity(), Color::white()});
         const Material* mat = t->material ? t->material.get() : &defaultTrailMaterial();
         float dist = (t->transform().position() - out.eye).sqrMagnitude();
-        items.push_back({dist, mesh, 0, mat, index, 1});
+        items.push_back({dist, mesh, 0, mat, index, 1, false});
     }
 }
 
@@ -186,16 +192,19 @@ void RenderSystem::buildBatches(RenderList& out, std::vector<Item>& items) {
         if (blended) return a.distance > b.distance;
         if (a.material != b.material) return std::less<const Material*>{}(a.material, b.material);
         if (a.mesh != b.mesh) return a.mesh->id() < b.mesh->id();
-        return a.subMesh < b.subMesh;
+        if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
+        return a.mirrored < b.mirrored;
     });
     out.instances.reserve(scratch_.size());
     for (const Item& it : items) {
         bool merge = !out.batches.empty() && !it.material->blended();
         if (merge) {
             const DrawBatch& last = out.batches.back();
-            merge = last.material == it.material && last.mesh == it.mesh && last.subMesh == it.subMesh;
+            merge = last.material == it.material && last.mesh == it.mesh && last.subMesh == it.subMesh &&
+                    last.mirrored == it.mirrored;
         }
-        if (!merge) out.batches.push_back({it.mesh, it.subMesh, it.material, uint32_t(out.instances.size()), 0});
+        if (!merge)
+            out.batches.push_back({it.mesh, it.subMesh, it.material, uint32_t(out.instances.size()), 0, it.mirrored});
         out.instances.insert(out.instances.end(), scratch_.begin() + it.firstInstance,
                              scratch_.begin() + it.firstInstance + it.instanceCount);
         out.batches.back().instanceCount += it.instanceCount;

@@ -59,6 +59,7 @@ private:
         int subMesh;
         const Material* material;
         uint32_t firstInstance, instanceCount;
+        bool mirrored;
     };
     template <class T> static void erase(std::vector<T*>& v, T* p) {
         for (size_t i = 0; i < v.size(); ++i)

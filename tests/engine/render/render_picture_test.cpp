@@ -141,3 +141,18 @@ TEST_F(PictureFixture, ChangedTexturesAndMeshesAreUploadedAgain) {
     quad->markChanged();
     EXPECT_GT(colorDistance(pixelColor(frame.render(), 32, 32), Color(0, 0, 1)), 0.3f);
 }
+
+TEST_F(PictureFixture, MirroredObjectsStillShowTheirFrontFaces) {
+    auto mat = Material::create(Color(1, 0, 0));
+    mat->unlit = true;
+    auto mesh = primitives::box();
+    addBox({-1.5f, 0, 8}, mesh, mat);
+    addBox({1.5f, 0, 8}, mesh, mat).transform().setLocalScale({-1, 1, 1});
+    OffscreenFrame frame(engine, 64, 64);
+    Image img = frame.render();
+    EXPECT_EQ(frame.renderer->stats().drawCalls, 2); // the mirrored one is its own batch
+    for (float x : {-1.5f, 1.5f}) {
+        Vec3 s = camera->worldToScreenPoint({x, 0, 7.5f});
+        EXPECT_LT(colorDistance(pixelColor(img, int(s.x), int(s.y)), Color(1, 0, 0)), 0.02f) << x;
+    }
+}
