@@ -145,14 +145,15 @@ TEST_F(PictureFixture, ChangedTexturesAndMeshesAreUploadedAgain) {
 TEST_F(PictureFixture, MirroredObjectsStillShowTheirFrontFaces) {
     auto mat = Material::create(Color(1, 0, 0));
     mat->unlit = true;
-    auto mesh = primitives::box();
+    // One-sided quads: with the winding wrong the mirrored one would be culled away.
+    auto mesh = primitives::quad(2, 2);
     addBox({-1.5f, 0, 8}, mesh, mat);
     addBox({1.5f, 0, 8}, mesh, mat).transform().setLocalScale({-1, 1, 1});
     OffscreenFrame frame(engine, 64, 64);
     Image img = frame.render();
     EXPECT_EQ(frame.renderer->stats().drawCalls, 2); // the mirrored one is its own batch
     for (float x : {-1.5f, 1.5f}) {
-        Vec3 s = camera->worldToScreenPoint({x, 0, 7.5f});
+        Vec3 s = camera->worldToScreenPoint({x, 0, 8});
         EXPECT_LT(colorDistance(pixelColor(img, int(s.x), int(s.y)), Color(1, 0, 0)), 0.02f) << x;
     }
 }
