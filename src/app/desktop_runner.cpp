@@ -123,6 +123,8 @@ int runWindowed(Engine& engine, const WindowOptions& o, const RunnerHooks& hooks
         platform::PixelSize d = platform::drawableSize();
         present(*renderer, s, d.width, d.height, hooks, ui);
     });
+    // The screen's size is known before the scene wakes, so its first frame lays out right.
+    platform::pollEvents(engine.input());
     int status = renderer->ready() && loadFirstScene(engine, o) ? 0 : 1;
     double period = 1.0 / std::max(o.targetFrameRate, 1);
     double last = platform::now();
