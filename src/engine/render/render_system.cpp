@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
+#include "engine/render/procedural_textures.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
@@ -24,20 +25,6 @@ bool mirrors(const Mat4& m) {
 }
 
 bool onLayer(uint32_t mask, const Component& c) { return (mask >> (c.gameObject().layer() & 31)) & 1u; }
-
-// A soft round dot for particles drawn as quads.
-std::shared_ptr<Texture> makeDotTexture() {
-    const int n = 32;
-    auto t = Texture::create(n, n, 0xffffff00u);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            float dx = (float(x) + 0.5f) / n * 2 - 1, dy = (float(y) + 0.5f) / n * 2 - 1;
-            float r = std::sqrt(dx * dx + dy * dy);
-            float a = std::clamp((1 - r) * 4, 0.0f, 1.0f);
-            t->pixel(x, y)[3] = uint8_t(a * 255);
-        }
-    return t;
-}
 
 // Where a far point level with the eye, straight ahead, lands on the target.
 float horizonHeight(const Camera& camera) {
@@ -83,7 +70,7 @@ const Material& RenderSystem::defaultParticleMaterial() {
         particleMaterial_->unlit = true;
         particleMaterial_->transparent = true;
         particleMaterial_->doubleSided = true;
-        particleMaterial_->mainTexture = makeDotTexture();
+        particleMaterial_->mainTexture = procedural_textures::softDot();
     }
     return *particleMaterial_;
 }

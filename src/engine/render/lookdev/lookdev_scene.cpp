@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
+#include "engine/render/procedural_textures.h"
 #include "engine/render/render_system.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/runtime/engine.h"
@@ -68,6 +69,12 @@ void addGround(Scene& s) {
     addMesh(s, "Ground", primitives::box({400, 1, 400}), ground, {0, -0.5f, 100});
     auto island = Material::create(Color::hex(0xb6f0c8), "Island");
     addMesh(s, "Island", primitives::cylinder(7, 0.3f, 20), island, {0, 0.15f, 6});
+    // A soft dark patch where the column stands grounds it on the island.
+    auto contact = Material::create(Color(0.1f, 0.25f, 0.2f, 0.35f), "Contact shadow");
+    contact->transparent = true;
+    contact->unlit = true;
+    contact->mainTexture = procedural_textures::softDot(64, 0.6f);
+    addMesh(s, "Contact shadow", primitives::quad(9, 9), contact, {0, 0.31f, 6}).transform().setEulerAngles({90, 0, 0});
 }
 
 void addColumn(Scene& s, const std::shared_ptr<Mesh>& block, const std::shared_ptr<Material>& mat) {
