@@ -1,0 +1,45 @@
+#pragma once
+// A coloured, optionally textured shape: plain rectangles, rounded rectangles and circles drawn in
+// code (smooth edges at any size, for buttons and badges), nine-sliced sprites, and fills that
+// reveal part of the shape (a horizontal bar or a 360-degree radial sweep, e.g. a timer).
+#include <cstdint>
+#include <vector>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/sprite.h"
+
+namespace bb {
+
+enum class ImageShape { Rect, RoundedRect, Circle };
+enum class ImageType { Simple, Sliced, Filled };
+enum class FillMethod { Horizontal, Radial360 };
+/// Horizontal: Left or Right. Radial360: where the sweep starts.
+enum class FillOrigin { Bottom, Right, Top, Left };
+
+class Image : public Graphic {
+public:
+    Sprite sprite;
+    ImageType type = ImageType::Simple;
+    ImageShape shape = ImageShape::Rect;
+    float cornerRadius = 24; ///< canvas units (RoundedRect)
+    FillMethod fillMethod = FillMethod::Radial360;
+    FillOrigin fillOrigin = FillOrigin::Bottom;
+    float fillAmount = 1; ///< 0..1 (Filled)
+    bool fillClockwise = true;
+
+    void paint(UiPainter& painter, const PaintContext& ctx) override;
+
+    /// One convex piece of the drawn area in rectangle space; edge i (point i to i + 1) is soft
+    /// when it lies on the shape's curved outline or on the sweep's edge.
+    struct Piece {
+        std::vector<Vec2> points;
+        std::vector<uint8_t> softEdge; ///< 0 or 1 per edge
+    };
+    /// The convex pieces the image covers (after the fill), for `pixelsPerUnit` detail.
+    std::vector<Piece> pieces(float pixelsPerUnit) const;
+
+private:
+    void paintSliced(UiPainter& painter, const PaintContext& ctx, Color c) const;
+};
+
+} // namespace bb
