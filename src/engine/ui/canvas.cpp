@@ -28,9 +28,12 @@ float Canvas::scaleFactor() const { return scaleFor(windowSize(), referenceResol
 
 Vec2 Canvas::size() const { return windowSize() / scaleFactor(); }
 
-void Canvas::Awake() {
-    if (!gameObject().getComponent<RectTransform>()) gameObject().addComponent<RectTransform>();
+RectTransform& Canvas::rectTransform() const {
+    RectTransform* r = gameObject().getComponent<RectTransform>();
+    return r ? *r : gameObject().addComponent<RectTransform>();
 }
+
+void Canvas::Awake() { (void)rectTransform(); }
 
 void Canvas::OnEnable() { scene().system<UiSystem>().addCanvas(*this); }
 

@@ -10,6 +10,8 @@
 
 namespace bb {
 
+class RectTransform;
+
 enum class CanvasScaleMode {
     Expand,             ///< scale by the smaller of width and height ratios
     MatchWidthOrHeight, ///< blend the ratios logarithmically by `matchWidthOrHeight`
@@ -20,7 +22,7 @@ public:
     Vec2 referenceResolution{1080, 1920}; ///< canvas units
     CanvasScaleMode scaleMode = CanvasScaleMode::Expand;
     float matchWidthOrHeight = 0.5f; ///< 0 matches width, 1 height (MatchWidthOrHeight only)
-    /// Higher draws later (on top) and is hit-tested first.
+    /// Higher draws later (on top) and is hit-tested first (root canvases only).
     int sortOrder = 0;
 
     /// Window pixels per canvas unit for a window of `window` pixels.
@@ -31,6 +33,7 @@ public:
     Vec2 windowSize() const;
     /// The canvas's size in canvas units (window size / scale factor).
     Vec2 size() const;
+    RectTransform& rectTransform() const;
 
     void Awake() override;
     void OnEnable() override;

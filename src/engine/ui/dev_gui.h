@@ -45,7 +45,6 @@ public:
     void endFrame(UiDrawList& out);
     /// The pointer is over (or dragging) a developer window.
     bool wantsPointer() const;
-    bool inFrame() const { return inFrame_; }
     /// An ImGui texture id for one of our textures (for ImGui::Image).
     void* textureId(const std::shared_ptr<Texture>& texture);
 

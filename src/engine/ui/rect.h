@@ -10,8 +10,6 @@ namespace bb {
 /// Axis-aligned rectangle: `x`, `y` is the bottom-left corner, y up.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
-    constexpr float xMin() const { return x; }
-    constexpr float yMin() const { return y; }
     constexpr float xMax() const { return x + width; }
     constexpr float yMax() const { return y + height; }
     constexpr Vec2 min() const { return {x, y}; }
@@ -40,7 +38,6 @@ struct Affine2 {
         return {cs, sn, -sn, cs, 0, 0};
     }
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     /// this after o: (this * o).apply(p) == apply(o.apply(p)).
     Affine2 operator*(const Affine2& o) const {
         return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,

@@ -17,7 +17,6 @@ void RectTransform::stretch(float left, float bottom, float right, float top) {
 }
 
 RectTransform* RectTransform::parentRect() const {
-    if (gameObject().getComponent<Canvas>()) return nullptr;
     Transform* p = transform().parent();
     return p ? p->gameObject().getComponent<RectTransform>() : nullptr;
 }
@@ -55,7 +54,7 @@ Vec2 RectTransform::pivotInParent() const {
 
 Affine2 RectTransform::localToParent() const {
     Affine2 m = Affine2::translation(pivotInParent());
-    if (gameObject().getComponent<Canvas>()) return m;
+    if (!parentRect() && gameObject().getComponent<Canvas>()) return m;
     // Only the turn about the view axis matters in 2D: read it off the rotated x axis.
     Vec3 xAxis = transform().localRotation() * Vec3::right();
     float angle = std::atan2(xAxis.y, xAxis.x);

@@ -33,7 +33,7 @@ public:
     /// Fills the parent with the given insets (canvas units).
     void stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
 
-    /// The nearest ancestor's rectangle, or null for a canvas root.
+    /// The parent object's rectangle, or null at the root.
     RectTransform* parentRect() const;
     /// The canvas at the root of this tree, or null.
     Canvas* canvas() const;

@@ -17,7 +17,6 @@ public:
 
     /// Scissor for what follows, window pixels; nullopt for none.
     void setClip(std::optional<Rect> windowClip) { clip_ = windowClip; }
-    std::optional<Rect> clip() const { return clip_; }
     /// Texture for what follows; null draws plain white.
     void setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
 

@@ -35,7 +35,9 @@ void UiSystem::walk(const Visitor& fn) {
     std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
     std::vector<Canvas*> order;
     for (auto& c : canvases_)
-        if (c->isActiveAndEnabled() && !c->gameObject().isDestroying()) order.push_back(c.get());
+        // A nested canvas is drawn with the tree it sits in.
+        if (c->isActiveAndEnabled() && !c->gameObject().isDestroying() && !c->rectTransform().parentRect())
+            order.push_back(c.get());
     std::stable_sort(order.begin(), order.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (Canvas* c : order) {
         float s = c->scaleFactor();
@@ -78,7 +80,7 @@ PointerHandler* UiSystem::handlerAt(Vec2 p) {
     for (Transform* t = &g->transform(); t; t = t->parent()) {
         for (PointerHandler* h : t->gameObject().getComponents<PointerHandler>())
             if (h->isActiveAndEnabled()) return h;
-        if (t->gameObject().getComponent<Canvas>()) break;
+        if (!t->gameObject().getComponent<RectTransform>()) break;
     }
     return nullptr;
 }

@@ -184,3 +184,17 @@ TEST_F(Controls, DrawListFollowsHierarchyOrder) {
     frame();
     EXPECT_EQ(ui().drawList().indices.size(), 6u);
 }
+
+TEST_F(Controls, NestedCanvasIsLaidOutAndDrawnOnceWithItsTree) {
+    RectTransform& panel = box("panel", {0, 0}, {0, 0}, {100, 100}, {400, 400});
+    panel.pivot = {0, 0};
+    GameObject& inner = createUiObject(scene(), "inner canvas", &panel.transform());
+    inner.addComponent<Canvas>();
+    RectTransform& r = *inner.getComponent<RectTransform>();
+    r.stretch();
+    inner.addComponent<Image>();
+    frame();
+    EXPECT_EQ(ui().drawList().indices.size(), 6u);
+    const Rect wr = r.windowRect();
+    EXPECT_EQ(wr, (Rect{100, 100, 400, 400}));
+}
