@@ -50,6 +50,8 @@ public:
     Rect canvasRect() const { return localToCanvas().applyBounds(rect()); }
     /// Bounds of the rectangle in window pixels.
     Rect windowRect() const { return localToWindow().applyBounds(rect()); }
+    /// Where the pivot is on the window, pixels (a screen-space "position" of the rectangle).
+    Vec2 windowPivot() const { return localToWindow().apply({0, 0}); }
     /// Whether a window pixel point lies inside the (possibly rotated) rectangle.
     bool containsWindowPoint(Vec2 windowPoint) const;
     /// Where the pivot sits in the parent's space (the anchors' reference point plus the offset).

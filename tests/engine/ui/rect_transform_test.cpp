@@ -52,6 +52,7 @@ TEST_F(HalfSize, CanvasKeepsReferenceUnitsAndMapsToPixels) {
     r.pivot = {1, 1};
     expectRect(r.canvasRect(), {780, 1770, 200, 100}, "canvas units");
     expectRect(r.windowRect(), {390, 885, 100, 50}, "window pixels");
+    EXPECT_EQ(r.windowPivot(), (Vec2{490, 935}));
     EXPECT_TRUE(r.containsWindowPoint({400, 900}));
     EXPECT_FALSE(r.containsWindowPoint({380, 900}));
 }
