@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 #include "engine/ui/font_library.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_painter.h"
@@ -8,8 +10,18 @@ namespace bb {
 
 const TextLayout& Text::layout(FontLibrary& fonts) {
     Rect r = rectTransform().rect();
-    if (layoutFonts_ != &fonts || layoutText_ != text || !(layoutStyle_ == style) || !(layoutRect_ == r)) {
-        layout_ = layoutText(text, style, r, fonts);
+    if (layoutFonts_ != &fonts || layoutText_ != text || !(layoutStyle_ == style) || !(layoutRect_ == r) ||
+        layoutMin_ != minFontSize) {
+        TextStyle s = style;
+        layout_ = layoutText(text, s, r, fonts);
+        // Shrink in small steps while it overflows; the last step lands exactly on the minimum.
+        auto overflows = [&] { return layout_.size.x > r.width + 1e-3f || layout_.size.y > r.height + 1e-3f; };
+        while (minFontSize > 0 && s.fontSize > minFontSize && overflows()) {
+            s.fontSize = std::max(minFontSize, s.fontSize * 0.92f);
+            layout_ = layoutText(text, s, r, fonts);
+        }
+        fittedSize_ = s.fontSize;
+        layoutMin_ = minFontSize;
         layoutText_ = text;
         layoutStyle_ = style;
         layoutRect_ = r;
@@ -26,7 +38,7 @@ Vec2 Text::preferredSize(FontLibrary& fonts) const {
 
 void Text::paintGlyphs(UiPainter& painter, const PaintContext& ctx, Vec2 offset, Color base, bool forceColor) {
     FontLibrary& fonts = *ctx.fonts;
-    const float fs = style.fontSize, pixels = fs * ctx.canvasScale;
+    const float fs = fittedSize_, pixels = fs * ctx.canvasScale;
     painter.setTexture(fonts.atlas());
     for (const TextItem& it : layout_.items) {
         if (it.sprite >= 0 || it.isSpace()) continue;
@@ -53,7 +65,7 @@ void Text::paint(UiPainter& painter, const PaintContext& ctx) {
     layout(fonts);
     // Bake every glyph first: a full atlas starts over, which would move glyphs already drawn.
     for (const TextItem& it : layout_.items)
-        if (it.sprite < 0) fonts.glyph(it.codepoint, style.fontSize * ctx.canvasScale);
+        if (it.sprite < 0) fonts.glyph(it.codepoint, fittedSize_ * ctx.canvasScale);
 
     if (shadowOffset != Vec2{}) paintGlyphs(painter, ctx, shadowOffset, shadowColor * Color(1, 1, 1, c.a), true);
     if (outlineWidth > 0) {
@@ -67,7 +79,7 @@ void Text::paint(UiPainter& painter, const PaintContext& ctx) {
         const Sprite* s = it.sprite >= 0 ? fonts.inlineSprite(it.sprite) : nullptr;
         if (!s) continue;
         painter.setTexture(s->texture);
-        Rect box = inlineSpriteBox(it.pen, style.fontSize);
+        Rect box = inlineSpriteBox(it.pen, fittedSize_);
         const Vec2 pos[4] = {ctx.toWindow.apply(box.min()), ctx.toWindow.apply({box.xMax(), box.y}),
                              ctx.toWindow.apply(box.max()), ctx.toWindow.apply({box.x, box.yMax()})};
         const Rect& q = s->uv;

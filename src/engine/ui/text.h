@@ -16,10 +16,14 @@ public:
     Color outlineColor = Color(0, 0, 0, 0.85f);
     Vec2 shadowOffset;      ///< canvas units; zero for none
     Color shadowColor = Color(0, 0, 0, 0.45f);
+    /// Above 0: the font shrinks (down to this size, canvas units) until the text fits its rectangle.
+    float minFontSize = 0;
 
     Text() { raycastTarget = false; }
     /// The current layout (recomputed when the text, style or rectangle changed).
     const TextLayout& layout(FontLibrary& fonts);
+    /// The font size the layout uses (below style.fontSize when shrunk to fit).
+    float fittedFontSize() const { return fittedSize_; }
     /// The size the text needs without wrapping, canvas units.
     Vec2 preferredSize(FontLibrary& fonts) const;
 
@@ -32,6 +36,8 @@ private:
     std::string layoutText_;
     TextStyle layoutStyle_;
     Rect layoutRect_;
+    float layoutMin_ = 0;
+    float fittedSize_ = 0;
     const FontLibrary* layoutFonts_ = nullptr;
 };
 

@@ -172,3 +172,22 @@ TEST_F(TextDraw, TextPaintsGlyphsAndIconWithOutline) {
     frame();
     EXPECT_EQ(ui().drawList().batches[0].indexCount, 9u * 2 * 6) << "eight outline copies and the face";
 }
+
+TEST_F(TextDraw, ShrinksToFitDownToItsMinimum) {
+    RectTransform& r = box("coins", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {300, 80});
+    Text& t = r.gameObject().addComponent<Text>();
+    t.style.fontSize = 60;
+    t.style.wrap = false;
+    t.text = "12";
+    t.minFontSize = 20;
+    t.layout(ui().fonts());
+    EXPECT_FLOAT_EQ(t.fittedFontSize(), 60) << "fits as it is";
+    t.text = "<sprite=0>123,456,789 A";
+    const TextLayout& l = t.layout(ui().fonts());
+    EXPECT_LT(t.fittedFontSize(), 60);
+    EXPECT_GE(t.fittedFontSize(), 20);
+    EXPECT_LE(l.size.x, 300.001f);
+    t.text = "a text far too long to ever fit into three hundred units";
+    t.layout(ui().fonts());
+    EXPECT_FLOAT_EQ(t.fittedFontSize(), 20) << "stops at the minimum";
+}
