@@ -74,37 +74,62 @@ Graphic* UiSystem::raycast(Vec2 p) {
     return top;
 }
 
-PointerHandler* UiSystem::handlerAt(Vec2 p) {
+PointerHandler* UiSystem::findHandler(Vec2 p, bool dragOnly) {
     Graphic* g = raycast(p);
     if (!g) return nullptr;
     for (Transform* t = &g->transform(); t; t = t->parent()) {
         for (PointerHandler* h : t->gameObject().getComponents<PointerHandler>())
-            if (h->isActiveAndEnabled()) return h;
+            if (h->isActiveAndEnabled() && (!dragOnly || h->handlesDrag())) return h;
         if (!t->gameObject().getComponent<RectTransform>()) break;
     }
     return nullptr;
+}
+
+PointerHandler* UiSystem::handlerAt(Vec2 p) { return findHandler(p, false); }
+
+PointerHandler* UiSystem::dragHandlerAt(Vec2 p) { return findHandler(p, true); }
+
+float UiSystem::dragThreshold() const { return std::max(10.0f, engine_.input().screen().dpi * 0.05f); }
+
+void UiSystem::endGesture(Vec2 p) {
+    Ref<PointerHandler> pressed = pressed_, dragTarget = dragTarget_;
+    bool dragging = dragging_;
+    pressed_.reset();
+    dragTarget_.reset();
+    dragging_ = false;
+    if (dragging && dragTarget) dragTarget->onEndDrag({pressPosition_, p, {}});
+    if (pressed) pressed->onPointerUp(handlerAt(p) == pressed.get());
 }
 
 void UiSystem::routePointer() {
     Input& in = engine_.input();
     const Vec2 p = in.pointerPosition();
     if (in.pointerPressedThisFrame() && in.pointerDown()) {
-        pressed_.reset();
-        if (PointerHandler* h = handlerAt(p); h && h->isInteractable()) {
-            in.consumePointerDown();
-            pressed_ = h;
-            h->onPointerDown();
+        PointerHandler* h = handlerAt(p);
+        PointerHandler* d = dragHandlerAt(p);
+        pressed_ = h && h->isInteractable() ? h : nullptr;
+        dragTarget_ = d && d->isInteractable() ? d : nullptr;
+        dragging_ = false;
+        pressPosition_ = lastPosition_ = p;
+        if (pressed_ || dragTarget_) in.consumePointerDown();
+        if (pressed_) pressed_->onPointerDown();
+    }
+    if (!pressed_ && !dragTarget_) return;
+    if (dragTarget_ && !dragging_ && (p - pressPosition_).length() >= dragThreshold()) {
+        dragging_ = true;
+        if (pressed_ && pressed_ != dragTarget_) {
+            Ref<PointerHandler> cancelled = pressed_;
+            pressed_.reset();
+            cancelled->onPointerUp(false);
         }
+        if (dragTarget_) dragTarget_->onBeginDrag({pressPosition_, p, {}});
     }
-    if (!pressed_) return;
-    bool over = handlerAt(p) == pressed_.get();
-    if (in.pointerUp() || !in.pointerHeld()) {
-        PointerHandler* h = pressed_.get();
-        pressed_.reset();
-        h->onPointerUp(over);
-    } else {
-        pressed_->onPressedOver(over);
+    if (dragging_ && dragTarget_ && p != lastPosition_) {
+        dragTarget_->onDrag({pressPosition_, p, p - lastPosition_});
+        lastPosition_ = p;
     }
+    if (in.pointerUp() || !in.pointerHeld()) endGesture(p);
+    else if (pressed_) pressed_->onPressedOver(handlerAt(p) == pressed_.get());
 }
 
 void UiSystem::earlyUpdate() {

@@ -45,6 +45,10 @@ public:
     Graphic* raycast(Vec2 windowPoint);
     /// The handler that would take a press at the point, interactable or not; null when none.
     PointerHandler* handlerAt(Vec2 windowPoint);
+    /// The handler that would take a drag starting at the point; null when none.
+    PointerHandler* dragHandlerAt(Vec2 windowPoint);
+    /// Pixels the pointer must move before a press becomes a drag (by the screen's density).
+    float dragThreshold() const;
     /// The engine's fonts (made on first use and kept as an engine service).
     FontLibrary& fonts();
 
@@ -59,13 +63,17 @@ private:
     void walk(const Visitor& fn);
     void walkObject(GameObject& go, const Affine2& parentToWindow, GroupState group, std::optional<Rect> clip,
                     float scale, const Visitor& fn);
+    PointerHandler* findHandler(Vec2 p, bool dragOnly);
     void routePointer();
+    void endGesture(Vec2 p);
 
     Scene& scene_;
     Engine& engine_;
     std::vector<Ref<Canvas>> canvases_;
     UiDrawList drawList_;
-    Ref<PointerHandler> pressed_;
+    Ref<PointerHandler> pressed_, dragTarget_;
+    Vec2 pressPosition_, lastPosition_;
+    bool dragging_ = false;
 };
 
 } // namespace bb

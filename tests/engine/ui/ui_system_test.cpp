@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/pointer_down_area.h"
+#include "engine/ui/pointer_areas.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_fixture.h"
 
@@ -197,4 +197,43 @@ TEST_F(Controls, NestedCanvasIsLaidOutAndDrawnOnceWithItsTree) {
     EXPECT_EQ(ui().drawList().indices.size(), 6u);
     const Rect wr = r.windowRect();
     EXPECT_EQ(wr, (Rect{100, 100, 400, 400}));
+}
+
+TEST_F(Controls, DragOnAStripCancelsTheButtonBelowAndATapDoesNot) {
+    RectTransform& strip = box("strip", {0, 0}, {0, 0}, {0, 0}, {1080, 400});
+    strip.pivot = {0, 0};
+    strip.gameObject().addComponent<Image>().color = Color::clear();
+    DragArea& area = strip.gameObject().addComponent<DragArea>();
+    int begins = 0, ends = 0;
+    Vec2 moved;
+    area.beginDrag = [&](const PointerDrag&) { ++begins; };
+    area.drag = [&](const PointerDrag& d) { moved += d.delta; };
+    area.endDrag = [&](const PointerDrag& d) {
+        ++ends;
+        EXPECT_EQ(d.pressPosition, (Vec2{150, 150}));
+    };
+    button("page button", {100, 100}, {200, 100}, &strip);
+
+    struct Case {
+        const char* what;
+        float move; // pixels, over four frames
+        int clicks, drags;
+    } cases[] = {{"tap with a little jitter", 4, 1, 0}, {"swipe", -120, 0, 1}};
+    for (const Case& c : cases) {
+        clicks = begins = ends = 0;
+        moved = {};
+        engine.input().queuePointer({PointerEvent::Type::Down, {150, 150}});
+        frame();
+        EXPECT_FALSE(engine.input().pointerDown()) << c.what;
+        for (int i = 1; i <= 4; ++i) {
+            engine.input().queuePointer({PointerEvent::Type::Move, {150 + c.move * i / 4, 150}});
+            frame();
+        }
+        engine.input().queuePointer({PointerEvent::Type::Up, {150 + c.move, 150}});
+        frame();
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+        EXPECT_EQ(begins, c.drags) << c.what;
+        EXPECT_EQ(ends, c.drags) << c.what;
+        EXPECT_NEAR(moved.x, c.drags ? c.move : 0, 1e-3f) << c.what << ": deltas add up to the whole drag";
+    }
 }
