@@ -93,8 +93,18 @@ float originAngle(FillOrigin o) {
 
 } // namespace
 
-std::vector<Image::Piece> Image::pieces(float pixelsPerUnit) const {
+Rect Image::drawnRect() const {
     Rect r = rectTransform().rect();
+    if (!preserveAspect || !sprite.texture || r.width <= 0 || r.height <= 0) return r;
+    float w = sprite.uv.width * float(sprite.texture->width), h = sprite.uv.height * float(sprite.texture->height);
+    if (w <= 0 || h <= 0) return r;
+    float scale = std::min(r.width / w, r.height / h);
+    Vec2 size{w * scale, h * scale}, c = r.center();
+    return {c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
+}
+
+std::vector<Image::Piece> Image::pieces(float pixelsPerUnit) const {
+    Rect r = drawnRect();
     if (r.width <= 0 || r.height <= 0) return {};
     Piece shapePiece = outline(r, shape, cornerRadius, pixelsPerUnit);
     if (type != ImageType::Filled || fillAmount >= 1) return {shapePiece};
@@ -130,7 +140,7 @@ void Image::paint(UiPainter& painter, const PaintContext& ctx) {
     if (c.a <= 0) return;
     painter.setTexture(sprite.texture);
     if (type == ImageType::Sliced && sprite.texture && sprite.hasBorder()) return paintSliced(painter, ctx, c);
-    Rect r = rectTransform().rect();
+    Rect r = drawnRect();
     std::vector<Vec2> pos, uv;
     for (const Piece& piece : pieces(ctx.canvasScale)) {
         pos.clear();

@@ -26,6 +26,11 @@ public:
     FillOrigin fillOrigin = FillOrigin::Bottom;
     float fillAmount = 1; ///< 0..1 (Filled)
     bool fillClockwise = true;
+    /// Shrinks the drawn area to the sprite's aspect ratio, centred in the rectangle.
+    bool preserveAspect = false;
+
+    /// The area drawn in rectangle space (the rectangle, or less with preserveAspect).
+    Rect drawnRect() const;
 
     void paint(UiPainter& painter, const PaintContext& ctx) override;
 

@@ -75,6 +75,11 @@ Affine2 RectTransform::localToWindow() const {
     return Affine2::scaling({s, s}) * localToCanvas();
 }
 
+void RectTransform::setWindowPosition(Vec2 windowPoint) {
+    Affine2 parentToWindow = localToWindow() * localToParent().inverse();
+    anchoredPosition += parentToWindow.inverse().apply(windowPoint) - pivotInParent();
+}
+
 bool RectTransform::containsWindowPoint(Vec2 windowPoint) const {
     Affine2 m = localToWindow();
     if (m.singular()) return false;

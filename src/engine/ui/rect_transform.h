@@ -52,6 +52,10 @@ public:
     Rect windowRect() const { return localToWindow().applyBounds(rect()); }
     /// Where the pivot is on the window, pixels (a screen-space "position" of the rectangle).
     Vec2 windowPivot() const { return localToWindow().apply({0, 0}); }
+    /// A window pixel point in this rectangle's space.
+    Vec2 windowToLocal(Vec2 windowPoint) const { return localToWindow().inverse().apply(windowPoint); }
+    /// Moves the pivot onto a window pixel point (by changing anchoredPosition).
+    void setWindowPosition(Vec2 windowPoint);
     /// Whether a window pixel point lies inside the (possibly rotated) rectangle.
     bool containsWindowPoint(Vec2 windowPoint) const;
     /// Where the pivot sits in the parent's space (the anchors' reference point plus the offset).

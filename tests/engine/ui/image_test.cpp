@@ -103,3 +103,11 @@ TEST_F(Images, SlicedSpriteKeepsBorders) {
     EXPECT_FLOAT_EQ(dl.vertices[1].x - dl.vertices[0].x, 16);
     EXPECT_FLOAT_EQ(dl.vertices[1].u, 0.25f);
 }
+
+TEST_F(Images, PreserveAspectFitsTheSpriteInside) {
+    Image& img = image({300, 100});
+    img.sprite = Sprite::of(Texture::create(64, 32));
+    EXPECT_EQ(img.drawnRect(), (Rect{-150, -50, 300, 100}));
+    img.preserveAspect = true;
+    EXPECT_EQ(img.drawnRect(), (Rect{-100, -50, 200, 100}));
+}

@@ -98,3 +98,15 @@ TEST_F(UiFixture, SafeAreaIsTheWholeWindowOnDesktop) {
     Rect r = safeArea(engine);
     expectRect(r, {0, 0, 1080, 1920}, "desktop");
 }
+
+TEST_F(HalfSize, PlacingAtAWindowPointUnderAScaledParent) {
+    RectTransform& hud = box("hud", {0, 0}, {0, 0}, {200, 300}, {400, 400});
+    hud.transform().setLocalScale({2, 2, 1});
+    RectTransform& points = box("+10", {1, 1}, {1, 1}, {}, {100, 50}, &hud);
+    points.setWindowPosition({120, 700});
+    EXPECT_NEAR(points.windowPivot().x, 120, 1e-3f);
+    EXPECT_NEAR(points.windowPivot().y, 700, 1e-3f);
+    Vec2 local = points.windowToLocal({120 + 10, 700});
+    EXPECT_NEAR(local.x, 10.0f / 0.5f / 2, 1e-3f) << "one window pixel is 1 / (canvas scale x parent scale) units";
+    EXPECT_NEAR(local.y, 0, 1e-3f);
+}
