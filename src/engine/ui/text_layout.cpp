@@ -1,6 +1,7 @@
 #include "engine/ui/text_layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -13,17 +14,22 @@ namespace {
 constexpr float kSpriteSize = 1.0f;    // ems
 constexpr float kSpriteAdvance = 1.1f; // ems: the icon plus a little air
 
-// Decodes one UTF-8 sequence at `i`; malformed bytes read as U+FFFD, one byte each.
+// Decodes one UTF-8 sequence at `i`; a malformed or cut-off sequence reads as U+FFFD and skips
+// one byte, so bad text still shows and never overruns.
 uint32_t decodeUtf8(std::string_view s, size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + size_t(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (extra == 0) {
         ++i;
-        return extra == 0 ? c : 0xFFFD;
+        return c;
     }
-    uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    if (extra < 0 || i + size_t(extra) >= s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    uint32_t cp = c & (0x3Fu >> extra);
     for (int k = 1; k <= extra; ++k) {
-        unsigned char n = static_cast<unsigned char>(s[i + size_t(k)]);
+        const unsigned char n = static_cast<unsigned char>(s[i + size_t(k)]);
         if ((n & 0xC0) != 0x80) {
             ++i;
             return 0xFFFD;
@@ -32,6 +38,10 @@ uint32_t decodeUtf8(std::string_view s, size_t& i) {
     }
     i += size_t(extra) + 1;
     return cp;
+}
+
+bool isDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
 }
 
 bool isCjk(uint32_t cp) {
@@ -60,7 +70,7 @@ bool readTag(std::string_view s, size_t& i, std::vector<Color>& colors, std::vec
     std::string_view tag = s.substr(i + 1, end - i - 1);
     if (tag.starts_with("sprite=")) {
         std::string_view num = tag.substr(7);
-        if (num.empty() || num.size() > 4 || !std::all_of(num.begin(), num.end(), ::isdigit)) return false;
+        if (num.size() > 4 || !isDigits(num)) return false;
         Token t;
         t.item.sprite = std::atoi(std::string(num).c_str());
         out.push_back(t);

@@ -191,3 +191,18 @@ TEST_F(TextDraw, ShrinksToFitDownToItsMinimum) {
     t.layout(ui().fonts());
     EXPECT_FLOAT_EQ(t.fittedFontSize(), 20) << "stops at the minimum";
 }
+
+TEST(TextLayout, MalformedUtf8ShowsReplacementsAndNeverOverruns) {
+    struct Case {
+        const char* bytes;
+        std::u32string shown;
+    } cases[] = {
+        {"a\xFF" "b", U"a\uFFFDb"},
+        {"\xE4\xB8", U"\uFFFD\uFFFD"},        // cut off at the end
+        {"\xE4" "ab", U"\uFFFDab"},           // continuation missing
+        {"\xC3\xA9", U"\u00E9"},              // é
+        {"\xF0\x9F\x98\x80", U"\U0001F600"},  // four bytes
+        {"<sprite=12345>", U"<sprite=12345>"}, // absurd sprite index stays text
+    };
+    for (const Case& c : cases) EXPECT_EQ(lineText(lay(c.bytes), 0), c.shown) << c.bytes;
+}
