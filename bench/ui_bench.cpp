@@ -50,7 +50,8 @@ static void BM_MixSixteenVoices(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         if (mixer.voiceCount() < 16)
-            for (const auto& c : clips) mixer.play(c, {.volume = 0.5f, .pitch = 1.2f, .loop = true});
+            for (const auto& c : clips)
+                mixer.play(c, {.volume = 0.5f, .pitch = 1.2f, .loop = true});
         state.ResumeTiming();
         mixer.render(out.data(), 512);
         benchmark::DoNotOptimize(out.data());

@@ -12,7 +12,8 @@ void NullAudioDevice::update(float unscaledSeconds) {
     pendingFrames_ -= frames;
     constexpr int kChunk = 1024;
     scratch_.resize(kChunk * 2);
-    for (; frames > 0; frames -= kChunk) mixer_.render(scratch_.data(), std::min(frames, kChunk));
+    for (; frames > 0; frames -= kChunk)
+        mixer_.render(scratch_.data(), std::min(frames, kChunk));
 }
 
 AudioDevice& audioDevice(Engine& engine) {

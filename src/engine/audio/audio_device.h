@@ -16,7 +16,7 @@ namespace bb {
 class Engine;
 
 class AudioDevice {
-public:
+  public:
     explicit AudioDevice(int sampleRate) : mixer_(sampleRate) {}
     virtual ~AudioDevice() = default;
     AudioDevice(const AudioDevice&) = delete;
@@ -28,18 +28,18 @@ public:
     /// Once per frame with the unscaled frame time (seconds); real devices pull on their own thread.
     virtual void update(float unscaledSeconds) { (void)unscaledSeconds; }
 
-protected:
+  protected:
     AudioMixer mixer_;
 };
 
 class NullAudioDevice : public AudioDevice {
-public:
+  public:
     explicit NullAudioDevice(int sampleRate = 48000) : AudioDevice(sampleRate) {}
     bool isOutput() const override { return false; }
     /// Mixes and discards as many frames as `unscaledSeconds` holds.
     void update(float unscaledSeconds) override;
 
-private:
+  private:
     double pendingFrames_ = 0;
     std::vector<float> scratch_;
 };

@@ -83,7 +83,8 @@ void AudioMixer::mixVoice(Voice& v, float* out, int frames) {
             }
             v.position = std::fmod(v.position, double(n));
         }
-        v.gain = v.gain < target ? std::min(target, v.gain + kSlewPerFrame) : std::max(target, v.gain - kSlewPerFrame);
+        v.gain = v.gain < target ? std::min(target, v.gain + kSlewPerFrame)
+                                 : std::max(target, v.gain - kSlewPerFrame);
         if (v.stopping && v.gain <= 0) {
             v.finished = true;
             return;

@@ -20,7 +20,7 @@ struct VoiceParams {
 };
 
 class AudioMixer {
-public:
+  public:
     using VoiceId = uint32_t; ///< 0 is never a voice
     explicit AudioMixer(int sampleRate = 48000) : sampleRate_(sampleRate) {}
 
@@ -42,7 +42,7 @@ public:
     /// Writes `frames` stereo frames (left, right) into `out`, replacing what was there.
     void render(float* out, int frames);
 
-private:
+  private:
     struct Voice {
         VoiceId id;
         std::shared_ptr<const AudioClip> clip;

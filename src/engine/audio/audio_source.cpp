@@ -18,7 +18,8 @@ void AudioSource::refresh() {
     AudioMixer* m = mixer();
     if (main_) m->set(main_, params(1, loop_));
     std::erase_if(oneShots_, [m](const OneShot& s) { return !m->isPlaying(s.id); });
-    for (const OneShot& s : oneShots_) m->set(s.id, params(s.scale, false));
+    for (const OneShot& s : oneShots_)
+        m->set(s.id, params(s.scale, false));
 }
 
 void AudioSource::setVolume(float v) {
@@ -51,20 +52,23 @@ void AudioSource::stop() {
     AudioMixer* m = mixer();
     if (main_) m->stop(main_);
     main_ = 0;
-    for (const OneShot& s : oneShots_) m->stop(s.id);
+    for (const OneShot& s : oneShots_)
+        m->stop(s.id);
     oneShots_.clear();
 }
 
 void AudioSource::playOneShot(std::shared_ptr<AudioClip> c, float volumeScale) {
     AudioMixer* m = mixer();
     std::erase_if(oneShots_, [m](const OneShot& s) { return !m->isPlaying(s.id); });
-    if (AudioMixer::VoiceId id = m->play(std::move(c), params(volumeScale, false))) oneShots_.push_back({id, volumeScale});
+    if (AudioMixer::VoiceId id = m->play(std::move(c), params(volumeScale, false)))
+        oneShots_.push_back({id, volumeScale});
 }
 
 bool AudioSource::isPlaying() const {
     AudioMixer* m = mixer();
     if (main_ && m->isPlaying(main_)) return true;
-    return std::any_of(oneShots_.begin(), oneShots_.end(), [m](const OneShot& s) { return m->isPlaying(s.id); });
+    return std::any_of(oneShots_.begin(), oneShots_.end(),
+                       [m](const OneShot& s) { return m->isPlaying(s.id); });
 }
 
 float AudioSource::time() const { return main_ ? mixer()->position(main_) : 0; }

@@ -13,7 +13,7 @@
 namespace bb {
 
 class AudioSource : public Behaviour {
-public:
+  public:
     std::shared_ptr<AudioClip> clip;
     /// Starts `clip` when the source wakes.
     bool playOnAwake = false;
@@ -42,7 +42,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct OneShot {
         AudioMixer::VoiceId id;
         float scale;

@@ -7,12 +7,12 @@ namespace bb {
 class Scene;
 
 class AudioSystem : public SceneSystem {
-public:
+  public:
     static constexpr int kOrder = SystemOrder::Audio;
     explicit AudioSystem(Scene& scene) : scene_(scene) {}
     void update() override;
 
-private:
+  private:
     Scene& scene_;
 };
 

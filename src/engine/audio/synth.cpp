@@ -22,10 +22,14 @@ float Envelope::level(float t, float held) const {
 float oscillator(Wave w, float phase, float duty, uint32_t& noise) {
     phase -= std::floor(phase);
     switch (w) {
-    case Wave::Sine: return std::sin(2 * kPi * phase);
-    case Wave::Square: return phase < duty ? 1.0f : -1.0f;
-    case Wave::Triangle: return phase < 0.5f ? 4 * phase - 1 : 3 - 4 * phase;
-    case Wave::Saw: return 2 * phase - 1;
+    case Wave::Sine:
+        return std::sin(2 * kPi * phase);
+    case Wave::Square:
+        return phase < duty ? 1.0f : -1.0f;
+    case Wave::Triangle:
+        return phase < 0.5f ? 4 * phase - 1 : 3 - 4 * phase;
+    case Wave::Saw:
+        return 2 * phase - 1;
     case Wave::Noise:
         noise = noise * 1664525u + 1013904223u; // a fixed LCG: the same seed makes the same sound
         return float(noise >> 8) / float(1u << 23) - 1;
@@ -54,14 +58,15 @@ void Synth::render(const Tone& t, int sampleRate, std::vector<float>& out) {
         const float time = float(i) / float(sampleRate);
         const float sweep = t.held > 0 ? std::min(1.0f, time / t.held) : 1.0f;
         float hz = t.startHz * std::pow(t.endHz / t.startHz, sweep);
-        if (t.vibratoHz > 0) hz *= std::exp2(t.vibratoSemitones / 12 * std::sin(2 * kPi * t.vibratoHz * time));
+        if (t.vibratoHz > 0)
+            hz *= std::exp2(t.vibratoSemitones / 12 * std::sin(2 * kPi * t.vibratoHz * time));
         float s = oscillator(t.wave, float(phase), t.duty, noise);
         phase += double(hz) / sampleRate;
         phase -= std::floor(phase);
         if (filtered) {
             float u = float(i) / float(count);
-            s = filter.process(s, t.lowPassStartHz * std::pow(t.lowPassEndHz / t.lowPassStartHz, u), t.resonance,
-                               sampleRate);
+            s = filter.process(s, t.lowPassStartHz * std::pow(t.lowPassEndHz / t.lowPassStartHz, u),
+                               t.resonance, sampleRate);
         }
         out[start + i] += s * t.volume * t.envelope.level(time, t.held);
     }
@@ -69,11 +74,14 @@ void Synth::render(const Tone& t, int sampleRate, std::vector<float>& out) {
 
 std::shared_ptr<AudioClip> Synth::build(std::string name, float peak) const {
     std::vector<float> samples;
-    for (const Tone& t : tones_) render(t, sampleRate_, samples);
+    for (const Tone& t : tones_)
+        render(t, sampleRate_, samples);
     float loudest = 0;
-    for (float s : samples) loudest = std::max(loudest, std::fabs(s));
+    for (float s : samples)
+        loudest = std::max(loudest, std::fabs(s));
     if (loudest > peak && loudest > 0)
-        for (float& s : samples) s *= peak / loudest;
+        for (float& s : samples)
+            s *= peak / loudest;
     return AudioClip::mono(std::move(name), sampleRate_, std::move(samples));
 }
 

@@ -24,10 +24,10 @@ struct Envelope {
 struct Tone {
     Wave wave = Wave::Sine;
     float startHz = 440, endHz = 440;
-    float held = 0.2f;  ///< seconds before the release starts
-    float delay = 0;    ///< seconds from the start of the clip
+    float held = 0.2f; ///< seconds before the release starts
+    float delay = 0;   ///< seconds from the start of the clip
     float volume = 0.5f;
-    float duty = 0.5f;  ///< square waves: fraction of the period that is high
+    float duty = 0.5f; ///< square waves: fraction of the period that is high
     Envelope envelope;
     float vibratoHz = 0, vibratoSemitones = 0;
     /// Low-pass cutoff sweeping over the tone's whole length; 0 for none.
@@ -44,16 +44,16 @@ float oscillator(Wave w, float phase, float duty, uint32_t& noise);
 
 /// A two-pole state-variable low-pass (Chamberlin), stable up to about a sixth of the rate.
 class LowPass {
-public:
+  public:
     /// Filters one sample with the cutoff `hz` at `sampleRate`.
     float process(float in, float hz, float q, int sampleRate);
 
-private:
+  private:
     float low_ = 0, band_ = 0;
 };
 
 class Synth {
-public:
+  public:
     explicit Synth(int sampleRate = 48000) : sampleRate_(sampleRate) {}
     Synth& add(const Tone& t) {
         tones_.push_back(t);
@@ -64,7 +64,7 @@ public:
     /// Renders one tone into `out` (mixed in at its delay), growing `out` as needed.
     static void render(const Tone& t, int sampleRate, std::vector<float>& out);
 
-private:
+  private:
     int sampleRate_;
     std::vector<Tone> tones_;
 };

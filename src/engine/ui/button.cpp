@@ -35,8 +35,10 @@ void Button::onPointerUp(bool over) {
 }
 
 void Button::applyLook(float t) {
-    if (RectTransform* r = gameObject().getComponent<RectTransform>()) r->feedbackScale = 1 + (pressedScale - 1) * t;
-    if (Graphic* g = graphic()) g->tint = isInteractable() ? lerp(normalColor, pressedColor, t) : disabledColor;
+    if (RectTransform* r = gameObject().getComponent<RectTransform>())
+        r->feedbackScale = 1 + (pressedScale - 1) * t;
+    if (Graphic* g = graphic())
+        g->tint = isInteractable() ? lerp(normalColor, pressedColor, t) : disabledColor;
 }
 
 } // namespace bb

@@ -11,15 +11,15 @@ namespace bb {
 class Graphic;
 
 class Button : public PointerHandler {
-public:
+  public:
     UiEvent onClick;
     /// The graphic the tint applies to; the first graphic on the object when unset.
     Ref<Graphic> targetGraphic;
     Color normalColor = Color::white();
     Color pressedColor = Color::rgb8(200, 200, 200);
     Color disabledColor = Color(0.78f, 0.78f, 0.78f, 0.5f);
-    float pressedScale = 0.94f;     ///< of the object's own scale, while held over it
-    float fadeDuration = 0.08f;     ///< seconds (unscaled) to ease between looks
+    float pressedScale = 0.94f; ///< of the object's own scale, while held over it
+    float fadeDuration = 0.08f; ///< seconds (unscaled) to ease between looks
 
     void Start() override;
     void Update() override;
@@ -28,12 +28,12 @@ public:
     void onPressedOver(bool over) override { pressedOver_ = over; }
     void onPointerDown() override { pressedOver_ = true; }
 
-private:
+  private:
     Graphic* graphic();
     void applyLook(float t);
 
     bool pressedOver_ = false;
-    float look_ = 0;  ///< 0 normal .. 1 pressed
+    float look_ = 0; ///< 0 normal .. 1 pressed
 };
 
 } // namespace bb

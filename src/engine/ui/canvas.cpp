@@ -24,7 +24,9 @@ Vec2 Canvas::windowSize() const {
     return {float(s.width), float(s.height)};
 }
 
-float Canvas::scaleFactor() const { return scaleFor(windowSize(), referenceResolution, scaleMode, matchWidthOrHeight); }
+float Canvas::scaleFactor() const {
+    return scaleFor(windowSize(), referenceResolution, scaleMode, matchWidthOrHeight);
+}
 
 Vec2 Canvas::size() const { return windowSize() / scaleFactor(); }
 

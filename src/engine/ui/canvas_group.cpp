@@ -13,7 +13,8 @@ GroupState GroupState::under(const CanvasGroup& g) const {
 
 GroupState groupStateOf(GameObject& go) {
     std::vector<GameObject*> chain;
-    for (Transform* t = &go.transform(); t; t = t->parent()) chain.push_back(&t->gameObject());
+    for (Transform* t = &go.transform(); t; t = t->parent())
+        chain.push_back(&t->gameObject());
     GroupState s;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         for (CanvasGroup* g : (*it)->getComponents<CanvasGroup>())

@@ -13,14 +13,16 @@ namespace {
 // Switches ImGui to this instance's context for the scope.
 struct ContextScope {
     ImGuiContext* previous;
-    explicit ContextScope(ImGuiContext* c) : previous(ImGui::GetCurrentContext()) { ImGui::SetCurrentContext(c); }
+    explicit ContextScope(ImGuiContext* c) : previous(ImGui::GetCurrentContext()) {
+        ImGui::SetCurrentContext(c);
+    }
     ~ContextScope() { ImGui::SetCurrentContext(previous); }
 };
 
 constexpr std::pair<ImGuiKey, Key> kKeys[] = {
-    {ImGuiKey_Tab, Key::Tab},           {ImGuiKey_LeftArrow, Key::Left}, {ImGuiKey_RightArrow, Key::Right},
-    {ImGuiKey_UpArrow, Key::Up},        {ImGuiKey_DownArrow, Key::Down}, {ImGuiKey_Backspace, Key::Backspace},
-    {ImGuiKey_Enter, Key::Return},      {ImGuiKey_Escape, Key::Escape},  {ImGuiKey_Space, Key::Space},
+    {ImGuiKey_Tab, Key::Tab},      {ImGuiKey_LeftArrow, Key::Left}, {ImGuiKey_RightArrow, Key::Right},
+    {ImGuiKey_UpArrow, Key::Up},   {ImGuiKey_DownArrow, Key::Down}, {ImGuiKey_Backspace, Key::Backspace},
+    {ImGuiKey_Enter, Key::Return}, {ImGuiKey_Escape, Key::Escape},  {ImGuiKey_Space, Key::Space},
 };
 } // namespace
 
@@ -31,9 +33,12 @@ DevGui::DevGui(const std::string& fontPath, float fontPixels) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr; // window placement is not worth a file in the player's folder
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-    for (auto [imguiKey, key] : kKeys) io.KeyMap[imguiKey] = int(key);
-    if (std::ifstream(fontPath).good()) io.Fonts->AddFontFromFileTTF(fontPath.c_str(), fontPixels);
-    else io.Fonts->AddFontDefault();
+    for (auto [imguiKey, key] : kKeys)
+        io.KeyMap[imguiKey] = int(key);
+    if (std::ifstream(fontPath).good())
+        io.Fonts->AddFontFromFileTTF(fontPath.c_str(), fontPixels);
+    else
+        io.Fonts->AddFontDefault();
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
@@ -87,7 +92,8 @@ void DevGui::beginFrame(Engine& engine) {
     Vec2 p = in.pointerPosition();
     io.MousePos = ImVec2(p.x, displayHeight_ - p.y);
     io.MouseDown[0] = in.pointerHeld() || in.pointerPressedThisFrame();
-    for (auto [imguiKey, key] : kKeys) io.KeysDown[int(key)] = in.keyHeld(key);
+    for (auto [imguiKey, key] : kKeys)
+        io.KeysDown[int(key)] = in.keyHeld(key);
     ImGui::NewFrame();
     inFrame_ = true;
 }
@@ -100,7 +106,8 @@ bool DevGui::wantsPointer() const {
 void DevGui::endFrame(UiDrawList& out) {
     if (!inFrame_) return;
     ContextScope scope(context_);
-    for (auto& [id, draw] : std::vector(windows_)) draw();
+    for (auto& [id, draw] : std::vector(windows_))
+        draw();
     ImGui::Render();
     inFrame_ = false;
     convert(out);
@@ -114,9 +121,9 @@ void DevGui::convert(UiDrawList& out) {
         const ImDrawList* list = data->CmdLists[n];
         const uint32_t base = uint32_t(out.vertices.size());
         for (const ImDrawVert& v : list->VtxBuffer)
-            out.vertices.push_back({v.pos.x, h - v.pos.y, v.uv.x, 1 - v.uv.y, uint8_t(v.col >> IM_COL32_R_SHIFT),
-                                    uint8_t(v.col >> IM_COL32_G_SHIFT), uint8_t(v.col >> IM_COL32_B_SHIFT),
-                                    uint8_t(v.col >> IM_COL32_A_SHIFT)});
+            out.vertices.push_back({v.pos.x, h - v.pos.y, v.uv.x, 1 - v.uv.y,
+                                    uint8_t(v.col >> IM_COL32_R_SHIFT), uint8_t(v.col >> IM_COL32_G_SHIFT),
+                                    uint8_t(v.col >> IM_COL32_B_SHIFT), uint8_t(v.col >> IM_COL32_A_SHIFT)});
         for (const ImDrawCmd& cmd : list->CmdBuffer) {
             if (cmd.UserCallback || cmd.ElemCount == 0) continue;
             UiBatch b;

@@ -42,7 +42,8 @@ FontLibrary::FontLibrary(const std::vector<std::string>& paths) {
         face->emScale = stbtt_ScaleForMappingEmToPixels(&face->info, 1);
         faces_.push_back(std::move(face));
     }
-    if (faces_.empty()) logError("no font could be loaded; texts will not show");
+    if (faces_.empty())
+        logError("no font could be loaded; texts will not show");
     else {
         int a, d, g;
         stbtt_GetFontVMetrics(&faces_[0]->info, &a, &d, &g);
@@ -94,7 +95,8 @@ void FontLibrary::reset() {
     logWarning("font atlas full; baking glyphs again");
     glyphs_.clear();
     std::fill(atlas_->pixels.begin(), atlas_->pixels.end(), uint8_t(0));
-    for (size_t i = 0; i < atlas_->pixels.size(); i += 4) atlas_->pixels[i] = atlas_->pixels[i + 1] = atlas_->pixels[i + 2] = 255;
+    for (size_t i = 0; i < atlas_->pixels.size(); i += 4)
+        atlas_->pixels[i] = atlas_->pixels[i + 1] = atlas_->pixels[i + 2] = 255;
     shelfX_ = shelfY_ = shelfH_ = 0;
 }
 
@@ -134,7 +136,8 @@ const FontLibrary::Glyph& FontLibrary::glyph(uint32_t cp, float pixelSize) {
         stbtt_MakeGlyphBitmap(&face.info, bitmap.data(), w, h, w, scale, scale, index);
         // The bitmap's rows run top-down; the atlas's bottom-up.
         for (int r = 0; r < h; ++r)
-            for (int c = 0; c < w; ++c) atlas_->pixel(ax + c, ay + h - 1 - r)[3] = bitmap[size_t(r) * w + c];
+            for (int c = 0; c < w; ++c)
+                atlas_->pixel(ax + c, ay + h - 1 - r)[3] = bitmap[size_t(r) * w + c];
         atlas_->version++;
         g = {ax, ay, w, h, x0 / float(bucket), -y1 / float(bucket), x1 / float(bucket), -y0 / float(bucket)};
     }

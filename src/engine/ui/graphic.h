@@ -12,14 +12,14 @@ class UiPainter;
 
 /// What a graphic needs to paint itself this frame.
 struct PaintContext {
-    Affine2 toWindow;         ///< the graphic's rectangle space to window pixels
-    float groupAlpha = 1;     ///< product of the canvas groups above
-    float canvasScale = 1;    ///< window pixels per canvas unit
+    Affine2 toWindow;      ///< the graphic's rectangle space to window pixels
+    float groupAlpha = 1;  ///< product of the canvas groups above
+    float canvasScale = 1; ///< window pixels per canvas unit
     FontLibrary* fonts = nullptr;
 };
 
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::white();
     /// Presses can land on it (even when fully transparent).
     bool raycastTarget = true;

@@ -56,13 +56,16 @@ Image::Piece outline(const Rect& r, ImageShape shape, float cornerRadius, float 
     };
     switch (shape) {
     case ImageShape::Rect:
-        for (Vec2 v : {r.min(), Vec2{r.xMax(), r.y}, r.max(), Vec2{r.x, r.yMax()}}) add(v, 0);
+        for (Vec2 v : {r.min(), Vec2{r.xMax(), r.y}, r.max(), Vec2{r.x, r.yMax()}})
+            add(v, 0);
         break;
     case ImageShape::RoundedRect: {
         float rad = std::clamp(cornerRadius, 0.0f, std::min(r.width, r.height) / 2);
         int n = arcSegments(rad * ppu, kPi / 2);
-        Vec2 centres[4] = {{r.xMax() - rad, r.y + rad}, {r.xMax() - rad, r.yMax() - rad},
-                           {r.x + rad, r.yMax() - rad}, {r.x + rad, r.y + rad}};
+        Vec2 centres[4] = {{r.xMax() - rad, r.y + rad},
+                           {r.xMax() - rad, r.yMax() - rad},
+                           {r.x + rad, r.yMax() - rad},
+                           {r.x + rad, r.y + rad}};
         for (int c = 0; c < 4; ++c)
             for (int i = 0; i <= n; ++i)
                 add(centres[c] + dir(-kPi / 2 + c * kPi / 2 + kPi / 2 * float(i) / float(n)) * rad, 1);
@@ -83,10 +86,14 @@ Image::Piece outline(const Rect& r, ImageShape shape, float cornerRadius, float 
 
 float originAngle(FillOrigin o) {
     switch (o) {
-    case FillOrigin::Bottom: return -kPi / 2;
-    case FillOrigin::Right: return 0;
-    case FillOrigin::Top: return kPi / 2;
-    case FillOrigin::Left: return kPi;
+    case FillOrigin::Bottom:
+        return -kPi / 2;
+    case FillOrigin::Right:
+        return 0;
+    case FillOrigin::Top:
+        return kPi / 2;
+    case FillOrigin::Left:
+        return kPi;
     }
     return 0;
 }
@@ -96,7 +103,8 @@ float originAngle(FillOrigin o) {
 Rect Image::drawnRect() const {
     Rect r = rectTransform().rect();
     if (!preserveAspect || !sprite.texture || r.width <= 0 || r.height <= 0) return r;
-    float w = sprite.uv.width * float(sprite.texture->width), h = sprite.uv.height * float(sprite.texture->height);
+    float w = sprite.uv.width * float(sprite.texture->width),
+          h = sprite.uv.height * float(sprite.texture->height);
     if (w <= 0 || h <= 0) return r;
     float scale = std::min(r.width / w, r.height / h);
     Vec2 size{w * scale, h * scale}, c = r.center();
@@ -139,7 +147,8 @@ void Image::paint(UiPainter& painter, const PaintContext& ctx) {
     Color c = finalColor(ctx.groupAlpha);
     if (c.a <= 0) return;
     painter.setTexture(sprite.texture);
-    if (type == ImageType::Sliced && sprite.texture && sprite.hasBorder()) return paintSliced(painter, ctx, c);
+    if (type == ImageType::Sliced && sprite.texture && sprite.hasBorder())
+        return paintSliced(painter, ctx, c);
     Rect r = drawnRect();
     std::vector<Vec2> pos, uv;
     for (const Piece& piece : pieces(ctx.canvasScale)) {
@@ -160,19 +169,23 @@ void Image::paintSliced(UiPainter& painter, const PaintContext& ctx, Color c) co
     // Borders keep their size unless the rectangle is too small for them; then they shrink together.
     float bl = sprite.border[0] / sprite.pixelsPerUnit, bb = sprite.border[1] / sprite.pixelsPerUnit;
     float br = sprite.border[2] / sprite.pixelsPerUnit, bt = sprite.border[3] / sprite.pixelsPerUnit;
-    float sx = bl + br > r.width ? r.width / (bl + br) : 1, sy = bb + bt > r.height ? r.height / (bb + bt) : 1;
+    float sx = bl + br > r.width ? r.width / (bl + br) : 1,
+          sy = bb + bt > r.height ? r.height / (bb + bt) : 1;
     float xs[4] = {r.x, r.x + bl * sx, r.xMax() - br * sx, r.xMax()};
     float ys[4] = {r.y, r.y + bb * sy, r.yMax() - bt * sy, r.yMax()};
     const Rect& q = sprite.uv;
-    float us[4] = {q.x, q.x + sprite.border[0] / float(t.width), q.xMax() - sprite.border[2] / float(t.width), q.xMax()};
-    float vs[4] = {q.y, q.y + sprite.border[1] / float(t.height), q.yMax() - sprite.border[3] / float(t.height),
-                   q.yMax()};
+    float us[4] = {q.x, q.x + sprite.border[0] / float(t.width), q.xMax() - sprite.border[2] / float(t.width),
+                   q.xMax()};
+    float vs[4] = {q.y, q.y + sprite.border[1] / float(t.height),
+                   q.yMax() - sprite.border[3] / float(t.height), q.yMax()};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
             const Vec2 pos[4] = {ctx.toWindow.apply({xs[i], ys[j]}), ctx.toWindow.apply({xs[i + 1], ys[j]}),
-                                 ctx.toWindow.apply({xs[i + 1], ys[j + 1]}), ctx.toWindow.apply({xs[i], ys[j + 1]})};
-            const Vec2 uv[4] = {{us[i], vs[j]}, {us[i + 1], vs[j]}, {us[i + 1], vs[j + 1]}, {us[i], vs[j + 1]}};
+                                 ctx.toWindow.apply({xs[i + 1], ys[j + 1]}),
+                                 ctx.toWindow.apply({xs[i], ys[j + 1]})};
+            const Vec2 uv[4] = {
+                {us[i], vs[j]}, {us[i + 1], vs[j]}, {us[i + 1], vs[j + 1]}, {us[i], vs[j + 1]}};
             painter.quad(pos, uv, c);
         }
 }

@@ -17,7 +17,7 @@ enum class FillMethod { Horizontal, Radial360 };
 enum class FillOrigin { Bottom, Right, Top, Left };
 
 class Image : public Graphic {
-public:
+  public:
     Sprite sprite;
     ImageType type = ImageType::Simple;
     ImageShape shape = ImageShape::Rect;
@@ -43,7 +43,7 @@ public:
     /// The convex pieces the image covers (after the fill), for `pixelsPerUnit` detail.
     std::vector<Piece> pieces(float pixelsPerUnit) const;
 
-private:
+  private:
     void paintSliced(UiPainter& painter, const PaintContext& ctx, Color c) const;
 };
 

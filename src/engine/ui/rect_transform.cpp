@@ -23,7 +23,8 @@ RectTransform* RectTransform::parentRect() const {
 
 Canvas* RectTransform::canvas() const {
     const RectTransform* r = this;
-    while (RectTransform* p = r->parentRect()) r = p;
+    while (RectTransform* p = r->parentRect())
+        r = p;
     return r->gameObject().getComponent<Canvas>();
 }
 
@@ -65,7 +66,8 @@ Affine2 RectTransform::localToParent() const {
 
 Affine2 RectTransform::localToCanvas() const {
     Affine2 m = localToParent();
-    for (RectTransform* p = parentRect(); p; p = p->parentRect()) m = p->localToParent() * m;
+    for (RectTransform* p = parentRect(); p; p = p->parentRect())
+        m = p->localToParent() * m;
     return m;
 }
 

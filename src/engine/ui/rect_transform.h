@@ -19,12 +19,12 @@ class Transform;
 class GameObject;
 
 class RectTransform : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f}; ///< fractions of the parent's rectangle
     Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};     ///< fractions of this rectangle
-    Vec2 anchoredPosition;      ///< canvas units, pivot from the anchors' reference point
-    Vec2 sizeDelta{100, 100};   ///< canvas units added to the anchored size
+    Vec2 pivot{0.5f, 0.5f};   ///< fractions of this rectangle
+    Vec2 anchoredPosition;    ///< canvas units, pivot from the anchors' reference point
+    Vec2 sizeDelta{100, 100}; ///< canvas units added to the anchored size
     /// Extra scale about the pivot that controls use for press feedback; multiplies the Transform's.
     float feedbackScale = 1;
 

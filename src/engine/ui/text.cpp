@@ -15,7 +15,9 @@ const TextLayout& Text::layout(FontLibrary& fonts) {
         TextStyle s = style;
         layout_ = layoutText(text, s, r, fonts);
         // Shrink in small steps while it overflows; the last step lands exactly on the minimum.
-        auto overflows = [&] { return layout_.size.x > r.width + 1e-3f || layout_.size.y > r.height + 1e-3f; };
+        auto overflows = [&] {
+            return layout_.size.x > r.width + 1e-3f || layout_.size.y > r.height + 1e-3f;
+        };
         while (minFontSize > 0 && s.fontSize > minFontSize && overflows()) {
             s.fontSize = std::max(minFontSize, s.fontSize * 0.92f);
             layout_ = layoutText(text, s, r, fonts);
@@ -36,7 +38,8 @@ Vec2 Text::preferredSize(FontLibrary& fonts) const {
     return layoutText(text, s, {}, fonts).size;
 }
 
-void Text::paintGlyphs(UiPainter& painter, const PaintContext& ctx, Vec2 offset, Color base, bool forceColor) {
+void Text::paintGlyphs(UiPainter& painter, const PaintContext& ctx, Vec2 offset, Color base,
+                       bool forceColor) {
     FontLibrary& fonts = *ctx.fonts;
     const float fs = fittedSize_, pixels = fs * ctx.canvasScale;
     painter.setTexture(fonts.atlas());
@@ -67,11 +70,13 @@ void Text::paint(UiPainter& painter, const PaintContext& ctx) {
     for (const TextItem& it : layout_.items)
         if (it.sprite < 0) fonts.glyph(it.codepoint, fittedSize_ * ctx.canvasScale);
 
-    if (shadowOffset != Vec2{}) paintGlyphs(painter, ctx, shadowOffset, shadowColor * Color(1, 1, 1, c.a), true);
+    if (shadowOffset != Vec2{})
+        paintGlyphs(painter, ctx, shadowOffset, shadowColor * Color(1, 1, 1, c.a), true);
     if (outlineWidth > 0) {
         const float w = outlineWidth, d = outlineWidth * 0.7071f;
         const Vec2 around[8] = {{w, 0}, {-w, 0}, {0, w}, {0, -w}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
-        for (Vec2 o : around) paintGlyphs(painter, ctx, o, outlineColor * Color(1, 1, 1, c.a), true);
+        for (Vec2 o : around)
+            paintGlyphs(painter, ctx, o, outlineColor * Color(1, 1, 1, c.a), true);
     }
     paintGlyphs(painter, ctx, {}, c, false);
 

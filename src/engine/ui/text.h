@@ -9,12 +9,12 @@
 namespace bb {
 
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     TextStyle style;
     float outlineWidth = 0; ///< canvas units; 0 for none
     Color outlineColor = Color(0, 0, 0, 0.85f);
-    Vec2 shadowOffset;      ///< canvas units; zero for none
+    Vec2 shadowOffset; ///< canvas units; zero for none
     Color shadowColor = Color(0, 0, 0, 0.45f);
     /// Above 0: the font shrinks (down to this size, canvas units) until the text fits its rectangle.
     float minFontSize = 0;
@@ -29,7 +29,7 @@ public:
 
     void paint(UiPainter& painter, const PaintContext& ctx) override;
 
-private:
+  private:
     void paintGlyphs(UiPainter& painter, const PaintContext& ctx, Vec2 offset, Color base, bool forceColor);
 
     TextLayout layout_;

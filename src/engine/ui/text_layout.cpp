@@ -41,7 +41,8 @@ uint32_t decodeUtf8(std::string_view s, size_t& i) {
 }
 
 bool isDigits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
+    return !s.empty() && std::all_of(s.begin(), s.end(),
+                                     [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
 }
 
 bool isCjk(uint32_t cp) {
@@ -94,7 +95,8 @@ std::vector<Token> tokenize(std::string_view s, bool rich) {
         if (rich && s[i] == '<') {
             size_t before = out.size();
             if (readTag(s, i, colors, out)) {
-                for (size_t k = before; k < out.size(); ++k) out[k].item.hasColor = false;
+                for (size_t k = before; k < out.size(); ++k)
+                    out[k].item.hasColor = false;
                 continue;
             }
         }
@@ -126,9 +128,11 @@ bool breakBefore(const std::vector<TextItem>& items, size_t i) {
 }
 
 float lineWidth(const std::vector<TextItem>& items, size_t first, size_t end) {
-    while (end > first && items[end - 1].isSpace()) --end;
+    while (end > first && items[end - 1].isSpace())
+        --end;
     float w = 0;
-    for (size_t k = first; k < end; ++k) w += items[k].advance;
+    for (size_t k = first; k < end; ++k)
+        w += items[k].advance;
     return w;
 }
 
@@ -140,7 +144,8 @@ Rect inlineSpriteBox(Vec2 pen, float fontSize) {
     return {pen.x + (kSpriteAdvance - kSpriteSize) * fontSize / 2, pen.y - 0.14f * fontSize, size, size};
 }
 
-TextLayout layoutText(std::string_view text, const TextStyle& style, const Rect& rect, const FontLibrary& fonts) {
+TextLayout layoutText(std::string_view text, const TextStyle& style, const Rect& rect,
+                      const FontLibrary& fonts) {
     TextLayout out;
     const float fs = style.fontSize;
     const auto& m = fonts.metrics();
@@ -177,8 +182,10 @@ TextLayout layoutText(std::string_view text, const TextStyle& style, const Rect&
         para.clear();
     };
     for (Token& t : tokens) {
-        if (t.newline) flushParagraph();
-        else para.push_back(t.item);
+        if (t.newline)
+            flushParagraph();
+        else
+            para.push_back(t.item);
     }
     flushParagraph();
 

@@ -20,8 +20,8 @@ struct TextStyle {
     float fontSize = 48; ///< canvas units per em
     TextAlign align = TextAlign::Center;
     TextVAlign vAlign = TextVAlign::Middle;
-    bool wrap = true;     ///< break lines that overflow the rectangle's width
-    bool richText = true; ///< read tags; otherwise show them as written
+    bool wrap = true;      ///< break lines that overflow the rectangle's width
+    bool richText = true;  ///< read tags; otherwise show them as written
     float lineSpacing = 1; ///< multiplies the font's line height
     bool operator==(const TextStyle&) const = default;
 };
@@ -29,10 +29,10 @@ struct TextStyle {
 /// One glyph or icon placed on a line.
 struct TextItem {
     uint32_t codepoint = 0;
-    int sprite = -1;        ///< inline sprite index, or -1 for a glyph
-    Vec2 pen;               ///< baseline origin, rectangle space
-    float advance = 0;      ///< canvas units
-    bool hasColor = false;  ///< a colour tag applies (replaces the text colour's rgb)
+    int sprite = -1;       ///< inline sprite index, or -1 for a glyph
+    Vec2 pen;              ///< baseline origin, rectangle space
+    float advance = 0;     ///< canvas units
+    bool hasColor = false; ///< a colour tag applies (replaces the text colour's rgb)
     Color color;
     int line = 0;
     bool isSpace() const { return sprite < 0 && (codepoint == ' ' || codepoint == '\t'); }
@@ -51,7 +51,8 @@ struct TextLayout {
 };
 
 /// Lays out `text` in `rect` (rectangle space of the text's object).
-TextLayout layoutText(std::string_view text, const TextStyle& style, const Rect& rect, const FontLibrary& fonts);
+TextLayout layoutText(std::string_view text, const TextStyle& style, const Rect& rect,
+                      const FontLibrary& fonts);
 /// Box of an inline sprite placed at `pen`, canvas units.
 Rect inlineSpriteBox(Vec2 pen, float fontSize);
 

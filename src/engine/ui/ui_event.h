@@ -7,23 +7,26 @@
 namespace bb {
 
 class UiEvent {
-public:
+  public:
     using Id = int;
     /// Adds `fn`; returns an id for removeListener.
     Id addListener(std::function<void()> fn) {
         listeners_.push_back({++lastId_, std::move(fn)});
         return lastId_;
     }
-    void removeListener(Id id) { std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; }); }
+    void removeListener(Id id) {
+        std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+    }
     void removeAllListeners() { listeners_.clear(); }
     size_t listenerCount() const { return listeners_.size(); }
     /// Calls every listener; listeners added or removed meanwhile take effect next time.
     void invoke() const {
         auto copy = listeners_;
-        for (const Entry& e : copy) e.fn();
+        for (const Entry& e : copy)
+            e.fn();
     }
 
-private:
+  private:
     struct Entry {
         Id id;
         std::function<void()> fn;

@@ -86,8 +86,10 @@ void UiPainter::convex(std::span<const Vec2> pos, std::span<const Vec2> uv, std:
         offset[i] = l2 > 1e-6f ? m * (0.5f / std::max(l2, 0.25f)) : Vec2{};
     }
     const uint32_t inner = uint32_t(out_.vertices.size());
-    for (size_t i = 0; i < n; ++i) vertex(pos[i] - offset[i], uv[i], color);
-    for (size_t i = 1; i + 1 < n; ++i) triangle(inner, inner + uint32_t(i), inner + uint32_t(i + 1));
+    for (size_t i = 0; i < n; ++i)
+        vertex(pos[i] - offset[i], uv[i], color);
+    for (size_t i = 1; i + 1 < n; ++i)
+        triangle(inner, inner + uint32_t(i), inner + uint32_t(i + 1));
     const Color clear = color.withAlpha(0);
     for (size_t i = 0; i < n; ++i) {
         if (!softEdge[i]) continue;

@@ -12,7 +12,7 @@
 namespace bb {
 
 class UiPainter {
-public:
+  public:
     explicit UiPainter(UiDrawList& out) : out_(out) {}
 
     /// Scissor for what follows, window pixels; nullopt for none.
@@ -24,9 +24,10 @@ public:
     void quad(const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color color);
     /// A convex polygon (counter-clockwise). Edge i runs from point i to i + 1; edges flagged in
     /// `softEdge` get a one-pixel fringe that fades to transparent, which anti-aliases them.
-    void convex(std::span<const Vec2> pos, std::span<const Vec2> uv, std::span<const uint8_t> softEdge, Color color);
+    void convex(std::span<const Vec2> pos, std::span<const Vec2> uv, std::span<const uint8_t> softEdge,
+                Color color);
 
-private:
+  private:
     uint32_t vertex(Vec2 p, Vec2 uv, Color c);
     void triangle(uint32_t a, uint32_t b, uint32_t c);
     void ensureBatch();

@@ -38,15 +38,16 @@ void UiSystem::walk(const Visitor& fn) {
         // A nested canvas is drawn with the tree it sits in.
         if (c->isActiveAndEnabled() && !c->gameObject().isDestroying() && !c->rectTransform().parentRect())
             order.push_back(c.get());
-    std::stable_sort(order.begin(), order.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (Canvas* c : order) {
         float s = c->scaleFactor();
         walkObject(c->gameObject(), Affine2::scaling({s, s}), {}, std::nullopt, s, fn);
     }
 }
 
-void UiSystem::walkObject(GameObject& go, const Affine2& parentToWindow, GroupState group, std::optional<Rect> clip,
-                          float scale, const Visitor& fn) {
+void UiSystem::walkObject(GameObject& go, const Affine2& parentToWindow, GroupState group,
+                          std::optional<Rect> clip, float scale, const Visitor& fn) {
     if (!go.activeSelf() || go.isDestroying()) return;
     RectTransform* rt = go.getComponent<RectTransform>();
     if (!rt) return;
@@ -58,7 +59,8 @@ void UiSystem::walkObject(GameObject& go, const Affine2& parentToWindow, GroupSt
         clip = clip ? Rect::intersect(*clip, r) : r;
     }
     for (Graphic* g : go.getComponents<Graphic>())
-        if (g->isActiveAndEnabled()) fn({*g, PaintContext{toWindow, group.alpha, scale, nullptr}, clip, group});
+        if (g->isActiveAndEnabled())
+            fn({*g, PaintContext{toWindow, group.alpha, scale, nullptr}, clip, group});
     for (Transform* child : go.transform().children())
         walkObject(child->gameObject(), toWindow, group, clip, scale, fn);
 }
@@ -128,14 +130,17 @@ void UiSystem::routePointer() {
         dragTarget_->onDrag({pressPosition_, p, p - lastPosition_});
         lastPosition_ = p;
     }
-    if (in.pointerUp() || !in.pointerHeld()) endGesture(p);
-    else if (pressed_) pressed_->onPressedOver(handlerAt(p) == pressed_.get());
+    if (in.pointerUp() || !in.pointerHeld())
+        endGesture(p);
+    else if (pressed_)
+        pressed_->onPressedOver(handlerAt(p) == pressed_.get());
 }
 
 void UiSystem::earlyUpdate() {
     DevGui* dev = engine_.service<DevGui>();
     if (dev) dev->beginFrame(engine_);
-    if (dev && dev->wantsPointer() && engine_.input().pointerPressedThisFrame()) engine_.input().consumePointerDown();
+    if (dev && dev->wantsPointer() && engine_.input().pointerPressedThisFrame())
+        engine_.input().consumePointerDown();
     routePointer();
 }
 

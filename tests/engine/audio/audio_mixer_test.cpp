@@ -17,7 +17,8 @@ std::shared_ptr<AudioClip> constant(float value, size_t frames) {
 
 std::shared_ptr<AudioClip> ramp(size_t frames) {
     std::vector<float> s(frames);
-    for (size_t i = 0; i < frames; ++i) s[i] = float(i) / float(frames);
+    for (size_t i = 0; i < frames; ++i)
+        s[i] = float(i) / float(frames);
     return AudioClip::mono("ramp", kRate, s);
 }
 
@@ -33,7 +34,8 @@ TEST(AudioMixer, VolumeScalesBothChannels) {
     AudioMixer m(kRate);
     m.play(constant(0.5f, 1000), {.volume = 0.5f});
     auto out = render(m, 100);
-    for (float s : out) EXPECT_FLOAT_EQ(s, 0.25f);
+    for (float s : out)
+        EXPECT_FLOAT_EQ(s, 0.25f);
 }
 
 TEST(AudioMixer, PitchResamplesTheClip) {
@@ -75,7 +77,8 @@ TEST(AudioMixer, StopFadesOutWithoutAClick) {
     m.stop(id);
     EXPECT_FALSE(m.isPlaying(id)) << "stopped at once for the game";
     auto out = render(m, 400);
-    for (int i = 1; i < 400; ++i) EXPECT_LE(std::fabs(out[size_t(i) * 2] - out[size_t(i - 1) * 2]), 1.0f / 200);
+    for (int i = 1; i < 400; ++i)
+        EXPECT_LE(std::fabs(out[size_t(i) * 2] - out[size_t(i - 1) * 2]), 1.0f / 200);
     EXPECT_FLOAT_EQ(out[399 * 2], 0);
     EXPECT_EQ(m.voiceCount(), 0u);
 }

@@ -42,10 +42,12 @@ TEST_F(Sources, NullDeviceKeepsTimeHeadless) {
     EXPECT_FALSE(audioDevice(engine).isOutput());
     s.play();
     EXPECT_TRUE(s.isPlaying());
-    for (int i = 0; i < 3; ++i) engine.frame(1.0f / 60);
+    for (int i = 0; i < 3; ++i)
+        engine.frame(1.0f / 60);
     EXPECT_TRUE(s.isPlaying());
     EXPECT_NEAR(s.time(), 3.0f / 60, 1e-3f);
-    for (int i = 0; i < 5; ++i) engine.frame(1.0f / 60);
+    for (int i = 0; i < 5; ++i)
+        engine.frame(1.0f / 60);
     EXPECT_FALSE(s.isPlaying()) << "a 0.1 s clip has ended after 8 frames";
 }
 
@@ -54,7 +56,8 @@ TEST_F(Sources, MuteSilencesButKeepsPlaying) {
     s.setMute(true);
     s.play();
     auto out = render(100);
-    for (float v : out) EXPECT_FLOAT_EQ(v, 0);
+    for (float v : out)
+        EXPECT_FLOAT_EQ(v, 0);
     EXPECT_TRUE(s.isPlaying());
     s.setMute(false);
     s.setVolume(0.5f);

@@ -21,7 +21,8 @@ float area(const Image::Piece& p) {
 
 float coveredArea(const Image& img) {
     float a = 0;
-    for (const auto& p : img.pieces(1)) a += area(p);
+    for (const auto& p : img.pieces(1))
+        a += area(p);
     return a;
 }
 
@@ -58,7 +59,8 @@ TEST_F(Images, FillsCoverTheirShareOfTheShape) {
         img.fillAmount = 1;
         float whole = coveredArea(img);
         img.fillAmount = c.amount;
-        EXPECT_NEAR(coveredArea(img) / whole, c.amount, 0.01f) << int(c.shape) << " " << int(c.method) << " " << c.amount;
+        EXPECT_NEAR(coveredArea(img) / whole, c.amount, 0.01f)
+            << int(c.shape) << " " << int(c.method) << " " << c.amount;
     }
 }
 
@@ -85,16 +87,19 @@ TEST_F(Images, CodeDrawnShapesAreSmoothAndFitTheirRectangle) {
     auto pieces = img.pieces(1);
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_NEAR(area(pieces[0]), 200 * 100 + 3.14159f * 50 * 50, 60.0f);
-    for (uint8_t soft : pieces[0].softEdge) EXPECT_EQ(soft, 1) << "curved outlines are anti-aliased";
+    for (uint8_t soft : pieces[0].softEdge)
+        EXPECT_EQ(soft, 1) << "curved outlines are anti-aliased";
     img.shape = ImageShape::Rect;
     auto rect = img.pieces(1);
-    for (uint8_t soft : rect[0].softEdge) EXPECT_EQ(soft, 0) << "plain rectangles keep crisp edges";
+    for (uint8_t soft : rect[0].softEdge)
+        EXPECT_EQ(soft, 0) << "plain rectangles keep crisp edges";
 }
 
 TEST_F(Images, SlicedSpriteKeepsBorders) {
     Image& img = image({400, 100});
     img.sprite = Sprite::of(Texture::create(64, 64));
-    for (float& b : img.sprite.border) b = 16;
+    for (float& b : img.sprite.border)
+        b = 16;
     img.type = ImageType::Sliced;
     frame();
     const UiDrawList& dl = ui().drawList();

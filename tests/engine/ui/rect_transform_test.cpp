@@ -107,6 +107,7 @@ TEST_F(HalfSize, PlacingAtAWindowPointUnderAScaledParent) {
     EXPECT_NEAR(points.windowPivot().x, 120, 1e-3f);
     EXPECT_NEAR(points.windowPivot().y, 700, 1e-3f);
     Vec2 local = points.windowToLocal({120 + 10, 700});
-    EXPECT_NEAR(local.x, 10.0f / 0.5f / 2, 1e-3f) << "one window pixel is 1 / (canvas scale x parent scale) units";
+    EXPECT_NEAR(local.x, 10.0f / 0.5f / 2, 1e-3f)
+        << "one window pixel is 1 / (canvas scale x parent scale) units";
     EXPECT_NEAR(local.y, 0, 1e-3f);
 }

@@ -60,8 +60,9 @@ TEST(TextLayout, LineBreaksAndWordWrap) {
 TEST(TextLayout, ChineseWrapsBetweenCharacters) {
     TextStyle s;
     s.fontSize = 50;
-    TextLayout l = lay("\xE6\x8C\x89\xE4\xB8\x8B\xE6\x8C\x89\xE9\x92\xAE\xE9\xA2\x86\xE5\x8F\x96\xE9\x87\x91\xE5\xB8\x81", s,
-                       {0, 0, 220, 500}); // 按下按钮领取金币
+    TextLayout l = lay(
+        "\xE6\x8C\x89\xE4\xB8\x8B\xE6\x8C\x89\xE9\x92\xAE\xE9\xA2\x86\xE5\x8F\x96\xE9\x87\x91\xE5\xB8\x81", s,
+        {0, 0, 220, 500}); // 按下按钮领取金币
     EXPECT_EQ(l.items.size(), 8u);
     EXPECT_GT(l.lines.size(), 1u);
 }
@@ -72,8 +73,10 @@ TEST(TextLayout, AlignmentTable) {
     struct Case {
         TextAlign h;
         TextVAlign v;
-    } cases[] = {{TextAlign::Left, TextVAlign::Top},    {TextAlign::Center, TextVAlign::Middle},
-                 {TextAlign::Right, TextVAlign::Bottom}, {TextAlign::Center, TextVAlign::Top}};
+    } cases[] = {{TextAlign::Left, TextVAlign::Top},
+                 {TextAlign::Center, TextVAlign::Middle},
+                 {TextAlign::Right, TextVAlign::Bottom},
+                 {TextAlign::Center, TextVAlign::Top}};
     for (const Case& c : cases) {
         TextStyle s;
         s.fontSize = 60;
@@ -82,7 +85,9 @@ TEST(TextLayout, AlignmentTable) {
         TextLayout l = lay("Level 10", s, rect);
         ASSERT_EQ(l.lines.size(), 1u);
         float left = l.items.front().pen.x, width = l.lines[0].width;
-        float expectLeft = c.h == TextAlign::Left ? 100 : c.h == TextAlign::Center ? 500 - width / 2 : 900 - width;
+        float expectLeft = c.h == TextAlign::Left     ? 100
+                           : c.h == TextAlign::Center ? 500 - width / 2
+                                                      : 900 - width;
         EXPECT_NEAR(left, expectLeft, 1e-3f);
         float top = l.lines[0].baseline + m.ascent * 60, bottom = l.lines[0].baseline + m.descent * 60;
         float edge = c.v == TextVAlign::Top ? top : c.v == TextVAlign::Bottom ? bottom : (top + bottom) / 2;
@@ -130,7 +135,8 @@ TEST(FontLibrary, ChineseGlyphsComeFromTheCjkFace) {
     ASSERT_FALSE(g.empty());
     int inked = 0;
     for (int y = g.y; y < g.y + g.h; ++y)
-        for (int x = g.x; x < g.x + g.w; ++x) inked += f.atlas()->pixel(x, y)[3] > 128;
+        for (int x = g.x; x < g.x + g.w; ++x)
+            inked += f.atlas()->pixel(x, y)[3] > 128;
     EXPECT_GT(inked, g.w * g.h / 10);
     EXPECT_GT(f.advance(zhong), 0.8f);
 }
@@ -197,12 +203,17 @@ TEST(TextLayout, MalformedUtf8ShowsReplacementsAndNeverOverruns) {
         const char* bytes;
         std::u32string shown;
     } cases[] = {
-        {"a\xFF" "b", U"a\uFFFDb"},
-        {"\xE4\xB8", U"\uFFFD\uFFFD"},        // cut off at the end
-        {"\xE4" "ab", U"\uFFFDab"},           // continuation missing
-        {"\xC3\xA9", U"\u00E9"},              // é
-        {"\xF0\x9F\x98\x80", U"\U0001F600"},  // four bytes
+        {"a\xFF"
+         "b",
+         U"a\uFFFDb"},
+        {"\xE4\xB8", U"\uFFFD\uFFFD"}, // cut off at the end
+        {"\xE4"
+         "ab",
+         U"\uFFFDab"},                         // continuation missing
+        {"\xC3\xA9", U"\u00E9"},               // é
+        {"\xF0\x9F\x98\x80", U"\U0001F600"},   // four bytes
         {"<sprite=12345>", U"<sprite=12345>"}, // absurd sprite index stays text
     };
-    for (const Case& c : cases) EXPECT_EQ(lineText(lay(c.bytes), 0), c.shown) << c.bytes;
+    for (const Case& c : cases)
+        EXPECT_EQ(lineText(lay(c.bytes), 0), c.shown) << c.bytes;
 }

@@ -35,7 +35,8 @@ struct Controls : UiFixture {
     }
     float maxAlpha() const {
         uint8_t a = 0;
-        for (const UiVertex& v : const_cast<Controls*>(this)->ui().drawList().vertices) a = std::max(a, v.a);
+        for (const UiVertex& v : const_cast<Controls*>(this)->ui().drawList().vertices)
+            a = std::max(a, v.a);
         return a / 255.0f;
     }
 };
@@ -160,12 +161,14 @@ TEST_F(Controls, CanvasGroupAlphaMultipliesDownTheTree) {
 TEST_F(Controls, ButtonShowsPressedLookWhileHeld) {
     Button& b = button("play", {100, 100}, {200, 100});
     engine.input().queuePointer({PointerEvent::Type::Down, {150, 150}});
-    for (int i = 0; i < 10; ++i) frame();
+    for (int i = 0; i < 10; ++i)
+        frame();
     RectTransform& r = *b.gameObject().getComponent<RectTransform>();
     EXPECT_FLOAT_EQ(r.feedbackScale, b.pressedScale);
     EXPECT_EQ(b.gameObject().getComponent<Image>()->tint, b.pressedColor);
     engine.input().queuePointer({PointerEvent::Type::Up, {150, 150}});
-    for (int i = 0; i < 10; ++i) frame();
+    for (int i = 0; i < 10; ++i)
+        frame();
     EXPECT_FLOAT_EQ(r.feedbackScale, 1);
     EXPECT_EQ(b.gameObject().getComponent<Image>()->tint, b.normalColor);
 }

@@ -11,7 +11,7 @@ namespace bb {
 namespace {
 
 class SdlAudioDevice : public AudioDevice {
-public:
+  public:
     explicit SdlAudioDevice(int sampleRate) : AudioDevice(sampleRate) {}
     ~SdlAudioDevice() override {
         if (device_) SDL_CloseAudioDevice(device_);
@@ -34,12 +34,12 @@ public:
         if (!device_) return fail("no audio output device: ");
         mixer_.setSampleRate(have.freq);
         SDL_PauseAudioDevice(device_, 0);
-        logInfo("audio: " + std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + " at " +
-                std::to_string(have.freq) + " Hz");
+        logInfo("audio: " + std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") +
+                " at " + std::to_string(have.freq) + " Hz");
         return true;
     }
 
-private:
+  private:
     static void callback(void* user, Uint8* stream, int bytes) {
         auto* self = static_cast<SdlAudioDevice*>(user);
         self->mixer_.render(reinterpret_cast<float*>(stream), bytes / int(sizeof(float) * 2));
