@@ -150,6 +150,9 @@ void Image::paint(UiPainter& painter, const PaintContext& ctx) {
     if (type == ImageType::Sliced && sprite.texture && sprite.hasBorder())
         return paintSliced(painter, ctx, c);
     Rect r = drawnRect();
+    // The fringe may not exceed the shape, or the inset outline would turn inside out.
+    const float fringe =
+        std::min(1 + feather * ctx.canvasScale, std::min(r.width, r.height) * ctx.canvasScale);
     std::vector<Vec2> pos, uv;
     for (const Piece& piece : pieces(ctx.canvasScale)) {
         pos.clear();
@@ -159,7 +162,7 @@ void Image::paint(UiPainter& painter, const PaintContext& ctx) {
             uv.push_back({sprite.uv.x + (p.x - r.x) / r.width * sprite.uv.width,
                           sprite.uv.y + (p.y - r.y) / r.height * sprite.uv.height});
         }
-        painter.convex(pos, uv, piece.softEdge, c);
+        painter.convex(pos, uv, piece.softEdge, c, fringe);
     }
 }
 

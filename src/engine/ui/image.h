@@ -26,6 +26,9 @@ class Image : public Graphic {
     FillOrigin fillOrigin = FillOrigin::Bottom;
     float fillAmount = 1; ///< 0..1 (Filled)
     bool fillClockwise = true;
+    /// Extra softness of curved edges, canvas units: 0 is a crisp anti-aliased edge; larger values
+    /// blur the outline evenly inwards and outwards (a soft shadow or glow behind a button).
+    float feather = 0;
     /// Shrinks the drawn area to the sprite's aspect ratio, centred in the rectangle.
     bool preserveAspect = false;
 

@@ -59,7 +59,7 @@ void UiPainter::quad(const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color color) {
 }
 
 void UiPainter::convex(std::span<const Vec2> pos, std::span<const Vec2> uv, std::span<const uint8_t> softEdge,
-                       Color color) {
+                       Color color, float fringe) {
     const size_t n = pos.size();
     if (n < 3 || color.a <= 0) return;
     ensureBatch();
@@ -76,14 +76,17 @@ void UiPainter::convex(std::span<const Vec2> pos, std::span<const Vec2> uv, std:
         Vec2 d = normalized(pos[(i + 1) % n] - pos[i]) * outward;
         edgeNormal[i] = softEdge[i] ? Vec2{d.y, -d.x} : Vec2{};
     }
-    // Each corner moves half a pixel along the mean of its soft edges' normals (mitred).
+    // Each corner moves half the fringe along the mean of its soft edges' normals (mitred).
+    const float half = std::max(fringe, 0.0f) * 0.5f;
     std::vector<Vec2> offset(n);
     for (size_t i = 0; i < n; ++i) {
         size_t prev = (i + n - 1) % n;
-        int soft = int(softEdge[prev]) + int(softEdge[i]);
+        // Zero-length edges (where a pill's arcs meet) have no normal and must not halve the mean.
+        auto counts = [&](size_t e) { return softEdge[e] && edgeNormal[e] != Vec2{}; };
+        int soft = int(counts(prev)) + int(counts(i));
         Vec2 m = soft ? (edgeNormal[prev] + edgeNormal[i]) / float(soft) : Vec2{};
         float l2 = m.x * m.x + m.y * m.y;
-        offset[i] = l2 > 1e-6f ? m * (0.5f / std::max(l2, 0.25f)) : Vec2{};
+        offset[i] = l2 > 1e-6f ? m * (half / std::max(l2, 0.25f)) : Vec2{};
     }
     const uint32_t inner = uint32_t(out_.vertices.size());
     for (size_t i = 0; i < n; ++i)

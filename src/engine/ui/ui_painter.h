@@ -23,9 +23,10 @@ class UiPainter {
     /// A quad given counter-clockwise.
     void quad(const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color color);
     /// A convex polygon (counter-clockwise). Edge i runs from point i to i + 1; edges flagged in
-    /// `softEdge` get a one-pixel fringe that fades to transparent, which anti-aliases them.
+    /// `softEdge` get a fringe `fringe` pixels wide that fades to transparent: one pixel
+    /// anti-aliases them, more blurs them (soft shadows and glows).
     void convex(std::span<const Vec2> pos, std::span<const Vec2> uv, std::span<const uint8_t> softEdge,
-                Color color);
+                Color color, float fringe = 1);
 
   private:
     uint32_t vertex(Vec2 p, Vec2 uv, Color c);

@@ -116,3 +116,32 @@ TEST_F(Images, PreserveAspectFitsTheSpriteInside) {
     img.preserveAspect = true;
     EXPECT_EQ(img.drawnRect(), (Rect{-100, -50, 200, 100}));
 }
+
+TEST_F(Images, FeatherSoftensTheEdgeBothWays) {
+    struct Case {
+        float feather, spread; // spread: pixels the transparent rim reaches beyond the shape
+    } cases[] = {{0, 0.5f}, {20, 10.5f}, {1000, 100}}; // the last is clamped to the shape's size
+    for (const Case& c : cases) {
+        Image& img = image({200, 200});
+        img.shape = ImageShape::Circle;
+        img.feather = c.feather;
+        frame();
+        float maxX = 0;
+        for (const UiVertex& v : ui().drawList().vertices)
+            maxX = std::max(maxX, v.x);
+        EXPECT_NEAR(maxX, 640 + c.spread, 0.05f + c.spread * 0.005f) << c.feather; // mitred polygon corners
+        img.gameObject().setActive(false);
+    }
+}
+
+TEST_F(Images, PillEndsHaveNoSpikes) {
+    Image& img = image({600, 180});
+    img.shape = ImageShape::RoundedRect;
+    img.cornerRadius = 90; // the arcs of each end meet in a zero-length edge
+    img.feather = 24;
+    frame();
+    float maxX = 0;
+    for (const UiVertex& v : ui().drawList().vertices)
+        maxX = std::max(maxX, v.x);
+    EXPECT_NEAR(maxX, 540 + 300 + 12.5f, 0.5f);
+}
