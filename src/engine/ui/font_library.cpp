@@ -15,7 +15,7 @@ namespace bb {
 namespace {
 constexpr int kAtlasSize = 2048;
 constexpr int kPadding = 1;
-constexpr int kBuckets[] = {16, 24, 32, 48, 64, 96, 128};
+constexpr int kMinBake = 6, kMaxBake = 160;
 } // namespace
 
 struct FontLibrary::Face {
@@ -80,10 +80,8 @@ float FontLibrary::kerning(uint32_t left, uint32_t right) const {
     return k * face.emScale;
 }
 
-int FontLibrary::bucketFor(float pixelSize) {
-    for (int b : kBuckets)
-        if (pixelSize <= b * 1.05f) return b;
-    return kBuckets[std::size(kBuckets) - 1];
+int FontLibrary::bakeSizeFor(float pixelSize) {
+    return std::clamp(int(std::lround(pixelSize)), kMinBake, kMaxBake);
 }
 
 Rect FontLibrary::uvOf(const Glyph& g) const {
@@ -115,14 +113,14 @@ bool FontLibrary::place(int w, int h, int& x, int& y) {
 }
 
 const FontLibrary::Glyph& FontLibrary::glyph(uint32_t cp, float pixelSize) {
-    const int bucket = bucketFor(pixelSize);
-    const uint64_t key = (uint64_t(cp) << 8) | uint64_t(bucket);
+    const int bake = bakeSizeFor(pixelSize);
+    const uint64_t key = (uint64_t(cp) << 8) | uint64_t(bake);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     Glyph g;
     if (faces_.empty()) return glyphs_[key] = g;
     const Face& face = *faces_[size_t(std::max(0, faceFor(cp)))];
     const int index = stbtt_FindGlyphIndex(&face.info, int(cp));
-    const float scale = face.emScale * float(bucket);
+    const float scale = face.emScale * float(bake);
     int x0, y0, x1, y1;
     stbtt_GetGlyphBitmapBox(&face.info, index, scale, scale, &x0, &y0, &x1, &y1);
     const int w = x1 - x0, h = y1 - y0;
@@ -139,7 +137,7 @@ const FontLibrary::Glyph& FontLibrary::glyph(uint32_t cp, float pixelSize) {
             for (int c = 0; c < w; ++c)
                 atlas_->pixel(ax + c, ay + h - 1 - r)[3] = bitmap[size_t(r) * w + c];
         atlas_->version++;
-        g = {ax, ay, w, h, x0 / float(bucket), -y1 / float(bucket), x1 / float(bucket), -y0 / float(bucket)};
+        g = {ax, ay, w, h, x0 / float(bake), -y1 / float(bake), x1 / float(bake), -y0 / float(bake)};
     }
     return glyphs_[key] = g;
 }

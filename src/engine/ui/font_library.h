@@ -2,8 +2,9 @@
 // The UI's fonts: a bold Latin face first and a CJK face for every glyph the first lacks, with
 // glyphs rasterised on demand (stb_truetype) into one shared atlas texture.
 //
-// Glyphs are baked at a few pixel sizes ("buckets") and scaled to the size drawn, so a text that
-// pops or grows does not fill the atlas with every intermediate size.
+// Glyphs are baked at the whole pixel size they are drawn at (crisp, one texel per pixel). A
+// text's transform scale is not part of that size, so texts that pop or grow through a tween
+// reuse their glyphs; very large texts scale the largest bake.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,10 +46,10 @@ class FontLibrary {
         float left = 0, bottom = 0, right = 0, top = 0;
         bool empty() const { return w == 0 || h == 0; }
     };
-    /// The glyph baked at the bucket for `pixelSize` (ems drawn as that many pixels).
+    /// The glyph baked for text drawn at `pixelSize` pixels per em.
     const Glyph& glyph(uint32_t codepoint, float pixelSize);
-    /// The bake size used for text drawn at `pixelSize` pixels per em.
-    static int bucketFor(float pixelSize);
+    /// The bake size (pixels per em) used for text drawn at `pixelSize` pixels per em.
+    static int bakeSizeFor(float pixelSize);
     /// Texture coordinates of a glyph in the atlas.
     Rect uvOf(const Glyph& g) const;
     const std::shared_ptr<Texture>& atlas() const { return atlas_; }

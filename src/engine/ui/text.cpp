@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/font_library.h"
 #include "engine/ui/rect_transform.h"
@@ -42,6 +43,8 @@ void Text::paintGlyphs(UiPainter& painter, const PaintContext& ctx, Vec2 offset,
                        bool forceColor) {
     FontLibrary& fonts = *ctx.fonts;
     const float fs = fittedSize_, pixels = fs * ctx.canvasScale;
+    // Unrotated text lands each pen on a whole pixel, so glyphs baked at their size stay sharp.
+    const bool snap = ctx.toWindow.b == 0 && ctx.toWindow.c == 0;
     painter.setTexture(fonts.atlas());
     for (const TextItem& it : layout_.items) {
         if (it.sprite >= 0 || it.isSpace()) continue;
@@ -49,12 +52,14 @@ void Text::paintGlyphs(UiPainter& painter, const PaintContext& ctx, Vec2 offset,
         if (g.empty()) continue;
         Color c = base;
         if (it.hasColor && !forceColor) c = Color(it.color.r, it.color.g, it.color.b, it.color.a * base.a);
-        Vec2 p = it.pen + offset;
+        const Vec2 pen = ctx.toWindow.apply(it.pen + offset);
+        const Vec2 shift = snap ? Vec2{std::round(pen.x), std::round(pen.y)} - pen : Vec2{};
+        auto corner = [&](float x, float y) {
+            return ctx.toWindow.apply(it.pen + offset + Vec2{x, y} * fs) + shift;
+        };
         Rect uv = fonts.uvOf(g);
-        const Vec2 pos[4] = {ctx.toWindow.apply(p + Vec2{g.left, g.bottom} * fs),
-                             ctx.toWindow.apply(p + Vec2{g.right, g.bottom} * fs),
-                             ctx.toWindow.apply(p + Vec2{g.right, g.top} * fs),
-                             ctx.toWindow.apply(p + Vec2{g.left, g.top} * fs)};
+        const Vec2 pos[4] = {corner(g.left, g.bottom), corner(g.right, g.bottom), corner(g.right, g.top),
+                             corner(g.left, g.top)};
         const Vec2 tex[4] = {uv.min(), {uv.xMax(), uv.y}, uv.max(), {uv.x, uv.yMax()}};
         painter.quad(pos, tex, c);
     }

@@ -141,13 +141,15 @@ TEST(FontLibrary, ChineseGlyphsComeFromTheCjkFace) {
     EXPECT_GT(f.advance(zhong), 0.8f);
 }
 
-TEST(FontLibrary, GlyphsAreBakedOncePerSizeBucket) {
+TEST(FontLibrary, GlyphsAreBakedOncePerPixelSize) {
     FontLibrary& f = fonts();
-    const FontLibrary::Glyph& a = f.glyph('Q', 47);
-    const FontLibrary::Glyph& b = f.glyph('Q', 48);
+    const FontLibrary::Glyph& a = f.glyph('Q', 47.6f);
+    const FontLibrary::Glyph& b = f.glyph('Q', 48.2f);
     EXPECT_EQ(&a, &b);
     EXPECT_NE(&f.glyph('Q', 20), &a);
-    EXPECT_EQ(FontLibrary::bucketFor(2000), 128) << "huge texts scale the largest bake";
+    EXPECT_NEAR(a.top - a.bottom, f.glyph('Q', 20).top - f.glyph('Q', 20).bottom, 0.1f) << "boxes are in ems";
+    EXPECT_EQ(FontLibrary::bakeSizeFor(2000), 160) << "huge texts scale the largest bake";
+    EXPECT_EQ(FontLibrary::bakeSizeFor(0), 6);
 }
 
 TEST(FontLibrary, MissingFontIsLoggedAndTheOtherUsed) {
