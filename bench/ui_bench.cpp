@@ -9,6 +9,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/font_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -42,6 +43,15 @@ static void BM_HudDrawList(benchmark::State& state) {
     state.counters["vertices"] = double(ui.drawList().vertices.size());
 }
 BENCHMARK(BM_HudDrawList);
+
+// Every engine (every scenario test) loads its fonts once.
+static void BM_LoadFonts(benchmark::State& state) {
+    for (auto _ : state) {
+        FontLibrary fonts;
+        benchmark::DoNotOptimize(fonts.atlas().get());
+    }
+}
+BENCHMARK(BM_LoadFonts)->Unit(benchmark::kMillisecond);
 
 static void BM_MixSixteenVoices(benchmark::State& state) {
     AudioMixer mixer(48000);

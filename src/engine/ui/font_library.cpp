@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "engine/log/log.h"
 #include "engine/ui/coin_icon.h"
@@ -16,6 +15,26 @@ namespace {
 constexpr int kAtlasSize = 2048;
 constexpr int kPadding = 1;
 constexpr int kMinBake = 6, kMaxBake = 160;
+
+std::vector<unsigned char> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::vector<unsigned char> data(size_t(std::max<std::streamoff>(0, in.tellg())));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(data.data()), std::streamsize(data.size()));
+    if (!in) data.clear();
+    return data;
+}
+
+// White everywhere, transparent: filtering at glyph edges then blends toward white, not black.
+void clearAtlas(Texture& t) {
+    static constexpr uint8_t kTexel[4] = {255, 255, 255, 0};
+    const size_t row = size_t(t.width) * 4;
+    for (size_t i = 0; i < row; i += 4)
+        std::copy_n(kTexel, 4, &t.pixels[i]);
+    for (int y = 1; y < t.height; ++y)
+        std::copy_n(t.pixels.data(), row, &t.pixels[size_t(y) * row]);
+}
 } // namespace
 
 struct FontLibrary::Face {
@@ -31,9 +50,8 @@ std::vector<std::string> FontLibrary::defaultFontPaths() {
 
 FontLibrary::FontLibrary(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
-        std::ifstream in(path, std::ios::binary);
         auto face = std::make_unique<Face>();
-        if (in) face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        face->data = readFile(path);
         int offset = face->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(face->data.data(), 0);
         if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) {
             logWarning("font not usable, texts use the other fonts: " + path);
@@ -50,7 +68,10 @@ FontLibrary::FontLibrary(const std::vector<std::string>& paths) {
         float s = faces_[0]->emScale;
         metrics_ = {a * s, d * s, g * s};
     }
-    atlas_ = Texture::create(kAtlasSize, kAtlasSize, 0xffffff00u);
+    atlas_ = std::make_shared<Texture>();
+    atlas_->width = atlas_->height = kAtlasSize;
+    atlas_->pixels.resize(size_t(kAtlasSize) * kAtlasSize * 4);
+    clearAtlas(*atlas_);
     sprites_.push_back(Sprite::of(makeCoinIcon()));
 }
 
