@@ -7,7 +7,7 @@
 namespace bb {
 
 namespace {
-uint8_t channel(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t channel(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 Vec2 normalized(Vec2 v) {
     float l = v.length();
@@ -39,21 +39,28 @@ void UiPainter::ensureBatch() {
     out_.batches.push_back(b);
 }
 
-uint32_t UiPainter::vertex(Vec2 p, Vec2 uv, Color c) {
-    out_.vertices.push_back({p.x, p.y, uv.x, uv.y, channel(c.r), channel(c.g), channel(c.b), channel(c.a)});
+UiPainter::Rgba8 UiPainter::rgba8(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+uint32_t UiPainter::vertex(Vec2 p, Vec2 uv, Rgba8 c) {
+    out_.vertices.push_back({p.x, p.y, uv.x, uv.y, c.r, c.g, c.b, c.a});
     return uint32_t(out_.vertices.size() - 1);
 }
 
 void UiPainter::triangle(uint32_t a, uint32_t b, uint32_t c) {
-    out_.indices.insert(out_.indices.end(), {a, b, c});
+    out_.indices.push_back(a);
+    out_.indices.push_back(b);
+    out_.indices.push_back(c);
     out_.batches.back().indexCount += 3;
 }
 
 void UiPainter::quad(const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color color) {
     if (color.a <= 0) return;
     ensureBatch();
-    uint32_t i0 = vertex(pos[0], uv[0], color), i1 = vertex(pos[1], uv[1], color);
-    uint32_t i2 = vertex(pos[2], uv[2], color), i3 = vertex(pos[3], uv[3], color);
+    const Rgba8 c = rgba8(color);
+    uint32_t i0 = vertex(pos[0], uv[0], c), i1 = vertex(pos[1], uv[1], c);
+    uint32_t i2 = vertex(pos[2], uv[2], c), i3 = vertex(pos[3], uv[3], c);
     triangle(i0, i1, i2);
     triangle(i0, i2, i3);
 }
@@ -89,11 +96,11 @@ void UiPainter::convex(std::span<const Vec2> pos, std::span<const Vec2> uv, std:
         offset[i] = l2 > 1e-6f ? m * (half / std::max(l2, 0.25f)) : Vec2{};
     }
     const uint32_t inner = uint32_t(out_.vertices.size());
+    const Rgba8 solid = rgba8(color), clear = rgba8(color.withAlpha(0));
     for (size_t i = 0; i < n; ++i)
-        vertex(pos[i] - offset[i], uv[i], color);
+        vertex(pos[i] - offset[i], uv[i], solid);
     for (size_t i = 1; i + 1 < n; ++i)
         triangle(inner, inner + uint32_t(i), inner + uint32_t(i + 1));
-    const Color clear = color.withAlpha(0);
     for (size_t i = 0; i < n; ++i) {
         if (!softEdge[i]) continue;
         size_t j = (i + 1) % n;

@@ -29,7 +29,11 @@ class UiPainter {
                 Color color, float fringe = 1);
 
   private:
-    uint32_t vertex(Vec2 p, Vec2 uv, Color c);
+    struct Rgba8 {
+        uint8_t r, g, b, a;
+    };
+    static Rgba8 rgba8(Color c);
+    uint32_t vertex(Vec2 p, Vec2 uv, Rgba8 c);
     void triangle(uint32_t a, uint32_t b, uint32_t c);
     void ensureBatch();
 
