@@ -47,6 +47,8 @@ class UiSystem : public SceneSystem {
     PointerHandler* handlerAt(Vec2 windowPoint);
     /// The handler that would take a drag starting at the point; null when none.
     PointerHandler* dragHandlerAt(Vec2 windowPoint);
+    /// A control took the current press (until its release): the game should ignore the release too.
+    bool capturingPointer() const { return bool(pressed_) || bool(dragTarget_); }
     /// Pixels the pointer must move before a press becomes a drag (by the screen's density).
     float dragThreshold() const;
     /// The engine's fonts (made on first use and kept as an engine service).

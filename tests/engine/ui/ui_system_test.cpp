@@ -55,6 +55,12 @@ TEST_F(Controls, PressOnButtonIsConsumedAndClicksOnRelease) {
 
 TEST_F(Controls, ReleaseAwayFromTheButtonDoesNotClick) {
     button("play", {100, 100}, {200, 100});
+    engine.input().queuePointer({PointerEvent::Type::Down, {150, 150}});
+    frame();
+    EXPECT_TRUE(ui().capturingPointer()) << "the game can tell the held press is not its own";
+    engine.input().queuePointer({PointerEvent::Type::Up, {600, 600}});
+    frame();
+    EXPECT_FALSE(ui().capturingPointer());
     pressRelease({150, 150}, {600, 600});
     EXPECT_FALSE(gameSawPress);
     EXPECT_EQ(clicks, 0);
