@@ -96,6 +96,7 @@ float UiSystem::dragThreshold() const { return std::max(10.0f, engine_.input().s
 void UiSystem::endGesture(Vec2 p) {
     Ref<PointerHandler> pressed = pressed_, dragTarget = dragTarget_;
     bool dragging = dragging_;
+    releasedThisFrame_ = pressed || dragTarget;
     pressed_.reset();
     dragTarget_.reset();
     dragging_ = false;
@@ -104,6 +105,7 @@ void UiSystem::endGesture(Vec2 p) {
 }
 
 void UiSystem::routePointer() {
+    releasedThisFrame_ = false;
     Input& in = engine_.input();
     const Vec2 p = in.pointerPosition();
     if (in.pointerPressedThisFrame() && in.pointerDown()) {

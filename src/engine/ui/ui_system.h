@@ -47,8 +47,9 @@ class UiSystem : public SceneSystem {
     PointerHandler* handlerAt(Vec2 windowPoint);
     /// The handler that would take a drag starting at the point; null when none.
     PointerHandler* dragHandlerAt(Vec2 windowPoint);
-    /// A control took the current press (until its release): the game should ignore the release too.
-    bool capturingPointer() const { return bool(pressed_) || bool(dragTarget_); }
+    /// A control holds the current press, or released it this frame: the game should ignore the
+    /// pointer's hold and release then too.
+    bool capturingPointer() const { return bool(pressed_) || bool(dragTarget_) || releasedThisFrame_; }
     /// Pixels the pointer must move before a press becomes a drag (by the screen's density).
     float dragThreshold() const;
     /// The engine's fonts (made on first use and kept as an engine service).
@@ -76,6 +77,7 @@ class UiSystem : public SceneSystem {
     Ref<PointerHandler> pressed_, dragTarget_;
     Vec2 pressPosition_, lastPosition_;
     bool dragging_ = false;
+    bool releasedThisFrame_ = false;
 };
 
 } // namespace bb

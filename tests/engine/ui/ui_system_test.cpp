@@ -60,6 +60,9 @@ TEST_F(Controls, ReleaseAwayFromTheButtonDoesNotClick) {
     EXPECT_TRUE(ui().capturingPointer()) << "the game can tell the held press is not its own";
     engine.input().queuePointer({PointerEvent::Type::Up, {600, 600}});
     frame();
+    EXPECT_TRUE(engine.input().pointerUp());
+    EXPECT_TRUE(ui().capturingPointer()) << "still the control's in the frame of its release";
+    frame();
     EXPECT_FALSE(ui().capturingPointer());
     pressRelease({150, 150}, {600, 600});
     EXPECT_FALSE(gameSawPress);
