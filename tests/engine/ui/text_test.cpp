@@ -219,3 +219,16 @@ TEST(TextLayout, MalformedUtf8ShowsReplacementsAndNeverOverruns) {
     for (const Case& c : cases)
         EXPECT_EQ(lineText(lay(c.bytes), 0), c.shown) << c.bytes;
 }
+
+TEST(FontLibrary, FullAtlasStartsOverAndKeepsBaking) {
+    bb::test::LogCapture log;
+    FontLibrary f;
+    // Big Chinese glyphs fill the 2048 x 2048 atlas after about a hundred and fifty.
+    const FontLibrary::Glyph* last = nullptr;
+    for (uint32_t cp = 0x4E00; cp < 0x4E00 + 300; ++cp)
+        last = &f.glyph(cp, 160);
+    EXPECT_TRUE(log.contains("font atlas full"));
+    ASSERT_FALSE(last->empty());
+    EXPECT_LE(last->y + last->h, f.atlas()->height);
+    EXPECT_EQ(&f.glyph(0x4E00 + 299, 160), last) << "what was baked after the restart stays";
+}
