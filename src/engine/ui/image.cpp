@@ -111,10 +111,11 @@ Rect Image::drawnRect() const {
     return {c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
 }
 
-std::vector<Image::Piece> Image::pieces(float pixelsPerUnit) const {
+std::vector<Image::Piece> Image::pieces(float pixelsPerUnit, float grow) const {
     Rect r = drawnRect();
+    r = {r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};
     if (r.width <= 0 || r.height <= 0) return {};
-    Piece shapePiece = outline(r, shape, cornerRadius, pixelsPerUnit);
+    Piece shapePiece = outline(r, shape, cornerRadius + grow, pixelsPerUnit);
     if (type != ImageType::Filled || fillAmount >= 1) return {shapePiece};
     if (fillAmount <= 0) return {};
     if (fillMethod == FillMethod::Horizontal) {
@@ -146,15 +147,24 @@ std::vector<Image::Piece> Image::pieces(float pixelsPerUnit) const {
 void Image::paint(UiPainter& painter, const PaintContext& ctx) {
     Color c = finalColor(ctx.groupAlpha);
     if (c.a <= 0) return;
+    if (outlineWidth > 0) {
+        painter.setTexture(nullptr);
+        paintShape(painter, ctx, outlineColor * Color(1, 1, 1, c.a), outlineWidth);
+    }
     painter.setTexture(sprite.texture);
     if (type == ImageType::Sliced && sprite.texture && sprite.hasBorder())
         return paintSliced(painter, ctx, c);
+    paintShape(painter, ctx, c, 0);
+}
+
+void Image::paintShape(UiPainter& painter, const PaintContext& ctx, Color c, float grow) const {
     Rect r = drawnRect();
+    if (r.width <= 0 || r.height <= 0) return;
     // The fringe may not exceed the shape, or the inset outline would turn inside out.
     const float fringe =
         std::min(1 + feather * ctx.canvasScale, std::min(r.width, r.height) * ctx.canvasScale);
     std::vector<Vec2> pos, uv;
-    for (const Piece& piece : pieces(ctx.canvasScale)) {
+    for (const Piece& piece : pieces(ctx.canvasScale, grow)) {
         pos.clear();
         uv.clear();
         for (Vec2 p : piece.points) {

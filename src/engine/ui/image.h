@@ -29,6 +29,9 @@ class Image : public Graphic {
     /// Extra softness of curved edges, canvas units: 0 is a crisp anti-aliased edge; larger values
     /// blur the outline evenly inwards and outwards (a soft shadow or glow behind a button).
     float feather = 0;
+    /// A rim drawn behind the shape, this many canvas units wide (0 for none); follows the fill.
+    float outlineWidth = 0;
+    Color outlineColor = Color::white();
     /// Shrinks the drawn area to the sprite's aspect ratio, centred in the rectangle.
     bool preserveAspect = false;
 
@@ -43,10 +46,12 @@ class Image : public Graphic {
         std::vector<Vec2> points;
         std::vector<uint8_t> softEdge; ///< 0 or 1 per edge
     };
-    /// The convex pieces the image covers (after the fill), for `pixelsPerUnit` detail.
-    std::vector<Piece> pieces(float pixelsPerUnit) const;
+    /// The convex pieces the image covers (after the fill), for `pixelsPerUnit` detail; `grow`
+    /// widens the shape on every side (canvas units), as for the outline.
+    std::vector<Piece> pieces(float pixelsPerUnit, float grow = 0) const;
 
   private:
+    void paintShape(UiPainter& painter, const PaintContext& ctx, Color c, float grow) const;
     void paintSliced(UiPainter& painter, const PaintContext& ctx, Color c) const;
 };
 

@@ -145,3 +145,19 @@ TEST_F(Images, PillEndsHaveNoSpikes) {
         maxX = std::max(maxX, v.x);
     EXPECT_NEAR(maxX, 540 + 300 + 12.5f, 0.5f);
 }
+
+TEST_F(Images, OutlineRimIsDrawnBehindTheShape) {
+    Image& img = image({200, 200});
+    img.shape = ImageShape::Circle;
+    img.color = Color(1, 0, 0);
+    img.outlineWidth = 10;
+    img.outlineColor = Color(1, 1, 1);
+    frame();
+    const UiDrawList& dl = ui().drawList();
+    float maxX = 0;
+    for (const UiVertex& v : dl.vertices)
+        maxX = std::max(maxX, v.x);
+    EXPECT_NEAR(maxX, 640 + 10 + 0.5f, 0.1f);
+    EXPECT_EQ(dl.vertices[dl.indices.front()].g, 255) << "the white rim first";
+    EXPECT_EQ(dl.vertices[dl.indices.back()].g, 0) << "the red face on top";
+}
