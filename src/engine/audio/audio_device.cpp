@@ -6,14 +6,9 @@
 
 namespace bb {
 
-void NullAudioDevice::update(float unscaledSeconds) {
-    pendingFrames_ += std::max(0.0f, unscaledSeconds) * double(mixer_.sampleRate());
-    int frames = int(pendingFrames_);
-    pendingFrames_ -= frames;
-    constexpr int kChunk = 1024;
-    scratch_.resize(kChunk * 2);
-    for (; frames > 0; frames -= kChunk)
-        mixer_.render(scratch_.data(), std::min(frames, kChunk));
+void NullAudioDevice::sync(double unscaledTime) {
+    if (clock_ >= 0 && unscaledTime > clock_) mixer_.skip((unscaledTime - clock_) * mixer_.sampleRate());
+    clock_ = std::max(clock_, unscaledTime);
 }
 
 AudioDevice& audioDevice(Engine& engine) {

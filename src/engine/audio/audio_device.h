@@ -1,13 +1,13 @@
 #pragma once
 // Where mixed sound goes: the platform's audio output, or nowhere.
 //
-// The device is an engine service (engine.setService<AudioDevice>(...)). The null device keeps
-// time by mixing into a scratch buffer each frame, so clips still end and isPlaying stays true to
-// life headless or on a machine without sound. Opening the real device never fails the game: it
-// falls back to the null device and logs why.
+// The device is an engine service (engine.setService<AudioDevice>(...)). The null device follows
+// the engine's unscaled clock instead of a sound card (sources catch it up whenever they are
+// used), so clips still end and isPlaying stays true to life headless or on a machine without
+// sound. Opening the real device never fails the game: it falls back to the null device and logs
+// why.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/audio/audio_mixer.h"
 
@@ -16,7 +16,7 @@ namespace bb {
 class Engine;
 
 class AudioDevice {
-  public:
+public:
     explicit AudioDevice(int sampleRate) : mixer_(sampleRate) {}
     virtual ~AudioDevice() = default;
     AudioDevice(const AudioDevice&) = delete;
@@ -25,23 +25,23 @@ class AudioDevice {
     AudioMixer& mixer() { return mixer_; }
     /// False for the null device.
     virtual bool isOutput() const = 0;
-    /// Once per frame with the unscaled frame time (seconds); real devices pull on their own thread.
-    virtual void update(float unscaledSeconds) { (void)unscaledSeconds; }
+    /// Brings playback up to the engine's unscaled time (seconds); real devices play on their own
+    /// thread and ignore it.
+    virtual void sync(double unscaledTime) { (void)unscaledTime; }
 
-  protected:
+protected:
     AudioMixer mixer_;
 };
 
 class NullAudioDevice : public AudioDevice {
-  public:
+public:
     explicit NullAudioDevice(int sampleRate = 48000) : AudioDevice(sampleRate) {}
     bool isOutput() const override { return false; }
-    /// Mixes and discards as many frames as `unscaledSeconds` holds.
-    void update(float unscaledSeconds) override;
+    /// Moves the voices on by the time since the last call (the first call only starts the clock).
+    void sync(double unscaledTime) override;
 
-  private:
-    double pendingFrames_ = 0;
-    std::vector<float> scratch_;
+private:
+    double clock_ = -1;
 };
 
 /// The platform's output (SDL; 48 kHz stereo float, or the rate the device offers), or the null

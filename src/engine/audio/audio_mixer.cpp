@@ -99,6 +99,20 @@ void AudioMixer::mixVoice(Voice& v, float* out, int frames) {
     }
 }
 
+void AudioMixer::skip(double frames) {
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_) {
+        const double n = double(v.clip->frames());
+        v.position += std::max(0.0f, v.params.pitch) * double(v.clip->sampleRate) / sampleRate_ * frames;
+        if (v.stopping || (v.position >= n && !v.params.loop))
+            v.finished = true;
+        else if (v.position >= n)
+            v.position = std::fmod(v.position, n);
+        v.gain = v.stopping ? 0.0f : std::max(0.0f, v.params.volume) * master_;
+    }
+    std::erase_if(voices_, [](const Voice& v) { return v.finished; });
+}
+
 void AudioMixer::render(float* out, int frames) {
     std::fill(out, out + size_t(frames) * 2, 0.0f);
     std::lock_guard lock(mutex_);

@@ -20,7 +20,7 @@ struct VoiceParams {
 };
 
 class AudioMixer {
-  public:
+public:
     using VoiceId = uint32_t; ///< 0 is never a voice
     explicit AudioMixer(int sampleRate = 48000) : sampleRate_(sampleRate) {}
 
@@ -41,8 +41,10 @@ class AudioMixer {
 
     /// Writes `frames` stereo frames (left, right) into `out`, replacing what was there.
     void render(float* out, int frames);
+    /// Moves every voice on by `frames` output frames without mixing (time passing unheard).
+    void skip(double frames);
 
-  private:
+private:
     struct Voice {
         VoiceId id;
         std::shared_ptr<const AudioClip> clip;

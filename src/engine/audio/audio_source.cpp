@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "engine/audio/audio_device.h"
-#include "engine/audio/audio_system.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 
 namespace bb {
 
-AudioMixer* AudioSource::mixer() const { return &audioDevice(engine()).mixer(); }
+AudioMixer* AudioSource::mixer() const {
+    AudioDevice& d = audioDevice(engine());
+    d.sync(engine().time().unscaledTime);
+    return &d.mixer();
+}
 
 VoiceParams AudioSource::params(float scale, bool loops) const {
     return {mute_ ? 0.0f : std::max(0.0f, volume_ * scale), std::max(0.0f, pitch_), loops};
@@ -74,7 +78,6 @@ bool AudioSource::isPlaying() const {
 float AudioSource::time() const { return main_ ? mixer()->position(main_) : 0; }
 
 void AudioSource::Awake() {
-    scene().system<AudioSystem>();
     if (playOnAwake && clip) play();
 }
 

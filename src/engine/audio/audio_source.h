@@ -13,7 +13,7 @@
 namespace bb {
 
 class AudioSource : public Behaviour {
-  public:
+public:
     std::shared_ptr<AudioClip> clip;
     /// Starts `clip` when the source wakes.
     bool playOnAwake = false;
@@ -42,11 +42,12 @@ class AudioSource : public Behaviour {
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     struct OneShot {
         AudioMixer::VoiceId id;
         float scale;
     };
+    /// The device's mixer, brought up to the engine's clock.
     AudioMixer* mixer() const;
     VoiceParams params(float scale, bool loops) const;
     void refresh();

@@ -44,16 +44,16 @@ float oscillator(Wave w, float phase, float duty, uint32_t& noise);
 
 /// A two-pole state-variable low-pass (Chamberlin), stable up to about a sixth of the rate.
 class LowPass {
-  public:
+public:
     /// Filters one sample with the cutoff `hz` at `sampleRate`.
     float process(float in, float hz, float q, int sampleRate);
 
-  private:
+private:
     float low_ = 0, band_ = 0;
 };
 
 class Synth {
-  public:
+public:
     explicit Synth(int sampleRate = 48000) : sampleRate_(sampleRate) {}
     Synth& add(const Tone& t) {
         tones_.push_back(t);
@@ -64,7 +64,7 @@ class Synth {
     /// Renders one tone into `out` (mixed in at its delay), growing `out` as needed.
     static void render(const Tone& t, int sampleRate, std::vector<float>& out);
 
-  private:
+private:
     int sampleRate_;
     std::vector<Tone> tones_;
 };

@@ -11,7 +11,7 @@ namespace bb {
 class Graphic;
 
 class Button : public PointerHandler {
-  public:
+public:
     UiEvent onClick;
     /// The graphic the tint applies to; the first graphic on the object when unset.
     Ref<Graphic> targetGraphic;
@@ -28,7 +28,7 @@ class Button : public PointerHandler {
     void onPressedOver(bool over) override { pressedOver_ = over; }
     void onPointerDown() override { pressedOver_ = true; }
 
-  private:
+private:
     Graphic* graphic();
     void applyLook(float t);
 

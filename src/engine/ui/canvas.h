@@ -18,7 +18,7 @@ enum class CanvasScaleMode {
 };
 
 class Canvas : public Component {
-  public:
+public:
     Vec2 referenceResolution{1080, 1920}; ///< canvas units
     CanvasScaleMode scaleMode = CanvasScaleMode::Expand;
     float matchWidthOrHeight = 0.5f; ///< 0 matches width, 1 height (MatchWidthOrHeight only)

@@ -7,7 +7,7 @@ namespace bb {
 class GameObject;
 
 class CanvasGroup : public Component {
-  public:
+public:
     float alpha = 1;            ///< 0..1, multiplies every graphic below
     bool interactable = true;   ///< false: controls below ignore presses (and let them through)
     bool blocksRaycasts = true; ///< false: graphics below are invisible to presses

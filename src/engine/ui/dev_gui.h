@@ -22,7 +22,7 @@ namespace bb {
 class Engine;
 
 class DevGui {
-  public:
+public:
     /// `fontPath`: a TrueType file for the windows (ImGui's own font when it cannot be read).
     explicit DevGui(const std::string& fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                     float fontPixels = 18);
@@ -48,7 +48,7 @@ class DevGui {
     /// An ImGui texture id for one of our textures (for ImGui::Image).
     void* textureId(const std::shared_ptr<Texture>& texture);
 
-  private:
+private:
     void convert(UiDrawList& out);
 
     ImGuiContext* context_ = nullptr;

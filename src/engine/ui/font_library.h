@@ -18,7 +18,7 @@
 namespace bb {
 
 class FontLibrary {
-  public:
+public:
     /// DejaVu Sans Bold, then Droid Sans Fallback (Chinese).
     static std::vector<std::string> defaultFontPaths();
     /// Loads the faces in order; a missing or unreadable file is logged once and skipped.
@@ -58,7 +58,7 @@ class FontLibrary {
     void setInlineSprite(int index, Sprite sprite);
     const Sprite* inlineSprite(int index) const;
 
-  private:
+private:
     struct Face;
     bool place(int w, int h, int& x, int& y);
     void reset();

@@ -19,7 +19,7 @@ struct PaintContext {
 };
 
 class Graphic : public Component {
-  public:
+public:
     Color color = Color::white();
     /// Presses can land on it (even when fully transparent).
     bool raycastTarget = true;

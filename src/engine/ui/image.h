@@ -17,7 +17,7 @@ enum class FillMethod { Horizontal, Radial360 };
 enum class FillOrigin { Bottom, Right, Top, Left };
 
 class Image : public Graphic {
-  public:
+public:
     Sprite sprite;
     ImageType type = ImageType::Simple;
     ImageShape shape = ImageShape::Rect;
@@ -50,7 +50,7 @@ class Image : public Graphic {
     /// widens the shape on every side (canvas units), as for the outline.
     std::vector<Piece> pieces(float pixelsPerUnit, float grow = 0) const;
 
-  private:
+private:
     void paintShape(UiPainter& painter, const PaintContext& ctx, Color c, float grow) const;
     void paintSliced(UiPainter& painter, const PaintContext& ctx, Color c) const;
 };

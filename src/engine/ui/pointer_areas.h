@@ -10,7 +10,7 @@
 namespace bb {
 
 class PointerDownArea : public PointerHandler {
-  public:
+public:
     UiEvent onPointerDownEvent;
     void onPointerDown() override { onPointerDownEvent.invoke(); }
 };
@@ -18,7 +18,7 @@ class PointerDownArea : public PointerHandler {
 /// Reports drags that start on its graphics (or on controls below it, such as the buttons of a
 /// scrolling strip).
 class DragArea : public PointerHandler {
-  public:
+public:
     std::function<void(const PointerDrag&)> beginDrag, drag, endDrag;
     bool handlesDrag() const override { return true; }
     void onBeginDrag(const PointerDrag& d) override {

@@ -19,7 +19,7 @@ struct PointerDrag {
 };
 
 class PointerHandler : public Behaviour {
-  public:
+public:
     /// Own switch; canvas groups above can also switch interaction off.
     bool interactable = true;
 

@@ -10,7 +10,7 @@ namespace bb {
 class Engine;
 
 class SafeAreaProvider {
-  public:
+public:
     virtual ~SafeAreaProvider() = default;
     /// The safe rectangle in window pixels (origin bottom-left) for a window of that size.
     virtual Rect safeArea(int windowWidth, int windowHeight) const = 0;

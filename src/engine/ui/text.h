@@ -9,7 +9,7 @@
 namespace bb {
 
 class Text : public Graphic {
-  public:
+public:
     std::string text;
     TextStyle style;
     float outlineWidth = 0; ///< canvas units; 0 for none
@@ -29,7 +29,7 @@ class Text : public Graphic {
 
     void paint(UiPainter& painter, const PaintContext& ctx) override;
 
-  private:
+private:
     void paintGlyphs(UiPainter& painter, const PaintContext& ctx, Vec2 offset, Color base, bool forceColor);
 
     TextLayout layout_;

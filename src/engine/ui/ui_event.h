@@ -7,7 +7,7 @@
 namespace bb {
 
 class UiEvent {
-  public:
+public:
     using Id = int;
     /// Adds `fn`; returns an id for removeListener.
     Id addListener(std::function<void()> fn) {
@@ -26,7 +26,7 @@ class UiEvent {
             e.fn();
     }
 
-  private:
+private:
     struct Entry {
         Id id;
         std::function<void()> fn;

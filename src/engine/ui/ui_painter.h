@@ -12,7 +12,7 @@
 namespace bb {
 
 class UiPainter {
-  public:
+public:
     explicit UiPainter(UiDrawList& out) : out_(out) {}
 
     /// Scissor for what follows, window pixels; nullopt for none.
@@ -28,7 +28,7 @@ class UiPainter {
     void convex(std::span<const Vec2> pos, std::span<const Vec2> uv, std::span<const uint8_t> softEdge,
                 Color color, float fringe = 1);
 
-  private:
+private:
     struct Rgba8 {
         uint8_t r, g, b, a;
     };

@@ -28,7 +28,7 @@ class PointerHandler;
 class Scene;
 
 class UiSystem : public SceneSystem {
-  public:
+public:
     static constexpr int kOrder = SystemOrder::Ui;
     explicit UiSystem(Scene& scene);
     ~UiSystem() override;
@@ -55,7 +55,7 @@ class UiSystem : public SceneSystem {
     /// The engine's fonts (made on first use and kept as an engine service).
     FontLibrary& fonts();
 
-  private:
+private:
     struct Visit {
         Graphic& graphic;
         PaintContext ctx;

@@ -114,3 +114,21 @@ TEST(AudioMixer, EmptyOrBrokenClipsAreIgnored) {
     EXPECT_FALSE(m.isPlaying(0));
     m.stop(12345); // unknown voices are no error
 }
+
+TEST(AudioMixer, SkipMovesTimeOnUnheard) {
+    AudioMixer m(kRate);
+    auto once = m.play(ramp(1000), {.pitch = 2});
+    auto looped = m.play(ramp(1000), {.loop = true});
+    auto stopped = m.play(ramp(1000), {});
+    m.stop(stopped);
+    m.skip(400);
+    EXPECT_TRUE(m.isPlaying(once));
+    EXPECT_NEAR(m.position(once), 800.0f / kRate, 1e-7f);
+    m.skip(200);
+    EXPECT_FALSE(m.isPlaying(once)) << "a 1000-frame clip at double speed is over after 500 frames";
+    m.skip(1000);
+    EXPECT_NEAR(m.position(looped), 600.0f / kRate, 1e-7f);
+    EXPECT_EQ(m.voiceCount(), 1u);
+    auto out = render(m, 1);
+    EXPECT_NEAR(out[0], 0.6f, 1e-6f) << "the loop sounds where the skip left it, at full volume";
+}

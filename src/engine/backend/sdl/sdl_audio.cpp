@@ -11,7 +11,7 @@ namespace bb {
 namespace {
 
 class SdlAudioDevice : public AudioDevice {
-  public:
+public:
     explicit SdlAudioDevice(int sampleRate) : AudioDevice(sampleRate) {}
     ~SdlAudioDevice() override {
         if (device_) SDL_CloseAudioDevice(device_);
@@ -39,7 +39,7 @@ class SdlAudioDevice : public AudioDevice {
         return true;
     }
 
-  private:
+private:
     static void callback(void* user, Uint8* stream, int bytes) {
         auto* self = static_cast<SdlAudioDevice*>(user);
         self->mixer_.render(reinterpret_cast<float*>(stream), bytes / int(sizeof(float) * 2));
