@@ -94,9 +94,13 @@ TEST_F(UiFixture, StretchInsetsAndScaleAboutPivot) {
     expectRect(badge.canvasRect(), {490, 860, 100, 200}, "quarter turn swaps width and height");
 }
 
-TEST_F(UiFixture, SafeAreaIsTheWholeWindowOnDesktop) {
-    Rect r = safeArea(engine);
-    expectRect(r, {0, 0, 1080, 1920}, "desktop");
+TEST_F(UiFixture, SafeAreaIsTheWholeWindowUnlessTheBackendKnowsBetter) {
+    expectRect(safeArea(engine), {0, 0, 1080, 1920}, "desktop");
+    struct Notch : SafeAreaProvider {
+        Rect safeArea(int w, int h) const override { return {0, 60, float(w), float(h - 140)}; }
+    };
+    engine.setService<SafeAreaProvider>(std::make_shared<Notch>());
+    expectRect(safeArea(engine), {0, 60, 1080, 1780}, "phone with a notch");
 }
 
 TEST_F(HalfSize, PlacingAtAWindowPointUnderAScaledParent) {
