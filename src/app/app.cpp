@@ -9,6 +9,7 @@
 #include "app/desktop_runner.h"
 #include "app/engine_setup.h"
 #include "app/headless_runner.h"
+#include "app/lookdev_ui.h"
 #include "app/options.h"
 #include "engine/log/log.h"
 #include "engine/render/lookdev/lookdev_scene.h"
@@ -18,7 +19,10 @@ namespace bb {
 
 namespace {
 
-void registerScenes(Engine& engine) { lookdev::registerScene(engine.scenes()); }
+void registerScenes(Engine& engine) {
+    lookdev::setUiHook(addLookdevUi);
+    lookdev::registerScene(engine.scenes());
+}
 
 int runGame(Options options) {
     Engine engine;
