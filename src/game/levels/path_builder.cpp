@@ -1,0 +1,110 @@
+#include "game/levels/path_builder.h"
+
+#include <algorithm>
+
+#include "engine/log/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "game/levels/level_random.h"
+#include "game/levels/placed_by.h"
+
+namespace bb {
+
+Ref<PathBuilder> PathBuilder::pb;
+
+void PathBuilder::Awake() { pb = this; }
+
+void PathBuilder::OnDestroy() {
+    if (pb.get() == this) pb.reset();
+}
+
+void PathBuilder::store(const BezierPath& bezier, float maxAngleError, float minSpacing) {
+    scene().createObject("thepath");
+    path = VertexPath(bezier, maxAngleError, minSpacing);
+}
+
+void PathBuilder::GeneratePath(Vec3 s) {
+    std::vector<Vec3> anchors{s, {s.x, s.y - 2, s.z + 2}};
+    for (int j = 0; j < 4; ++j) {
+        int m = std::min(j, 3 - j);
+        anchors.push_back({0, s.y - 5 * float(m), s.z + 2 + 7.5f * float(j + 1)});
+    }
+    BezierPath bezier(anchors);
+    bezier.setAligned(true);
+    int n = bezier.anchorCount();
+    bezier.movePoint(3 * n - 4, anchors.back() + Vec3{0, -8, -3});
+    store(bezier, 0.3f, 0);
+}
+
+std::vector<Vec3> PathBuilder::towerAnchors(Vec3 s, float pathLength, float curviness) {
+    std::vector<Vec3> out;
+    int prevSide = 0, run = 0;
+    for (int n = 0; n < 30; ++n) {
+        for (;;) {
+            float r = levelRandom().range(-curviness, curviness);
+            int side = r < -0.5f ? -1 : (r > 0.5f ? 1 : 0);
+            if (side != 0 && side == prevSide) {
+                if (run + 1 >= 5) continue;
+                ++run;
+            } else {
+                run = 0;
+            }
+            prevSide = side;
+            out.push_back({r, s.y + pathLength / 30 * float(n), s.z});
+            break;
+        }
+    }
+    return out;
+}
+
+void PathBuilder::GenerateTowerPath(Vec3 s, float pathLength, float curviness) {
+    std::vector<Vec3> anchors{{s.x, s.y - 2, s.z}, s};
+    for (Vec3 a : towerAnchors(s, pathLength, curviness)) anchors.push_back(a);
+    BezierPath bezier(anchors);
+    bezier.setAligned(true);
+    int n = bezier.anchorCount();
+    bezier.movePoint(3 * n - 4, anchors.back() + Vec3{0, 3, 0});
+    store(bezier, 0, 0.5f);
+}
+
+void PathBuilder::placePiece(const Template* t, const char* source, int k, Vec3 q0, Vec3 q1, float w, float d) {
+    if (!t || !*t) {
+        logError(std::string("could not load from resources: ") + source);
+        return;
+    }
+    Vec3 u = path.up;
+    Vec3 r0 = cross(u, path.tangents[size_t(k)]), r1 = cross(u, path.tangents[size_t(k + 1)]);
+    Vec3 p0 = path.points[size_t(k)], p1 = path.points[size_t(k + 1)];
+    Vec3 c = (p0 + p1) / 2 - u * (d / 2);
+    GameObject* go = scene().instantiate(*t, c, Quat::identity());
+    if (!go) return;
+    go->addComponent<PlacedBy>(source);
+    auto& m = go->getComponent<PathPieceMesh>() ? *go->getComponent<PathPieceMesh>() : go->addComponent<PathPieceMesh>();
+    Vec3 v0 = q0 - r0 * w, v1 = q0 + r0 * w, v8 = q1 - r1 * w, v9 = q1 + r1 * w;
+    std::array<Vec3, 8> ends{v0, v1, v0 - u * d, v1 - u * d, v8, v9, v8 - u * d, v9 - u * d};
+    m.vertices.clear();
+    for (int half = 0; half < 2; ++half)
+        for (int copy = 0; copy < 2; ++copy)
+            for (int i = 0; i < 4; ++i) m.vertices.push_back(ends[size_t(half * 4 + i)] - c);
+    m.normals = {u, u, -u, -u, -r0, r0, -r0, r0, u, u, -u, -u, -r1, r1, -r1, r1};
+    m.uvs.assign(16, Vec2{});
+    m.triangles = {std::vector<int>{0, 8, 1, 1, 8, 9, 2, 0, 3, 0, 1, 3}, std::vector<int>{11, 10, 3, 3, 10, 2},
+                   std::vector<int>{4, 6, 14, 12, 4, 14, 5, 15, 7, 13, 15, 5}};
+}
+
+void PathBuilder::CreatePath() {
+    for (int k = 0; k + 1 < path.NumPoints(); ++k) {
+        Vec3 r0 = cross(path.up, path.tangents[size_t(k)]), r1 = cross(path.up, path.tangents[size_t(k + 1)]);
+        Vec3 p0 = path.points[size_t(k)], p1 = path.points[size_t(k + 1)];
+        placePiece(roadSegment, "roadSegment", k, p0 - r0 * roadWidth, p1 - r1 * roadWidth, trackWidth, thickness);
+        placePiece(roadSegment, "roadSegment", k, p0 + r0 * roadWidth, p1 + r1 * roadWidth, trackWidth, thickness);
+    }
+}
+
+void PathBuilder::CreateTower(float towerWidth) {
+    for (int k = 0; k + 1 < path.NumPoints(); ++k)
+        placePiece(towerSegment, "towerSegment", k, path.points[size_t(k)], path.points[size_t(k + 1)], towerWidth,
+                   towerThickness);
+}
+
+} // namespace bb

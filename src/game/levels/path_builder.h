@@ -1,0 +1,56 @@
+#pragma once
+// Travel paths between columns (a pair of rails) and curving towers laid along a path.
+#include <array>
+#include <vector>
+
+#include "engine/math/vec.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/template.h"
+#include "game/levels/bezier_path.h"
+
+namespace bb {
+
+/// The box mesh of one rail or tower piece, relative to the piece's position. Handed to the
+/// piece's renderer and (for towers) its mesh collider.
+class PathPieceMesh : public Component {
+public:
+    std::vector<Vec3> vertices, normals;
+    std::vector<Vec2> uvs;
+    /// Top, underside, sides.
+    std::array<std::vector<int>, 3> triangles;
+};
+
+class PathBuilder : public Behaviour {
+public:
+    /// The path builder of the scene.
+    static Ref<PathBuilder> pb;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    /// The path made last.
+    VertexPath path;
+    const Template* roadSegment = nullptr;
+    const Template* towerSegment = nullptr;
+    float roadWidth = 0.5f;
+    float trackWidth = 0.05f;
+    float thickness = 0.1f;
+    float towerThickness = 2;
+
+    /// A path 32 units forward from `startPoint`, dipping 5 on the way.
+    void GeneratePath(Vec3 startPoint);
+    /// A path rising `pathLength` from `startPoint`, wandering up to `curviness` sideways.
+    void GenerateTowerPath(Vec3 startPoint, float pathLength, float curviness);
+    void CreatePath();
+    void CreateTower(float towerWidth);
+
+    /// The 30 wandering anchors of a tower path (no more than five in a row on one side).
+    static std::vector<Vec3> towerAnchors(Vec3 start, float pathLength, float curviness);
+
+private:
+    void store(const BezierPath& bezier, float maxAngleError, float minSpacing);
+    void placePiece(const Template* t, const char* source, int k, Vec3 q0, Vec3 q1, float w, float d);
+};
+
+} // namespace bb
