@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/dump_level_command.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "engine/log/log.h"
@@ -27,6 +28,8 @@ int runGame(const Options& options) {
 
 int runApp(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 2 && args[0] == "tool" && args[1] == "dump-level")
+        return runDumpLevelCommand({args.begin() + 2, args.end()});
     ParseResult parsed = parseOptions(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "beakball: %s\n", parsed.error.c_str());

@@ -19,7 +19,7 @@ void PathBuilder::OnDestroy() {
 }
 
 void PathBuilder::store(const BezierPath& bezier, float maxAngleError, float minSpacing) {
-    scene().createObject("thepath");
+    scene().createObject("thepath").addComponent<PlacedBy>("thepath");
     path = VertexPath(bezier, maxAngleError, minSpacing);
 }
 
