@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "app/commands/dump_level_command.h"
+#include "app/commands/save_command.h"
+#include "app/commands/tool_command.h"
+#include "app/engine_setup.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "engine/log/log.h"
@@ -18,6 +21,7 @@ void registerScenes(Engine& engine) { engine.scenes().registerScene("empty", [](
 
 int runGame(const Options& options) {
     Engine engine;
+    setupEngineServices(engine, options);
     registerScenes(engine);
     std::string first = options.scene.empty() ? "empty" : options.scene;
     if (!engine.scenes().loadSceneNow(first)) return 2;
@@ -28,8 +32,10 @@ int runGame(const Options& options) {
 
 int runApp(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "save") return runSaveCommand({args.begin() + 1, args.end()});
     if (args.size() >= 2 && args[0] == "tool" && args[1] == "dump-level")
         return runDumpLevelCommand({args.begin() + 2, args.end()});
+    if (!args.empty() && args[0] == "tool") return runToolCommand({args.begin() + 1, args.end()});
     ParseResult parsed = parseOptions(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "beakball: %s\n", parsed.error.c_str());
