@@ -8,6 +8,7 @@
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
+#include "game/core/game_data.h"
 #include "game/levels/building.h"
 #include "game/levels/level_scene.h"
 #include "game/levels/placed_by.h"
@@ -31,7 +32,8 @@ int levelFor(int layout) { return layout % 10 == 4 ? layout + 1 : layout; }
 
 size_t placedBy(int layout) {
     World w;
-    LevelScene s = setUpLevelScene(w.engine.scene(), levelFor(layout), std::nullopt);
+    GameData::data.level = levelFor(layout);
+    LevelScene s = setUpLevelScene(w.engine.scene(), std::nullopt);
     s.building.generateLevel(layout);
     return w.engine.scene().findObjectsOfType<PlacedBy>(true).size();
 }
@@ -52,7 +54,8 @@ void BM_BuildLayout(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto w = std::make_unique<World>();
-        LevelScene s = setUpLevelScene(w->engine.scene(), levelFor(layout), std::nullopt);
+        GameData::data.level = levelFor(layout);
+        LevelScene s = setUpLevelScene(w->engine.scene(), std::nullopt);
         state.ResumeTiming();
         s.building.generateLevel(layout);
         state.PauseTiming();

@@ -12,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_behaviour.h"
+#include "game/core/game_data.h"
 #include "game/levels/building.h"
 #include "game/levels/level_scene.h"
 #include "game/levels/placed_by.h"
@@ -124,7 +125,7 @@ void writeObject(std::ostream& out, GameObject& go, const std::string& source, c
 void writeSummary(std::ostream& out, Scene& scene, const LevelScene& level) {
     const GameBehaviour& gb = level.gb;
     const Building& b = level.building;
-    out << "{\"summary\": {\"level\": " << gb.level << ", \"cohort\": " << (gb.cohort ? quoted(*gb.cohort) : "null")
+    out << "{\"summary\": {\"level\": " << GameData::data.level << ", \"cohort\": " << (gb.cohort ? quoted(*gb.cohort) : "null")
         << ", \"layout\": " << (b.builtLayout >= 0 ? std::to_string(b.builtLayout) : "null")
         << ", \"height\": " << num(b.height) << ", \"goalY\": " << num(gb.goalY) << ", \"maxY\": " << num(b.maxY)
         << ", \"bonusY\": " << num(b.bonusY) << ", \"straightCamera\": " << flag(gb.straightCamera)
@@ -193,7 +194,9 @@ int runDumpLevelCommand(const std::vector<std::string>& args) {
     registerLevelTemplates(engine.resources());
     engine.scenes().registerScene("main", [](Scene&) {});
     if (!engine.scenes().loadSceneNow("main")) return 1;
-    LevelScene built = setUpLevelScene(engine.scene(), *level, cohort);
+    GameData::data = GameData::fresh();
+    GameData::data.level = *level;
+    LevelScene built = setUpLevelScene(engine.scene(), cohort);
     built.building.SetupLevel();
     std::ostringstream out;
     writeLevelDump(out, engine.scene(), built);

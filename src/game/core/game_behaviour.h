@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
@@ -22,12 +21,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // ---- what the level is built for (read from the persistent record once it exists)
-    int level = 0;
+    /// The player's cohort, read from the publisher services when the scene starts.
     std::optional<std::string> cohort;
-    bool goToBonusLevel = false;
-    /// The tree colour of the persisted override theme, when colours are overridden.
-    std::optional<Color> overrideTreeColor;
 
     // ---- construction values
     float ballRadius = 0.6f;

@@ -8,6 +8,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_behaviour.h"
+#include "game/core/game_data.h"
+#include "engine/random/random.h"
+#include "game/levels/level_random.h"
 #include "game/levels/placed_by.h"
 #include "game/objects/branch_behaviour.h"
 #include "game/objects/coin_behaviour.h"
@@ -184,12 +187,12 @@ void Building::placeMovingCoin(float x, float y) {
 void Building::generateBranches() {
     if (noBranch) return;
     GameBehaviour& g = gb();
-    bool white = g.level >= 2 * g.decorLevelGap && !regularBranch;
+    bool white = GameData::data.level >= 2 * g.decorLevelGap && !regularBranch;
     const Template* t = branch[white ? 1 : 0];
     std::string_view source = white ? "branch[1]" : "branch[0]";
     float top = height + branchOffset.y - 10;
     if (top <= 3) return;
-    Color c = white ? Color::white() : treeColor();
+    Color c = white ? Color::white() : treeColor(GameData::data.level);
     for (float y = 3; y < top; y += 9) {
         Vec3 euler = white && branchx > 0 ? Vec3{-90, 180, 0} : Vec3{90, 0, 0};
         Vec3 pos{branchx + branchOffset.x, y + branchOffset.y, branchOffset.z + 6};

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/random/random.h"
 #include "engine/math/quat.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
-#include "game/levels/level_random.h"
 #include "game/objects/tree_log.h"
 
 namespace bb {
@@ -148,7 +148,8 @@ private:
     void finishLevel(const Finishing& f);
     void stackBonusColumn(const Finishing& f, bool attachToTower);
     int rewardIndex() const;
-    Color treeColor() const;
+    /// The palette's tree colour of `level`, or of the persisted override theme.
+    static Color treeColor(int level);
     bool decorationStage() const;
 };
 

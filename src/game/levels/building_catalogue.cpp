@@ -4,6 +4,8 @@
 #include "engine/scene/game_object.h"
 #include "game/core/game_behaviour.h"
 #include "game/levels/building.h"
+#include "engine/random/random.h"
+#include "game/levels/level_random.h"
 #include "game/levels/path_builder.h"
 #include "game/objects/key_lock_gate.h"
 
@@ -558,7 +560,7 @@ void Building::runCatalogueEntry(int layout, Finishing& f) {
         PathBuilder& pb = *PathBuilder::pb;
         pb.GeneratePath({0, maxY, 8.5f});
         pb.CreatePath();
-        Vec3 p = pb.path.pointAtTime(1);
+        Vec3 p = pb.path->pointAtTime(1);
         place(checkpointTorusTemplate, "checkpointTorusTemplate", {0, maxY, 0});
         generateBase(p.y - 5, H, 2.5f, p.x, p.z + 6.5f);
         generateStillRings(85, 120, p.z);

@@ -6,7 +6,10 @@
 #include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/core/custom_cohort.h"
 #include "game/core/game_behaviour.h"
+#include "engine/random/random.h"
+#include "game/levels/level_random.h"
 #include "game/levels/building.h"
 #include "game/objects/crate_behaviour.h"
 #include "game/objects/key_lock_gate.h"
@@ -176,7 +179,7 @@ TreeLog* Building::createTreeLog(float y, int h, int branchCount, float startAng
 void Building::generateTreeLog(int startY, int endY, int branchCount, int logHeight, float angleInterval,
                                float angleOffsets, float rotateSpeed, TreeLogCollisionType collisionType,
                                bool destroyWhenPoke, bool destroyWhenBallPass) {
-    if (gb().cohort != "RotateTreeLog") return;
+    if (!CustomCohort::CheckCohort(CustomCohortType::RotateTreeLog, gb().cohort)) return;
     int span = (endY > 0 ? endY : startY + 1) - startY;
     int h = std::min(span, std::max(logHeight, 1));
     // A span of zero or less holds no log.

@@ -4,9 +4,14 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/core/custom_cohort.h"
 #include "game/core/game_behaviour.h"
+#include "game/core/game_data.h"
+#include "game/core/my_constants.h"
+#include "game/economy/level_reward.h"
 #include "game/levels/building.h"
-#include "game/levels/level_tables.h"
+#include "engine/random/random.h"
+#include "game/levels/level_random.h"
 #include "game/objects/bonus_block.h"
 #include "game/objects/coin_behaviour.h"
 
@@ -34,11 +39,11 @@ bool Building::IsManualLevel(int uniqueLevels, int level) const {
     if (uniqueLevels < level && level <= 99 && level % 5 == 4) return true;
     for (int l : {50, 109, 119, 129, 139, 149, 159, 169, 179, 189, 199})
         if (level == l) return true;
-    return gb().level % 10 == 4;
+    return GameData::data.level % 10 == 4;
 }
 
 bool Building::IsValidLevel(int nextLevel) const {
-    return nextLevel <= 13 || nextLevel % 5 != 4 || gb().level % 5 == 4;
+    return nextLevel <= 13 || nextLevel % 5 != 4 || GameData::data.level % 5 == 4;
 }
 
 int Building::GetRandomLevel(int levelRangeLimit) {
@@ -62,43 +67,41 @@ int Building::SpreadOutUniqueLevels(int, int level) {
     return level - 15;
 }
 
-Color Building::treeColor() const {
-    return gb().overrideTreeColor.value_or(paletteTreeColor(gb().level));
+Color Building::treeColor(int level) {
+    const GameData& d = GameData::data;
+    if (d.overrideColors && d.overrideTheme) return d.overrideTheme->treeColor;
+    return Theme(MyConstants::colors[size_t(MyConstants::paletteIndex(level))]).treeColor;
 }
 
 bool Building::decorationStage() const {
-    const GameBehaviour& g = gb();
-    return g.level % g.decorLevelGap == g.decorLevelGap - 1;
+    int gap = gb().decorLevelGap;
+    return GameData::data.level % gap == gap - 1;
 }
 
-int Building::rewardIndex() const {
-    // The largest tier i with 25^i <= floor(1.2^level); tiers beyond the templates do not exist.
-    int n = std::max(int(levelCoinTemplates.size()), 1);
-    double a = std::floor(std::pow(1.2, double(std::max(gb().level, 0))));
-    int i = 0;
-    while (i + 1 < n && std::pow(25.0, double(i + 1)) <= a) ++i;
-    return i;
-}
+// The reward tiers the scene offers are the level coin templates it has.
+int Building::rewardIndex() const { return LevelReward(int(levelCoinTemplates.size())).FetchRewardIndex(); }
 
 void Building::SetCoinValue(CoinBehaviour& coin) {
-    int i = rewardIndex();
-    mpz_ui_pow_ui(coin.value.get_mpz_t(), 25, unsigned(i > 0 ? i - 1 : 0));
+    LevelReward reward(int(levelCoinTemplates.size()));
+    int i = reward.FetchRewardIndex();
+    coin.value = reward.GetRewardAmounts()[size_t(i > 0 ? i - 1 : 0)];
 }
 
 void Building::SetupLevel() {
     GameBehaviour& g = gb();
-    bool wideCatalogue = g.cohort == "NewLevels" || g.cohort == "SpreadOutLevels";
-    int uniqueLevels = wideCatalogue ? 47 : 40;
-    int n = g.level;
-    if (g.cohort == "SpreadOutLevels") n = SpreadOutUniqueLevels(uniqueLevels, n);
+    const GameData& d = GameData::data;
+    bool spreadOut = isSpreadOutLevelsCohort(g.cohort);
+    int uniqueLevels = spreadOut || isNewLevelsCohort(g.cohort) ? 47 : 40;
+    int n = d.level;
+    if (spreadOut) n = SpreadOutUniqueLevels(uniqueLevels, n);
     if (IsManualLevel(uniqueLevels, n)) {
-        if (g.level % 10 != 4 && !g.goToBonusLevel) generateLevel(n);
+        if (d.level % 10 != 4 && !d.goToBonusLevel) generateLevel(n);
     } else {
         int r = GetRandomLevel(uniqueLevels);
-        if (g.level == 790) r = 1;
+        if (d.level == 790) r = 1;
         generateLevel(r);
     }
-    buildingColor = g.overrideTreeColor.value_or(paletteTreeColor(n));
+    buildingColor = treeColor(n);
     for (const Ref<GameObject>& leg : {g.leg1, g.leg2})
         if (leg) leg->transform().setLocalScale({0.5f, bonusY + 4.45f, 0.5f});
     moveTo(g.leg1, {-2, bonusY * 0.5f - 2.25f, 6});
@@ -115,7 +118,7 @@ void Building::generateLevel(int layout) {
     const Template* coin =
         levelCoinTemplates.empty() ? nullptr : levelCoinTemplates[size_t(rewardIndex())];
     coinTemplate = movingCoinTemplate = coin;
-    branchx = g.level >= 2 * g.decorLevelGap ? 2 : 3;
+    branchx = GameData::data.level >= 2 * g.decorLevelGap ? 2 : 3;
     branchOffset = {};
     maxY = 0;
     Finishing f;
@@ -133,13 +136,14 @@ void Building::finishLevel(const Finishing& f) {
         return ya < yb;
     });
     if (!f.keep) g.blocks.clear();
-    if (g.level == 19) maxY = 200;
+    int level = GameData::data.level;
+    if (level == 19) maxY = 200;
     g.goalY = maxY;
     moveTo(g.goal, {f.S, maxY, f.U});
     moveTo(g.finishLine, {f.S, maxY, f.U + 3.4f});
     bool chestLevel = decorationStage();
     if (chestLevel) {
-        bool early = g.level <= 10;
+        bool early = level <= 10;
         homeTowerInstance = early ? place(homeTowerTemplate, "homeTowerTemplate", {f.S, height + 0.5f, 103.5f},
                                           Quat::euler(0, 180, 0))
                                   : place(homeTowerTemplateShorter, "homeTowerTemplateShorter",
@@ -163,7 +167,7 @@ void Building::finishLevel(const Finishing& f) {
     setActive(giftPlatform, false);
     if (g.goal) g.goal->transform().setLocalScale({0, 0, 0});
     setActive(g.finishLine, true);
-    const Ref<GameObject>& portal = g.level % 10 == 3 ? g.portalNew : g.portal;
+    const Ref<GameObject>& portal = level % 10 == 3 ? g.portalNew : g.portal;
     if (attach)
         for (const Ref<GameObject>& go : {g.finishLine, g.goal, portal, g.confettiCone1, g.confettiCone2})
             attachTo(go, finalTowerSegment);
@@ -173,19 +177,19 @@ void Building::finishLevel(const Finishing& f) {
 }
 
 void Building::stackBonusColumn(const Finishing& f, bool attachToTower) {
-    int count = gb().level < 10 ? 4 : bonusPatternCount();
-    int b = levelRandom().range(0, count);
-    BonusRow row = bonusRow(b);
-    for (size_t i = 0; i < row.patterns.size(); ++i) {
-        float h = row.heights[i];
-        int v = row.patterns[i];
+    int count = GameData::data.level < 10 ? 4 : int(MyConstants::bonusPatterns.size());
+    size_t b = size_t(levelRandom().range(0, count));
+    std::span<const int> patterns = MyConstants::bonusPatterns[b];
+    for (size_t i = 0; i < patterns.size(); ++i) {
+        float h = MyConstants::bonusHeights[b][i];
+        int v = patterns[i];
         if (v >= 0) {
             GameObject* go = place(bonusBlockTemplate, "bonusBlockTemplate", {f.S, bonusY + h, f.U + 6});
             if (go) {
                 if (auto* bonus = go->getComponent<BonusBlock>()) {
                     if (bonus->cube) bonus->cube->transform().setLocalScale({2.5f, h, 2.5f});
-                    bonus->blockColor = bonusColor(v);
-                    bonus->numCoins = row.values[i];
+                    bonus->blockColor = MyConstants::bonusColors[size_t(v)];
+                    bonus->numCoins = MyConstants::bonusValues[b][i];
                 }
                 if (attachToTower) attachTo(go, finalTowerSegment);
             }

@@ -4,7 +4,9 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/random/random.h"
 #include "game/core/game_behaviour.h"
+#include "game/core/game_data.h"
 #include "game/levels/building.h"
 #include "game/levels/level_random.h"
 #include "game/levels/path_builder.h"
@@ -51,9 +53,8 @@ void wireTemplates(Building& b, PathBuilder& pb, const Resources& r) {
 
 } // namespace
 
-LevelScene setUpLevelScene(Scene& scene, int level, const std::optional<std::string>& cohort) {
+LevelScene setUpLevelScene(Scene& scene, const std::optional<std::string>& cohort) {
     auto& gb = scene.createObject("GameBehaviour").addComponent<GameBehaviour>();
-    gb.level = level;
     gb.cohort = cohort;
     auto make = [&scene](const char* name) { return Ref<GameObject>(&scene.createObject(name)); };
     gb.goal = make("goal");
@@ -68,7 +69,7 @@ LevelScene setUpLevelScene(Scene& scene, int level, const std::optional<std::str
     building.giftPlatform = make("giftPlatform");
     auto& pb = scene.createObject("PathBuilder").addComponent<PathBuilder>();
     wireTemplates(building, pb, scene.engine().resources());
-    levelRandom().setSeed(level * 1234);
+    levelRandom().setSeed(GameData::data.level * 1234);
     return {gb, building, pb};
 }
 

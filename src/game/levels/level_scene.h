@@ -18,8 +18,9 @@ struct LevelScene {
     PathBuilder& pathBuilder;
 };
 
-/// Makes the objects in `scene` for level `level` of `cohort` and seeds the level's random
-/// draws with level x 1234. Templates missing from the resources are logged and left empty.
-LevelScene setUpLevelScene(Scene& scene, int level, const std::optional<std::string>& cohort);
+/// Makes the objects in `scene` for the record's level (`GameData::data.level`) and the
+/// player's `cohort`, and seeds the engine's random generator with level x 1234. Templates
+/// missing from the resources are logged and left empty.
+LevelScene setUpLevelScene(Scene& scene, const std::optional<std::string>& cohort);
 
 } // namespace bb

@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/random/random.h"
 #include "game/levels/level_random.h"
 #include "game/levels/placed_by.h"
 
@@ -18,9 +19,13 @@ void PathBuilder::OnDestroy() {
     if (pb.get() == this) pb.reset();
 }
 
-void PathBuilder::store(const BezierPath& bezier, float maxAngleError, float minSpacing) {
+// Aligned handles, the last anchor's incoming handle moved to `lastHandle`, normals turned 90°.
+void PathBuilder::store(BezierPath& bezier, Vec3 lastHandle, PathSampling sampling) {
+    bezier.setControlMode(ControlMode::Aligned);
+    bezier.movePoint(3 * bezier.anchorCount() - 4, lastHandle);
+    bezier.setGlobalNormalAngle(90);
     scene().createObject("thepath").addComponent<PlacedBy>("thepath");
-    path = VertexPath(bezier, maxAngleError, minSpacing);
+    path.emplace(bezier, sampling);
 }
 
 void PathBuilder::GeneratePath(Vec3 s) {
@@ -30,10 +35,7 @@ void PathBuilder::GeneratePath(Vec3 s) {
         anchors.push_back({0, s.y - 5 * float(m), s.z + 2 + 7.5f * float(j + 1)});
     }
     BezierPath bezier(anchors);
-    bezier.setAligned(true);
-    int n = bezier.anchorCount();
-    bezier.movePoint(3 * n - 4, anchors.back() + Vec3{0, -8, -3});
-    store(bezier, 0.3f, 0);
+    store(bezier, anchors.back() + Vec3{0, -8, -3}, {.maxAngleError = 0.3f, .minVertexSpacing = 0});
 }
 
 std::vector<Vec3> PathBuilder::towerAnchors(Vec3 s, float pathLength, float curviness) {
@@ -61,10 +63,7 @@ void PathBuilder::GenerateTowerPath(Vec3 s, float pathLength, float curviness) {
     std::vector<Vec3> anchors{{s.x, s.y - 2, s.z}, s};
     for (Vec3 a : towerAnchors(s, pathLength, curviness)) anchors.push_back(a);
     BezierPath bezier(anchors);
-    bezier.setAligned(true);
-    int n = bezier.anchorCount();
-    bezier.movePoint(3 * n - 4, anchors.back() + Vec3{0, 3, 0});
-    store(bezier, 0, 0.5f);
+    store(bezier, anchors.back() + Vec3{0, 3, 0}, {.maxAngleError = 0, .minVertexSpacing = 0.5f});
 }
 
 void PathBuilder::placePiece(const Template* t, const char* source, int k, Vec3 q0, Vec3 q1, float w, float d) {
@@ -72,9 +71,9 @@ void PathBuilder::placePiece(const Template* t, const char* source, int k, Vec3 
         logError(std::string("could not load from resources: ") + source);
         return;
     }
-    Vec3 u = path.up;
-    Vec3 r0 = cross(u, path.tangents[size_t(k)]), r1 = cross(u, path.tangents[size_t(k + 1)]);
-    Vec3 p0 = path.points[size_t(k)], p1 = path.points[size_t(k + 1)];
+    Vec3 u = path->up();
+    Vec3 r0 = cross(u, path->tangent(k)), r1 = cross(u, path->tangent(k + 1));
+    Vec3 p0 = path->point(k), p1 = path->point(k + 1);
     Vec3 c = (p0 + p1) / 2 - u * (d / 2);
     GameObject* go = scene().instantiate(*t, c, Quat::identity());
     if (!go) return;
@@ -93,18 +92,19 @@ void PathBuilder::placePiece(const Template* t, const char* source, int k, Vec3 
 }
 
 void PathBuilder::CreatePath() {
-    for (int k = 0; k + 1 < path.NumPoints(); ++k) {
-        Vec3 r0 = cross(path.up, path.tangents[size_t(k)]), r1 = cross(path.up, path.tangents[size_t(k + 1)]);
-        Vec3 p0 = path.points[size_t(k)], p1 = path.points[size_t(k + 1)];
+    if (!path) return logError("CreatePath before a path was generated");
+    for (int k = 0; k + 1 < path->vertexCount(); ++k) {
+        Vec3 r0 = cross(path->up(), path->tangent(k)), r1 = cross(path->up(), path->tangent(k + 1));
+        Vec3 p0 = path->point(k), p1 = path->point(k + 1);
         placePiece(roadSegment, "roadSegment", k, p0 - r0 * roadWidth, p1 - r1 * roadWidth, trackWidth, thickness);
         placePiece(roadSegment, "roadSegment", k, p0 + r0 * roadWidth, p1 + r1 * roadWidth, trackWidth, thickness);
     }
 }
 
 void PathBuilder::CreateTower(float towerWidth) {
-    for (int k = 0; k + 1 < path.NumPoints(); ++k)
-        placePiece(towerSegment, "towerSegment", k, path.points[size_t(k)], path.points[size_t(k + 1)], towerWidth,
-                   towerThickness);
+    if (!path) return logError("CreateTower before a path was generated");
+    for (int k = 0; k + 1 < path->vertexCount(); ++k)
+        placePiece(towerSegment, "towerSegment", k, path->point(k), path->point(k + 1), towerWidth, towerThickness);
 }
 
 } // namespace bb

@@ -1,13 +1,14 @@
 #pragma once
 // Travel paths between columns (a pair of rails) and curving towers laid along a path.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
-#include "game/levels/bezier_path.h"
+#include "engine/path/vertex_path.h"
 
 namespace bb {
 
@@ -29,8 +30,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    /// The path made last.
-    VertexPath path;
+    /// The path made last; none before the first.
+    std::optional<VertexPath> path;
     const Template* roadSegment = nullptr;
     const Template* towerSegment = nullptr;
     float roadWidth = 0.5f;
@@ -49,7 +50,7 @@ public:
     static std::vector<Vec3> towerAnchors(Vec3 start, float pathLength, float curviness);
 
 private:
-    void store(const BezierPath& bezier, float maxAngleError, float minSpacing);
+    void store(BezierPath& bezier, Vec3 lastHandle, PathSampling sampling);
     void placePiece(const Template* t, const char* source, int k, Vec3 q0, Vec3 q1, float w, float d);
 };
 

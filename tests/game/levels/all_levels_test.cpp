@@ -1,3 +1,4 @@
+#include "game/core/game_data.h"
 #include "log_capture.h"
 #include "level_fixture.h"
 
@@ -35,7 +36,9 @@ TEST(AllLevels, MissingTemplatesAreLoggedAndSkipped) {
     Engine engine;
     engine.scenes().registerScene("main", [](Scene&) {});
     engine.scenes().loadSceneNow("main");
-    LevelScene built = setUpLevelScene(engine.scene(), 5, std::nullopt);
+    GameData::data = GameData::fresh();
+    GameData::data.level = 5;
+    LevelScene built = setUpLevelScene(engine.scene(), std::nullopt);
     built.building.SetupLevel();
     EXPECT_TRUE(log.contains("could not load from resources: Level/metal"));
     EXPECT_TRUE(log.contains("could not load from resources: dropTowerTemplate"));

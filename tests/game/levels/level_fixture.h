@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_behaviour.h"
+#include "game/core/game_data.h"
 #include "game/levels/building.h"
 #include "game/levels/level_scene.h"
 #include "game/levels/path_builder.h"
@@ -28,11 +29,13 @@ struct LevelWorld {
         registerLevelTemplates(engine.resources());
         engine.scenes().registerScene("main", [](Scene&) {});
         engine.scenes().loadSceneNow("main");
+        GameData::data = GameData::fresh();
         if (level >= 0) setUp(level, std::move(cohort));
     }
     Scene& scene() { return engine.scene(); }
     LevelScene& setUp(int level, std::optional<std::string> cohort = std::nullopt) {
-        built.emplace(setUpLevelScene(scene(), level, cohort));
+        GameData::data.level = level;
+        built.emplace(setUpLevelScene(scene(), cohort));
         return *built;
     }
     Building& building() { return built->building; }

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/scene/game_object.h"
+#include "game/core/game_data.h"
 #include "game/objects/bonus_block.h"
 #include "level_fixture.h"
 
@@ -53,7 +54,7 @@ TEST(LevelSelection, ManualLevelRules) {
     EXPECT_TRUE(b.IsManualLevel(40, 50));
     EXPECT_TRUE(b.IsManualLevel(40, 189));
     EXPECT_FALSE(b.IsManualLevel(40, 100));
-    w.gb().level = 114;
+    GameData::data.level = 114;
     EXPECT_TRUE(b.IsManualLevel(40, 300)) << "the player's bonus level counts whatever is passed";
 }
 
@@ -108,7 +109,7 @@ TEST(LevelSelection, BonusLevelsBuildNothing) {
     EXPECT_FALSE(w.gb().confettiCone2->activeSelf());
     EXPECT_FLOAT_EQ(w.gb().leg1->transform().localScale().y, 4.45f) << "the legs are still sized";
     LevelWorld detour(7);
-    detour.gb().goToBonusLevel = true;
+    GameData::data.goToBonusLevel = true;
     detour.building().SetupLevel();
     EXPECT_EQ(detour.building().builtLayout, -1);
 }
