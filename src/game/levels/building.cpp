@@ -165,9 +165,21 @@ void Building::generateObject(const Template* t, float startY, float endY, float
     for (float y = startY; y < endY; y += gap) generateObject(t, {x, y, -0.5f});
 }
 
-void Building::generateObject(const Template* t, Vec3 pos) {
-    // The catalogue only copies the level's coin this way.
-    place(t, "coinTemplate", pos);
+void Building::generateObject(const Template* t, Vec3 pos) { place(t, fieldOf(t), pos); }
+
+std::string_view Building::fieldOf(const Template* t) const {
+    const std::pair<const Template*, std::string_view> fields[] = {
+        {coinTemplate, "coinTemplate"},       {movingCoinTemplate, "movingCoinTemplate"},
+        {chestCoinTemplate, "chestCoinTemplate"}, {checkpointTorusTemplate, "checkpointTorusTemplate"},
+        {target, "target"},                   {checkpoint, "checkpoint"},
+        {destructable, "destructable"},       {metal, "metal"},
+        {deathMetal, "deathMetal"},           {goalCube, "goalCube"},
+        {ringTemplate, "ringTemplate"},       {keyTemplate, "keyTemplate"}};
+    for (auto [field, name] : fields)
+        if (t && field == t) return name;
+    for (const Template* b : blocks)
+        if (t && b == t) return "block";
+    return "object";
 }
 
 void Building::generateMovingCoins(float startY, float endY, float x) {

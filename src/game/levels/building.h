@@ -139,6 +139,8 @@ private:
     };
     GameBehaviour& gb() const;
     void addToBlocks(GameObject& go);
+    /// The name of the field holding `t`, for objects placed through generateObject.
+    std::string_view fieldOf(const Template* t) const;
     GameObject* placeMetal(const Template* t, std::string_view source, float y, float metalHeight, float size, float z);
     GameObject* placeDropTowerPieces(GameObject& tower, float fromY, float towerEndY, int towerType);
     void linkCrate(GameObject& crate, GameObject*& previous);

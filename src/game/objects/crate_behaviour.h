@@ -14,6 +14,11 @@ public:
     /// What rests directly on this crate: the next crate up or the tower.
     Ref<GameObject> aboveBody;
     Ref<CrateBehaviour> belowCrate;
+
+    /// Swaps the whole crate for its pieces and splices it out of its stack, so what rested on
+    /// it now rests on the crate below. (Waking the body above and scattering the pieces come
+    /// with the physics.)
+    void destruct();
 };
 
 /// Marks the tower that stands on a crate stack.

@@ -211,3 +211,28 @@ TEST(Building, KeyLockAndGateOfLayout45) {
     EXPECT_EQ(f.placed("gateTemplate")[0]->transform().position(), (Vec3{0, 35, 1}));
     EXPECT_EQ(locks[0]->transform().position(), (Vec3{0, 28, 3.3f}));
 }
+
+TEST(CrateStack, BreakingACrateSplicesItOut) {
+    struct Case {
+        int broken;
+        const char* what;
+    };
+    for (Case c : {Case{1, "middle"}, Case{2, "top"}, Case{0, "bottom"}}) {
+        LevelWorld f(0);
+        f.building().generateDropTower(9.5f, 24.5f, 30, 0);
+        auto crates = f.placed("crateTemplate");
+        GameObject* tower = f.placed("dropTowerTemplate")[0];
+        auto crate = [&](int i) { return crates[size_t(i)]->getComponent<CrateBehaviour>(); };
+        crate(c.broken)->destruct();
+        EXPECT_FALSE(crate(c.broken)->crateWhole->activeSelf()) << c.what;
+        EXPECT_TRUE(crate(c.broken)->cratePieces->activeSelf()) << c.what;
+        if (c.broken == 1) {
+            EXPECT_EQ(crate(0)->aboveBody.get(), crates[2]);
+            EXPECT_EQ(crate(2)->belowCrate.get(), crate(0));
+        } else if (c.broken == 2) {
+            EXPECT_EQ(crate(1)->aboveBody.get(), tower) << "the tower now rests on the middle crate";
+        } else {
+            EXPECT_FALSE(crate(1)->belowCrate) << "the middle crate becomes the bottom";
+        }
+    }
+}
