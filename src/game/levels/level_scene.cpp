@@ -1,5 +1,7 @@
 #include "game/levels/level_scene.h"
 
+#include <cstdint>
+
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
@@ -69,7 +71,8 @@ LevelScene setUpLevelScene(Scene& scene, const std::optional<std::string>& cohor
     building.giftPlatform = make("giftPlatform");
     auto& pb = scene.createObject("PathBuilder").addComponent<PathBuilder>();
     wireTemplates(building, pb, scene.engine().resources());
-    levelRandom().setSeed(GameData::data.level * 1234);
+    // The product wraps like the 32-bit arithmetic it comes from, rather than overflowing.
+    levelRandom().setSeed(int(uint32_t(GameData::data.level) * 1234u));
     return {gb, building, pb};
 }
 
