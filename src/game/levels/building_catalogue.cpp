@@ -1,5 +1,6 @@
 // Building: the designed layouts, one entry per layout number (see docs/levels.md).
 // H is the entry's height; "coins a-b at x" columns step by 3.
+#include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
 #include "game/core/game_behaviour.h"
@@ -32,6 +33,10 @@ struct Catalogue {
         b.trickyLevel = b.trickyLevel || tricky;
     }
     float randomPhase() { return levelRandom().range(0.0f, 2 * kPi); }
+    static PathBuilder* pathBuilder() {
+        if (!PathBuilder::pb) logError("no path builder in the scene; the path is left out");
+        return PathBuilder::pb.get();
+    }
 
     void openingA(float s) {
         b.generateMetal(20, 4, s);
@@ -62,9 +67,10 @@ struct Catalogue {
     }
     void pathTower(float top, float length, float curviness, float width) {
         b.generateBase(-4, top);
-        PathBuilder& pb = *PathBuilder::pb;
-        pb.GenerateTowerPath({0, b.maxY, 3.5f}, length, curviness);
-        pb.CreateTower(width);
+        if (PathBuilder* pb = pathBuilder()) {
+            pb->GenerateTowerPath({0, b.maxY, 3.5f}, length, curviness);
+            pb->CreateTower(width);
+        }
         legsOff();
         b.noBranch = true;
         gb.straightCamera = true;
@@ -557,10 +563,13 @@ void Building::runCatalogueEntry(int layout, Finishing& f) {
         generateBase(-4, 50);
         generateMetals(20, 40, 4, 7, 2);
         generateMovingRings(20, 40, true, false, 3);
-        PathBuilder& pb = *PathBuilder::pb;
-        pb.GeneratePath({0, maxY, 8.5f});
-        pb.CreatePath();
-        Vec3 p = pb.path->pointAtTime(1);
+        // Without a path builder the second column still stands where the path would end.
+        Vec3 p{0, maxY, 8.5f + 32};
+        if (PathBuilder* pb = c.pathBuilder()) {
+            pb->GeneratePath({0, maxY, 8.5f});
+            pb->CreatePath();
+            p = pb->path->pointAtTime(1);
+        }
         place(checkpointTorusTemplate, "checkpointTorusTemplate", {0, maxY, 0});
         generateBase(p.y - 5, H, 2.5f, p.x, p.z + 6.5f);
         generateStillRings(85, 120, p.z);

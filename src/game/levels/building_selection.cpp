@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/core/custom_cohort.h"
@@ -88,6 +89,7 @@ void Building::SetCoinValue(CoinBehaviour& coin) {
 }
 
 void Building::SetupLevel() {
+    if (!GameBehaviour::gb) return logError("no game controller in the scene; the level is not built");
     GameBehaviour& g = gb();
     const GameData& d = GameData::data;
     bool spreadOut = isSpreadOutLevelsCohort(g.cohort);
@@ -114,6 +116,7 @@ void Building::SetupLevel() {
 }
 
 void Building::generateLevel(int layout) {
+    if (!GameBehaviour::gb) return logError("no game controller in the scene; the level is not built");
     GameBehaviour& g = gb();
     const Template* coin =
         levelCoinTemplates.empty() ? nullptr : levelCoinTemplates[size_t(rewardIndex())];

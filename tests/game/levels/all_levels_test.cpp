@@ -44,3 +44,22 @@ TEST(AllLevels, MissingTemplatesAreLoggedAndSkipped) {
     EXPECT_TRUE(log.contains("could not load from resources: dropTowerTemplate"));
     EXPECT_FLOAT_EQ(built.gb.goalY, 10) << "the designed heights still count";
 }
+
+TEST(AllLevels, ABuildingWithoutItsSceneObjectsLogsInsteadOfCrashing) {
+    test::LogCapture log;
+    Engine engine;
+    registerLevelTemplates(engine.resources());
+    engine.scenes().registerScene("main", [](Scene&) {});
+    engine.scenes().loadSceneNow("main");
+    auto& building = engine.scene().createObject("Building").addComponent<Building>();
+    building.SetupLevel();
+    EXPECT_TRUE(log.contains("no game controller in the scene"));
+    GameData::data = GameData::fresh();
+    GameData::data.level = 30;
+    LevelScene built = setUpLevelScene(engine.scene(), std::nullopt);
+    engine.scene().destroy(built.pathBuilder.gameObject());
+    engine.frame(1.0f / 60);
+    built.building.generateLevel(50);
+    EXPECT_TRUE(log.contains("no path builder in the scene"));
+    EXPECT_FLOAT_EQ(built.gb.goalY, 130);
+}
