@@ -45,6 +45,12 @@ GameObject* Building::place(const Template* t, std::string_view source, Vec3 pos
 
 void Building::addToBlocks(GameObject& go) { gb().blocks.emplace_back(&go); }
 
+bool Building::steps(float smallestStep, const char* primitive) {
+    if (smallestStep > 0) return true;
+    logError(std::string(primitive) + " needs a positive step; nothing is placed");
+    return false;
+}
+
 void Building::generateBase(float startY, float endY, float size, float x, float z) {
     float c = std::max(startY, 0.0f) + (std::fabs(endY) - std::fabs(startY)) / 2;
     GameObject* go = place(block(), "block", {x, c, z});
@@ -108,12 +114,14 @@ void Building::generateDeathMetal(float y, float metalHeight, float size) {
 
 void Building::generateMetals(float startY, float endY, float randMin, float randMax, float metalHeight, float size,
                               float z) {
+    if (!steps(std::min(randMin, randMax), "generateMetals")) return;
     for (float y = startY; y < endY; y += levelRandom().range(randMin, randMax))
         if (GameObject* go = placeMetal(metal, "metal", y, metalHeight, size, z)) addToBlocks(*go);
 }
 
 void Building::generateMetalsAndDeathMetals(float startY, float endY, float randMin, float randMax, float metalHeight,
                                             float size, float z) {
+    if (!steps(std::min(randMin, randMax), "generateMetalsAndDeathMetals")) return;
     for (float y = startY; y < endY; y += levelRandom().range(randMin, randMax)) {
         bool deadly = levelRandom().value() < 0.5f;
         GameObject* go = deadly ? placeMetal(deathMetal, "deathMetal", y, metalHeight, size, z)
@@ -127,6 +135,7 @@ void Building::generateTarget(float y, float x, float z) {
 }
 
 void Building::generateTargets(float startY, float endY, float randMin, float randMax) {
+    if (!steps(std::min(randMin, randMax), "generateTargets")) return;
     float y = startY;
     while (y < endY) {
         GameObject* go = place(target, "target", {0, y, 3.45f});
@@ -137,6 +146,7 @@ void Building::generateTargets(float startY, float endY, float randMin, float ra
 }
 
 void Building::generateMetalAndTargets(float startY, float endY, float randMin, float randMax) {
+    if (!steps(std::min(randMin, randMax), "generateMetalAndTargets")) return;
     float y = startY;
     while (y < endY) {
         if (GameObject* go = place(metal, "metal", {0, y, 6})) addToBlocks(*go);
@@ -162,6 +172,7 @@ void Building::generateWall(float y, float xSize) {
 }
 
 void Building::generateObject(const Template* t, float startY, float endY, float gap, float x) {
+    if (!steps(gap, "generateObject")) return;
     for (float y = startY; y < endY; y += gap) generateObject(t, {x, y, -0.5f});
 }
 

@@ -139,6 +139,8 @@ private:
     };
     GameBehaviour& gb() const;
     void addToBlocks(GameObject& go);
+    /// False (logged) when a column's step could be zero or negative, which would never end.
+    static bool steps(float smallestStep, const char* primitive);
     /// The name of the field holding `t`, for objects placed through generateObject.
     std::string_view fieldOf(const Template* t) const;
     GameObject* placeMetal(const Template* t, std::string_view source, float y, float metalHeight, float size, float z);

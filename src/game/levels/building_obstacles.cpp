@@ -51,6 +51,7 @@ void Building::generateStillRings(float startY, float endY, float z) {
 }
 
 void Building::generateMovingRings(float startY, float endY, bool alternating, bool randomOffset, float gap) {
+    if (!steps(gap, "generateMovingRings")) return;
     int index = 0;
     for (float y = startY; y < endY; y += gap, ++index) {
         auto* ring = placeWith<RingBehaviour>(*this, ringTemplate, "ringTemplate", {0, y, 0});

@@ -1,6 +1,7 @@
 #include "game/objects/branch_behaviour.h"
 #include "game/objects/move_block.h"
 #include "level_fixture.h"
+#include "log_capture.h"
 
 using namespace bb;
 using bb::test::LevelFixture;
@@ -151,4 +152,19 @@ TEST(Building, WhiteBranchesOnLaterLevels) {
     b.generateBranches();
     EXPECT_EQ(f.placed("branch[0]").size(), 2u) << "regularBranch keeps the normal branch";
     EXPECT_NE(f.placed("branch[0]")[0]->getComponent<BranchBehaviour>()->color, Color::white());
+}
+
+TEST_F(Primitives, ColumnsThatWouldNeverEndPlaceNothing) {
+    test::LogCapture log;
+    building().generateMetals(0, 10, 0, 0, 1);
+    building().generateMetalsAndDeathMetals(0, 10, -1, 2, 1);
+    building().generateTargets(0, 10, 0, 1);
+    building().generateMetalAndTargets(0, 10, 1, 0);
+    building().generateObject(building().coinTemplate, 0, 10, 0, 0);
+    building().generateMovingRings(0, 10, false, false, -3);
+    EXPECT_TRUE(placed("metal").empty());
+    EXPECT_TRUE(placed("target").empty());
+    EXPECT_TRUE(placed("ringTemplate").empty());
+    EXPECT_EQ(log.lines.size(), 6u);
+    EXPECT_TRUE(log.contains("generateMovingRings needs a positive step"));
 }
