@@ -98,6 +98,8 @@ private:
         double at;
     };
     void addSystem(std::type_index type, int order, std::unique_ptr<SceneSystem> s);
+    /// Builds `t` under `parent`, lets `place` pose the root, then wakes the tree.
+    GameObject* construct(const Template& t, Transform* parent, const std::function<void(Transform&)>& place);
     void onAttached(Component& c);
     /// Brings the lifecycle of `go`'s subtree up to date with its activation.
     void refresh(GameObject& go);
