@@ -1,5 +1,9 @@
 // Building: the designed layouts, one entry per layout number (see docs/levels.md).
 // H is the entry's height; "coins a-b at x" columns step by 3.
+//
+// Index: Catalogue (shared pieces: opening A, tail B, ending C, path towers, the mover runs of
+// the boss layouts) | hasCatalogueEntry | runCatalogueEntry: layouts 0-23, 25-46, then the
+// later boss layouts 49-199, then the default entry.
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
