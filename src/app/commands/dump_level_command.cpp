@@ -5,7 +5,6 @@
 #include <iostream>
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
@@ -168,7 +167,9 @@ void writeLevelDump(std::ostream& out, Scene& scene, const LevelScene& level) {
     writeSummary(out, scene, level);
 }
 
-int runDumpLevelCommand(const std::vector<std::string>& args) {
+int runDumpLevelCommand(const std::vector<std::string>& args) { return runDumpLevelCommand(args, std::cout, std::cerr); }
+
+int runDumpLevelCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::optional<int> level;
     std::optional<std::string> cohort;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -176,17 +177,17 @@ int runDumpLevelCommand(const std::vector<std::string>& args) {
             cohort = args[++i];
         } else if (!level && (level = parseLevel(args[i]))) {
         } else {
-            std::fprintf(stderr, "beakball: dump-level: unexpected \"%s\"\n%s\n", args[i].c_str(), kUsage);
+            err << "beakball: dump-level: unexpected \"" << args[i] << "\"\n" << kUsage << "\n";
             return 2;
         }
     }
     if (!level) {
-        std::fprintf(stderr, "beakball: dump-level: no level number\n%s\n", kUsage);
+        err << "beakball: dump-level: no level number\n" << kUsage << "\n";
         return 2;
     }
     if (cohort && cohort->starts_with("LevelG")) {
-        std::fprintf(stderr, "beakball: dump-level: levels of \"LevelG\" cohorts are built from level packs, "
-                             "which this tool does not cover\n");
+        err << "beakball: dump-level: levels of \"LevelG\" cohorts are built from level packs, which this tool "
+               "does not cover\n";
         return 2;
     }
     setLogQuiet(true);
@@ -198,9 +199,7 @@ int runDumpLevelCommand(const std::vector<std::string>& args) {
     GameData::data.level = *level;
     LevelScene built = setUpLevelScene(engine.scene(), cohort);
     built.building.SetupLevel();
-    std::ostringstream out;
     writeLevelDump(out, engine.scene(), built);
-    std::fputs(out.str().c_str(), stdout);
     return 0;
 }
 

@@ -12,6 +12,8 @@ struct LevelScene;
 
 /// `args` are the words after "dump-level". Returns the exit status (2 for a bad command line).
 int runDumpLevelCommand(const std::vector<std::string>& args);
+/// The same, writing to `out` and `err`.
+int runDumpLevelCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 /// Writes the placed objects of a freshly built level and the summary line.
 void writeLevelDump(std::ostream& out, Scene& scene, const LevelScene& level);
