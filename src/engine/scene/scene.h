@@ -79,6 +79,11 @@ public:
 
     RoutineScheduler& routines() { return routines_; }
 
+    /// Grows whenever any transform in the scene moves or any layer changes; systems that mirror
+    /// poses (physics) compare it to skip a scan when nothing changed.
+    uint64_t changeStamp() const { return changeStamp_; }
+    void noteChange() { ++changeStamp_; }
+
     // ---- frame phases, called by the Engine in this order
     void fixedUpdate(float dt);
     void update();
@@ -119,6 +124,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroy_;
     std::vector<SystemSlot> systems_;
     RoutineScheduler routines_;
+    uint64_t changeStamp_ = 1;
     int constructing_ = 0;
     bool tearingDown_ = false;
 };
