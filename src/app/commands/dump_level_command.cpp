@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/log/log.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -91,7 +92,7 @@ std::string params(GameObject& go) {
         add("cubeScale", b->cube ? vec(b->cube->transform().localScale()) : "null");
     }
     if (auto* c = go.getComponent<CrateBehaviour>()) {
-        add("aboveBody", idOf(c->aboveBody.get()));
+        add("aboveBody", idOf(c->aboveBody ? &c->aboveBody->gameObject() : nullptr));
         add("belowCrate", idOf(c->belowCrate ? &c->belowCrate->gameObject() : nullptr));
     }
     if (auto* l = go.getComponent<puzzle::Lock>()) {

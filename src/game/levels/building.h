@@ -146,6 +146,7 @@ private:
     GameObject* placeMetal(const Template* t, std::string_view source, float y, float metalHeight, float size, float z);
     GameObject* placeDropTowerPieces(GameObject& tower, float fromY, float towerEndY, int towerType);
     void linkCrate(GameObject& crate, GameObject*& previous);
+    void restOnStack(GameObject& tower, GameObject* topCrate);
     void placeMovingCoin(float x, float y);
     void pathTower(float top, float length, float curviness, float width);
     void runCatalogueEntry(int layout, Finishing& f);

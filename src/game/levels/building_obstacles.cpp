@@ -4,6 +4,7 @@
 
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/core/custom_cohort.h"
@@ -91,13 +92,22 @@ void Building::generateGoalCube(float y, float x) {
 }
 
 void Building::linkCrate(GameObject& crate, GameObject*& previous) {
+    // A stack stands still until a crate under it breaks.
+    if (auto* rb = crate.getComponent<Rigidbody>()) rb->sleep();
     auto* here = crate.getComponent<CrateBehaviour>();
     if (previous && here)
         if (auto* below = previous->getComponent<CrateBehaviour>()) {
-            below->aboveBody = &crate;
+            below->aboveBody = crate.getComponent<Rigidbody>();
             here->belowCrate = below;
         }
     previous = &crate;
+}
+
+void Building::restOnStack(GameObject& tower, GameObject* topCrate) {
+    auto* rb = tower.getComponent<Rigidbody>();
+    if (rb) rb->sleep();
+    if (topCrate)
+        if (auto* top = topCrate->getComponent<CrateBehaviour>()) top->aboveBody = rb;
 }
 
 GameObject* Building::placeDropTowerPieces(GameObject& tower, float fromY, float towerEndY, int towerType) {
@@ -131,8 +141,7 @@ void Building::generateDropTower(float crateStartY, float crateEndY, float tower
         y += 5;
     } while (y < limit);
     if (!tower) return;
-    if (previous)
-        if (auto* top = previous->getComponent<CrateBehaviour>()) top->aboveBody = tower;
+    restOnStack(*tower, previous);
     placeDropTowerPieces(*tower, crateEndY + 0.5f, towerEndY, towerType);
 }
 
@@ -159,8 +168,7 @@ void Building::generateVaryingDropTower(float crateStartY, float crateEndY, floa
     float t = lastY + lastS / 2 + 0.5f;
     GameObject* tower = place(dropTowerTemplate, "dropTowerTemplate", {0, t, 6});
     if (!tower) return;
-    if (previous)
-        if (auto* top = previous->getComponent<CrateBehaviour>()) top->aboveBody = tower;
+    restOnStack(*tower, previous);
     placeDropTowerPieces(*tower, t, towerEndY, towerType);
 }
 

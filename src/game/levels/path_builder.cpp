@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/random/random.h"
@@ -89,6 +90,11 @@ void PathBuilder::placePiece(const Template* t, const char* source, int k, Vec3 
     m.uvs.assign(16, Vec2{});
     m.triangles = {std::vector<int>{0, 8, 1, 1, 8, 9, 2, 0, 3, 0, 1, 3}, std::vector<int>{11, 10, 3, 3, 10, 2},
                    std::vector<int>{4, 6, 14, 12, 4, 14, 5, 15, 7, 13, 15, 5}};
+    if (auto* collider = go->getComponent<MeshCollider>()) {
+        std::vector<uint32_t> indices;
+        for (const std::vector<int>& sub : m.triangles) indices.insert(indices.end(), sub.begin(), sub.end());
+        collider->setMesh(m.vertices, std::move(indices));
+    }
 }
 
 void PathBuilder::CreatePath() {

@@ -1,23 +1,23 @@
 #pragma once
 // Crates of a crate stack and the tower piece that rests on one.
-// The links name the object that carries the rigid body above; physics gives it the body.
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
 namespace bb {
 
 class GameObject;
+class Rigidbody;
 
 class CrateBehaviour : public Behaviour {
 public:
     Ref<GameObject> crateWhole, cratePieces;
-    /// What rests directly on this crate: the next crate up or the tower.
-    Ref<GameObject> aboveBody;
+    /// The body resting directly on this crate: the next crate up or the tower.
+    Ref<Rigidbody> aboveBody;
     Ref<CrateBehaviour> belowCrate;
 
-    /// Swaps the whole crate for its pieces and splices it out of its stack, so what rested on
-    /// it now rests on the crate below. (Waking the body above and scattering the pieces come
-    /// with the physics.)
+    /// Swaps the whole crate for its pieces, wakes the body above and splices the crate out of
+    /// its stack, so what rested on it now rests on the crate below. (Scattering the pieces comes
+    /// with the obstacles' run-time behaviour.)
     void destruct();
 };
 

@@ -1,10 +1,15 @@
 // Level templates. Sizes (at template scale) follow the level frame: an ordinary block is
-// 5 x 1 x 5 (a 2 x 0.4 x 2 mesh at scale 2.5) with its front at z = 3.5 on the column at z = 6;
-// metal and deadly blocks are 6 deep; a crate is a 5-unit cube; a drop-tower piece is 1 tall.
+// 5 x 1 x 5 (a 2 x 0.4 x 2 box at scale 2.5) with its front at z = 3.5 on the column at z = 6;
+// metal and deadly blocks are 6 deep; a crate is a 5-unit cube standing on its origin; a
+// drop-tower piece is 1 tall. What the stick strikes is told by the tag of the collider's object.
 #include "game/objects/level_templates.h"
 
+#include <cmath>
 #include <functional>
 
+#include "engine/math/mathf.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
@@ -57,31 +62,97 @@ template <class T> Wire with() {
 constexpr int kIgnore = level_templates::kIgnorePokeLayer;
 constexpr Vec3 kBlockScale{2.5f, 2.5f, 2.5f};
 constexpr Vec3 kMetalScale{3, 2.5f, 3};
+// One unit of height per 2.5 of y scale, two units of depth per unit of z scale.
+constexpr Vec3 kBlockBox{2, 0.4f, 2};
+
+// A closed prism around `axis` (1: y, 2: z) with elliptic radii `rx`, `ry` across it.
+MeshCollider& addPrism(GameObject& go, float rx, float ry, float halfLength, int axis) {
+    constexpr int kSides = 24;
+    std::vector<Vec3> v;
+    std::vector<uint32_t> idx;
+    auto at = [&](float a, float along) {
+        float u = rx * std::cos(a), w = ry * std::sin(a);
+        return axis == 1 ? Vec3{u, along, w} : Vec3{u, w, along};
+    };
+    for (int i = 0; i < kSides; ++i) {
+        float a = 2 * kPi * float(i) / kSides;
+        v.push_back(at(a, -halfLength));
+        v.push_back(at(a, halfLength));
+    }
+    Vec3 end = axis == 1 ? Vec3{0, halfLength, 0} : Vec3{0, 0, halfLength};
+    v.push_back(-end);
+    v.push_back(end);
+    uint32_t lo = uint32_t(2 * kSides), hi = lo + 1;
+    for (uint32_t i = 0; i < uint32_t(kSides); ++i) {
+        uint32_t a = 2 * i, b = 2 * ((i + 1) % kSides);
+        idx.insert(idx.end(), {a, b, a + 1, a + 1, b, b + 1, lo, b, a, hi, a + 1, b + 1});
+    }
+    return go.addComponent<MeshCollider>(std::move(v), std::move(idx));
+}
+
+Rigidbody& addBody(GameObject& go, bool kinematic) {
+    auto& rb = go.addComponent<Rigidbody>();
+    rb.setIsKinematic(kinematic);
+    return rb;
+}
+
+void addBlock(GameObject& go) {
+    // The collider sits two levels down, so a poke parents the ball to the block itself
+    // (which may ride a mover or a falling tower).
+    GameObject& parts = child(go, "parts");
+    child(parts, "cube", "good").addComponent<BoxCollider>(kBlockBox);
+}
 
 void addTarget(GameObject& go) {
     // Bands stacked on the face: the height of the ball picks the grade.
-    float y[] = {0, 0.25f, -0.25f, 0.5f, -0.5f};
+    const float y[] = {0, 0.275f, -0.275f, 0.525f, -0.525f};
+    const float h[] = {0.3f, 0.25f, 0.25f, 0.25f, 0.25f};
     const char* tags[] = {"perfect", "great", "great", "good", "good"};
-    for (int i = 0; i < 5; ++i) child(go, tags[i], tags[i]).transform().setLocalPosition({0, y[i], 0});
+    for (int i = 0; i < 5; ++i) {
+        GameObject& band = child(go, tags[i], tags[i]);
+        band.transform().setLocalPosition({0, y[i], 0});
+        band.addComponent<BoxCollider>(Vec3{2.5f, h[i], 0.1f});
+    }
 }
 
 void addCrate(GameObject& go) {
     auto& crate = go.addComponent<CrateBehaviour>();
-    crate.crateWhole = &child(go, "crateWhole", "crate");
+    addBody(go, false);
+    GameObject& whole = child(go, "crateWhole", "crate");
+    whole.addComponent<BoxCollider>(Vec3{5, 5, 5}, Vec3{0, 2.5f, 0});
+    crate.crateWhole = &whole;
     GameObject& pieces = child(go, "cratePieces");
+    for (int i = 0; i < 4; ++i) {
+        GameObject& piece = child(pieces, "piece");
+        piece.transform().setLocalPosition({i % 2 ? 1.25f : -1.25f, i < 2 ? 1.25f : 3.75f, 0});
+        piece.addComponent<BoxCollider>(Vec3{2.5f, 2.5f, 5});
+        addBody(piece, false);
+    }
     pieces.setActive(false);
     crate.cratePieces = &pieces;
 }
 
 void addBonusBlock(GameObject& go) {
     auto& bonus = go.addComponent<BonusBlock>();
-    bonus.cube = &child(go, "cube", "good");
+    GameObject& cube = child(go, "cube");
+    cube.addComponent<BoxCollider>(Vec3{2, 2, 2});
+    bonus.cube = &cube;
+}
+
+Wire wheel(float rx, float ry, float halfDepth, bool tricky) {
+    return [=](GameObject& go) {
+        go.addComponent<RotateBehaviour>().tricky = tricky;
+        addPrism(go, rx, ry, halfDepth, 2);
+        addBody(go, true);
+    };
 }
 
 Wire treeLog(Resources& resources) {
     return [&resources](GameObject& go) {
         go.addComponent<BreakableTreeLog>();
         go.addComponent<TreeLog>().treeBranchTemplate = resources.findTemplate(level_templates::path("treeBranch"));
+        addPrism(go, 2.5f, 2.5f, 0.5f, 1);
+        addBody(go, true);
     };
 }
 
@@ -90,48 +161,74 @@ Wire treeLog(Resources& resources) {
 void registerLevelTemplates(Resources& r) {
     using level_templates::path;
     for (int i = 0; i < level_templates::kBlockVariants; ++i)
-        r.addTemplate(path("block" + std::to_string(i)), make({"Block", "good", kBlockScale}));
+        r.addTemplate(path("block" + std::to_string(i)), make({"Block", "Untagged", kBlockScale}, addBlock));
     for (int i = 0; i < level_templates::kCoinTiers; ++i)
-        r.addTemplate(path("coin" + std::to_string(i)), make({"Coin", "Untagged", Vec3::one(), kIgnore}, with<CoinBehaviour>()));
-    r.addTemplate(path("metal"), make({"Metal", "metal", kMetalScale}));
-    r.addTemplate(path("deathMetal"), make({"DeathMetal", "death", kMetalScale}));
+        r.addTemplate(path("coin" + std::to_string(i)), make({"Coin", "Untagged", Vec3::one(), kIgnore}, [](GameObject& go) {
+                          go.addComponent<CoinBehaviour>();
+                          // Reaches a ball 1.5 behind the coin.
+                          go.addComponent<SphereCollider>(1.0f).setIsTrigger(true);
+                      }));
+    r.addTemplate(path("metal"), make({"Metal", "metal", kMetalScale}, [](GameObject& go) { go.addComponent<BoxCollider>(kBlockBox); }));
+    r.addTemplate(path("deathMetal"),
+                  make({"DeathMetal", "death", kMetalScale}, [](GameObject& go) { go.addComponent<BoxCollider>(kBlockBox); }));
     r.addTemplate(path("target"), make({"Target"}, addTarget));
     r.addTemplate(path("checkpoint"), make({"Checkpoint", "Untagged", Vec3::one(), kIgnore}, [](GameObject& go) {
                       child(go, "plat");
                       child(go, "dottedLine");
                   }));
     r.addTemplate(path("destructable"), make({"Destructable", "Untagged", Vec3::one(), kIgnore}));
-    r.addTemplate(path("movingBlock"), make({"MovingBlock"}, with<MoveBlock>()));
-    r.addTemplate(path("wallTemplate"), make({"Wall", "wall"}));
+    r.addTemplate(path("movingBlock"), make({"MovingBlock"}, [](GameObject& go) {
+                      go.addComponent<MoveBlock>();
+                      addBody(go, true);
+                  }));
+    // One unit tall at the builder's y scale of 3.
+    r.addTemplate(path("wallTemplate"),
+                  make({"Wall", "wall"}, [](GameObject& go) { go.addComponent<BoxCollider>(Vec3{1, 1.0f / 3, 1}); }));
     r.addTemplate(path("bonusBlockTemplate"), make({"BonusBlock"}, addBonusBlock));
-    r.addTemplate(path("chestTemplate"), make({"Chest"}));
-    r.addTemplate(path("chestCoinTemplate"), make({"ChestCoin", "Untagged", Vec3::one(), kIgnore}, with<CoinBehaviour>()));
+    r.addTemplate(path("chestTemplate"), make({"Chest"}, [](GameObject& go) { go.addComponent<BoxCollider>(Vec3{3, 3, 3}); }));
+    r.addTemplate(path("chestCoinTemplate"), make({"ChestCoin", "Untagged", Vec3::one(), kIgnore}, [](GameObject& go) {
+                      go.addComponent<CoinBehaviour>();
+                      go.addComponent<SphereCollider>(1.0f).setIsTrigger(true);
+                  }));
     r.addTemplate(path("checkpointTorusTemplate"), make({"CheckpointTorus", "Untagged", Vec3::one(), kIgnore}));
     r.addTemplate(path("homeTowerTemplate"), make({"HomeTower"}));
     r.addTemplate(path("homeTowerTemplateShorter"), make({"HomeTowerShorter"}));
     r.addTemplate(path("crateTemplate"), make({"Crate"}, addCrate));
-    r.addTemplate(path("dropTowerTemplate"), make({"DropTower"}, with<DropTower>()));
-    r.addTemplate(path("wheelTemplate"), make({"Wheel", "wheel"}, with<RotateBehaviour>()));
-    r.addTemplate(path("ovalWheelTemplate"), make({"OvalWheel", "wheel"}, with<RotateBehaviour>()));
-    r.addTemplate(path("trickyWheelTemplate"), make({"TrickyWheel", "wheel"}, [](GameObject& go) {
-                      go.addComponent<RotateBehaviour>().tricky = true;
+    r.addTemplate(path("dropTowerTemplate"), make({"DropTower"}, [](GameObject& go) {
+                      go.addComponent<DropTower>();
+                      addBody(go, false);
                   }));
+    // Wheels stand at z = 5.4 scaled (s, s, 2), ovals (s, s, 1): their faces come to about z = 3.8,
+    // inside the stick's reach.
+    r.addTemplate(path("wheelTemplate"), make({"Wheel", "wheel"}, wheel(2.5f, 2.5f, 0.8f, false)));
+    r.addTemplate(path("ovalWheelTemplate"), make({"OvalWheel", "wheel"}, wheel(3.5f, 2.5f, 1.6f, false)));
+    r.addTemplate(path("trickyWheelTemplate"), make({"TrickyWheel", "wheel"}, wheel(2.5f, 2.5f, 0.8f, true)));
     r.addTemplate(path("ringTemplate"), make({"Ring", "Untagged", Vec3::one(), kIgnore}, with<RingBehaviour>()));
     r.addTemplate(path("ringRotateTemplate"),
                   make({"RingRotate", "Untagged", Vec3::one(), kIgnore}, with<RingRotateBehaviour>()));
-    r.addTemplate(path("keyTemplate"), make({"Key", "Untagged", Vec3::one(), kIgnore}, with<puzzle::Key>()));
+    r.addTemplate(path("keyTemplate"), make({"Key", "Untagged", Vec3::one(), kIgnore}, [](GameObject& go) {
+                      go.addComponent<puzzle::Key>();
+                      go.addComponent<SphereCollider>(1.1f).setIsTrigger(true);
+                  }));
     r.addTemplate(path("gateTemplate"), make({"Gate", "Untagged", Vec3::one(), kIgnore}, with<puzzle::Gate>()));
-    r.addTemplate(path("lockTemplate"), make({"Lock"}, with<puzzle::Lock>()));
-    r.addTemplate(path("goalCube"), make({"GoalCube"}));
+    r.addTemplate(path("lockTemplate"), make({"Lock"}, [](GameObject& go) {
+                      go.addComponent<puzzle::Lock>();
+                      go.addComponent<BoxCollider>(Vec3{1.8f, 1.8f, 0.4f});
+                  }));
+    r.addTemplate(path("goalCube"), make({"GoalCube"}, [](GameObject& go) { go.addComponent<BoxCollider>(Vec3{5, 0.1f, 5}); }));
     r.addTemplate(path("treeBranch"), make({"TreeBranch", "death"}, [](GameObject& go) {
                       go.addComponent<TreeBranch>();
                       go.addComponent<BreakableTreeLog>();
+                      go.addComponent<BoxCollider>(Vec3{0.5f, 1, 3}, Vec3{0, 0, -1.5f}).setIsTrigger(true);
                   }));
     r.addTemplate(path("rotTreeTrapTemplate"), make({"TreeLog", "treeBranch"}, treeLog(r)));
     r.addTemplate(path("branch0"), make({"Branch"}, with<BranchBehaviour>()));
     r.addTemplate(path("branch1"), make({"WhiteBranch"}, with<BranchBehaviour>()));
     r.addTemplate(path("roadSegment"), make({"RoadSegment", "Untagged", Vec3::one(), kIgnore}, with<PathPieceMesh>()));
-    r.addTemplate(path("towerSegment"), make({"TowerSegment"}, with<PathPieceMesh>()));
+    r.addTemplate(path("towerSegment"), make({"TowerSegment"}, [](GameObject& go) {
+                      go.addComponent<PathPieceMesh>();
+                      go.addComponent<MeshCollider>();
+                  }));
 }
 
 } // namespace bb

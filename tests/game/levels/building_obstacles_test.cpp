@@ -1,4 +1,5 @@
 #include "engine/math/mathf.h"
+#include "engine/physics/rigidbody.h"
 #include "game/objects/crate_behaviour.h"
 #include "game/objects/key_lock_gate.h"
 #include "game/objects/rings.h"
@@ -69,9 +70,10 @@ TEST_F(Obstacles, CrateStackIsAChainEndingAtTheTower) {
     ASSERT_EQ(crates.size(), 3u);
     GameObject* tower = placed("dropTowerTemplate")[0];
     auto crate = [&](int i) { return crates[size_t(i)]->getComponent<CrateBehaviour>(); };
-    EXPECT_EQ(crate(0)->aboveBody.get(), crates[1]);
-    EXPECT_EQ(crate(1)->aboveBody.get(), crates[2]);
-    EXPECT_EQ(crate(2)->aboveBody.get(), tower);
+    auto body = [](GameObject* go) { return go->getComponent<Rigidbody>(); };
+    EXPECT_EQ(crate(0)->aboveBody.get(), body(crates[1]));
+    EXPECT_EQ(crate(1)->aboveBody.get(), body(crates[2]));
+    EXPECT_EQ(crate(2)->aboveBody.get(), body(tower));
     EXPECT_FALSE(crate(0)->belowCrate);
     EXPECT_EQ(crate(1)->belowCrate.get(), crate(0));
     EXPECT_EQ(crate(2)->belowCrate.get(), crate(1));
@@ -227,10 +229,11 @@ TEST(CrateStack, BreakingACrateSplicesItOut) {
         EXPECT_FALSE(crate(c.broken)->crateWhole->activeSelf()) << c.what;
         EXPECT_TRUE(crate(c.broken)->cratePieces->activeSelf()) << c.what;
         if (c.broken == 1) {
-            EXPECT_EQ(crate(0)->aboveBody.get(), crates[2]);
+            EXPECT_EQ(crate(0)->aboveBody.get(), crates[2]->getComponent<Rigidbody>());
             EXPECT_EQ(crate(2)->belowCrate.get(), crate(0));
         } else if (c.broken == 2) {
-            EXPECT_EQ(crate(1)->aboveBody.get(), tower) << "the tower now rests on the middle crate";
+            EXPECT_EQ(crate(1)->aboveBody.get(), tower->getComponent<Rigidbody>())
+                << "the tower now rests on the middle crate";
         } else {
             EXPECT_FALSE(crate(1)->belowCrate) << "the middle crate becomes the bottom";
         }
