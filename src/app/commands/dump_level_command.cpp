@@ -8,6 +8,7 @@
 
 #include "engine/log/log.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -128,7 +129,8 @@ void writeSummary(std::ostream& out, Scene& scene, const LevelScene& level) {
     out << "{\"summary\": {\"level\": " << GameData::data.level << ", \"cohort\": " << (gb.cohort ? quoted(*gb.cohort) : "null")
         << ", \"layout\": " << (b.builtLayout >= 0 ? std::to_string(b.builtLayout) : "null")
         << ", \"height\": " << num(b.height) << ", \"goalY\": " << num(gb.goalY) << ", \"maxY\": " << num(b.maxY)
-        << ", \"bonusY\": " << num(b.bonusY) << ", \"straightCamera\": " << flag(gb.straightCamera)
+        << ", \"bonusY\": " << num(b.bonusY)
+        << ", \"buildingColor\": " << (b.buildingMat ? color(b.buildingMat->color) : "null") << ", \"straightCamera\": " << flag(gb.straightCamera)
         << ", \"underwater\": " << flag(gb.underwater) << ", \"underwaterDeathY\": " << num(gb.underwaterDeathY)
         << ", \"annoyingRingsLevel\": " << flag(gb.annoyingRingsLevel) << ", \"bigLevel\": " << flag(gb.bigLevel)
         << ", \"bossLevel\": " << flag(b.bossLevel) << ", \"trickyLevel\": " << flag(b.trickyLevel)

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/log/log.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_behaviour.h"
@@ -221,6 +222,7 @@ void Building::generateBranches() {
         Vec3 pos{branchx + branchOffset.x, y + branchOffset.y, branchOffset.z + 6};
         if (GameObject* go = place(t, source, pos, Quat::euler(euler))) {
             if (auto* b = go->getComponent<BranchBehaviour>()) b->color = c;
+            if (auto* r = go->getComponent<MeshRenderer>()) r->tint = c;
             addToBlocks(*go);
         }
         branchx = -branchx;

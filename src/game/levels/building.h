@@ -5,6 +5,7 @@
 // (building.cpp) | obstacles and drop towers (building_obstacles.cpp) | the catalogue
 // (building_catalogue.cpp) | selection and the common finishing (building_selection.cpp).
 #include <array>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,7 @@
 namespace bb {
 
 class CoinBehaviour;
+struct Material;
 class GameBehaviour;
 namespace puzzle {
 class Gate;
@@ -52,8 +54,8 @@ public:
     std::vector<const Template*> levelCoinTemplates;
 
     // ---- scene references
-    /// Colour of the material the structure's blocks share.
-    Color buildingColor = Color::white();
+    /// The material the structure's blocks share; its colour is set per level.
+    std::shared_ptr<Material> buildingMat;
     Ref<GameObject> giftPlatform;
     /// The last drop tower placed. A fresh scene has none: attaching to none keeps an object
     /// at the scene root where it already stands.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/log/log.h"
+#include "engine/render/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/core/custom_cohort.h"
@@ -103,7 +104,7 @@ void Building::SetupLevel() {
         if (d.level == 790) r = 1;
         generateLevel(r);
     }
-    buildingColor = treeColor(n);
+    if (buildingMat) buildingMat->color = treeColor(n);
     for (const Ref<GameObject>& leg : {g.leg1, g.leg2})
         if (leg) leg->transform().setLocalScale({0.5f, bonusY + 4.45f, 0.5f});
     moveTo(g.leg1, {-2, bonusY * 0.5f - 2.25f, 6});

@@ -12,6 +12,7 @@
 #include "game/levels/building.h"
 #include "game/levels/level_random.h"
 #include "game/levels/path_builder.h"
+#include "game/objects/level_looks.h"
 #include "game/objects/level_templates.h"
 
 namespace bb {
@@ -32,6 +33,7 @@ void wireTemplates(Building& b, PathBuilder& pb, const Resources& r) {
     b.levelCoinTemplates.clear();
     for (int i = 0; i < level_templates::kCoinTiers; ++i) b.levelCoinTemplates.push_back(lookUp(r, "coin" + std::to_string(i)));
     b.branch = {lookUp(r, "branch0"), lookUp(r, "branch1")};
+    b.buildingMat = buildingMaterial();
     struct Field {
         const Template** slot;
         const char* name;

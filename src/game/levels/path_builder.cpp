@@ -9,6 +9,7 @@
 #include "engine/random/random.h"
 #include "game/levels/level_random.h"
 #include "game/levels/placed_by.h"
+#include "game/objects/level_looks.h"
 
 namespace bb {
 
@@ -79,22 +80,27 @@ void PathBuilder::placePiece(const Template* t, const char* source, int k, Vec3 
     GameObject* go = scene().instantiate(*t, c, Quat::identity());
     if (!go) return;
     go->addComponent<PlacedBy>(source);
-    auto& m = go->getComponent<PathPieceMesh>() ? *go->getComponent<PathPieceMesh>() : go->addComponent<PathPieceMesh>();
-    Vec3 v0 = q0 - r0 * w, v1 = q0 + r0 * w, v8 = q1 - r1 * w, v9 = q1 + r1 * w;
-    std::array<Vec3, 8> ends{v0, v1, v0 - u * d, v1 - u * d, v8, v9, v8 - u * d, v9 - u * d};
-    m.vertices.clear();
-    for (int half = 0; half < 2; ++half)
-        for (int copy = 0; copy < 2; ++copy)
-            for (int i = 0; i < 4; ++i) m.vertices.push_back(ends[size_t(half * 4 + i)] - c);
-    m.normals = {u, u, -u, -u, -r0, r0, -r0, r0, u, u, -u, -u, -r1, r1, -r1, r1};
-    m.uvs.assign(16, Vec2{});
-    m.triangles = {std::vector<int>{0, 8, 1, 1, 8, 9, 2, 0, 3, 0, 1, 3}, std::vector<int>{11, 10, 3, 3, 10, 2},
-                   std::vector<int>{4, 6, 14, 12, 4, 14, 5, 15, 7, 13, 15, 5}};
+    PieceGeometry g = pieceGeometry(q0, q1, r0, r1, u, w, d, c);
     if (auto* collider = go->getComponent<MeshCollider>()) {
         std::vector<uint32_t> indices;
-        for (const std::vector<int>& sub : m.triangles) indices.insert(indices.end(), sub.begin(), sub.end());
-        collider->setMesh(m.vertices, std::move(indices));
+        for (const std::vector<uint32_t>& part : g.parts) indices.insert(indices.end(), part.begin(), part.end());
+        collider->setMesh(g.positions, std::move(indices));
     }
+    setPieceMesh(*go, g);
+}
+
+PieceGeometry PathBuilder::pieceGeometry(Vec3 q0, Vec3 q1, Vec3 r0, Vec3 r1, Vec3 u, float w, float d, Vec3 c) {
+    PieceGeometry g;
+    Vec3 v0 = q0 - r0 * w, v1 = q0 + r0 * w, v8 = q1 - r1 * w, v9 = q1 + r1 * w;
+    const Vec3 ends[8] = {v0, v1, v0 - u * d, v1 - u * d, v8, v9, v8 - u * d, v9 - u * d};
+    // Each end's four corners twice: once for the top and underside, once for the sides.
+    for (int half = 0; half < 2; ++half)
+        for (int copy = 0; copy < 2; ++copy)
+            for (int i = 0; i < 4; ++i) g.positions.push_back(ends[half * 4 + i] - c);
+    g.normals = {u, u, -u, -u, -r0, r0, -r0, r0, u, u, -u, -u, -r1, r1, -r1, r1};
+    g.parts = {std::vector<uint32_t>{0, 8, 1, 1, 8, 9, 2, 0, 3, 0, 1, 3}, std::vector<uint32_t>{11, 10, 3, 3, 10, 2},
+               std::vector<uint32_t>{4, 6, 14, 12, 4, 14, 5, 15, 7, 13, 15, 5}};
+    return g;
 }
 
 void PathBuilder::CreatePath() {

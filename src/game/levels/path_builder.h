@@ -1,6 +1,5 @@
 #pragma once
 // Travel paths between columns (a pair of rails) and curving towers laid along a path.
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -9,18 +8,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
 #include "engine/path/vertex_path.h"
+#include "game/objects/level_looks.h"
 
 namespace bb {
-
-/// The box mesh of one rail or tower piece, relative to the piece's position. Handed to the
-/// piece's renderer and (for towers) its mesh collider.
-class PathPieceMesh : public Component {
-public:
-    std::vector<Vec3> vertices, normals;
-    std::vector<Vec2> uvs;
-    /// Top, underside, sides.
-    std::array<std::vector<int>, 3> triangles;
-};
 
 class PathBuilder : public Behaviour {
 public:
@@ -48,6 +38,9 @@ public:
 
     /// The 30 wandering anchors of a tower path (no more than five in a row on one side).
     static std::vector<Vec3> towerAnchors(Vec3 start, float pathLength, float curviness);
+    /// The box between two cross-sections (centre lines q0, q1, side directions r0, r1, up u,
+    /// half-width w, depth d), relative to `c`.
+    static PieceGeometry pieceGeometry(Vec3 q0, Vec3 q1, Vec3 r0, Vec3 r1, Vec3 u, float w, float d, Vec3 c);
 
 private:
     void store(BezierPath& bezier, Vec3 lastHandle, PathSampling sampling);

@@ -7,7 +7,7 @@ namespace bb {
 
 class BranchBehaviour : public Behaviour {
 public:
-    /// Colour of the branch's material, given by the builder.
+    /// Colour of the branch, given by the builder (which also tints its renderer).
     Color color = Color::white();
 };
 

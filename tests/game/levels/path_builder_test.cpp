@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/random/random.h"
 #include "game/levels/level_random.h"
 #include "level_fixture.h"
@@ -34,13 +35,11 @@ TEST(PathBuilder, PieceCounts) {
     pb.CreateTower(1.5f);
     EXPECT_EQ(w.placed("towerSegment").size(), size_t(m - 1));
     EXPECT_EQ(pb.path->up(), (Vec3{0, 0, -1})) << "a tower path stands in the face";
-    auto* mesh = w.placed("towerSegment")[0]->getComponent<PathPieceMesh>();
-    ASSERT_EQ(mesh->vertices.size(), 16u);
-    EXPECT_EQ(mesh->triangles[0].size(), 12u);
-    EXPECT_EQ(mesh->triangles[1].size(), 6u);
-    EXPECT_EQ(mesh->triangles[2].size(), 12u);
+    const MeshCollider& mesh = *w.placed("towerSegment")[0]->getComponent<MeshCollider>();
+    ASSERT_EQ(mesh.vertices().size(), 16u);
+    EXPECT_EQ(mesh.indices().size(), 30u) << "top, underside and sides";
     // The tower's depth runs 2 units into the structure from the path.
-    EXPECT_NEAR(mesh->vertices[2].z - mesh->vertices[0].z, 2, 1e-4);
+    EXPECT_NEAR(mesh.vertices()[2].z - mesh.vertices()[0].z, 2, 1e-4);
     for (int k = 1; k < m; ++k)
         EXPECT_LE((pb.path->point(k) - pb.path->point(k - 1)).magnitude(), 0.65f) << "vertices stay close";
 }
