@@ -17,6 +17,10 @@ TEST(AllLevels, BuildWithoutErrors) {
             if (level % 10 == 4) continue;
             EXPECT_GE(w.building().builtLayout, 0) << "level " << level;
             EXPECT_GT(w.gb().goalY, 0) << "level " << level;
+            if (*cohort) continue;
+            // The first frames run the placed objects' physics: nothing may complain.
+            for (int f = 0; f < 3; ++f) w.engine.frame(1.0f / 60);
+            EXPECT_TRUE(log.lines.empty()) << "level " << level << " after its first frames: " << log.lines[0];
         }
     }
 }

@@ -82,3 +82,17 @@ TEST_F(Stick, DropTowerStandsUntilItsTopCrateBreaks) {
     ASSERT_TRUE(hit) << "the tower's pieces are struck like blocks";
     EXPECT_EQ(hit->tag, "good");
 }
+
+TEST(LevelPhysics, DropTowerLayoutsStandStill) {
+    for (int level : {5, 16, 28, 32, 35}) {
+        LevelWorld w(level);
+        w.building().SetupLevel();
+        std::vector<float> before;
+        for (GameObject* t : w.placed("dropTowerTemplate")) before.push_back(t->transform().position().y);
+        for (int f = 0; f < 120; ++f) w.engine.frame(w.engine.time().fixedDeltaTime);
+        auto towers = w.placed("dropTowerTemplate");
+        ASSERT_EQ(towers.size(), before.size());
+        for (size_t i = 0; i < towers.size(); ++i)
+            EXPECT_NEAR(towers[i]->transform().position().y, before[i], 0.01f) << "level " << level << " tower " << i;
+    }
+}
