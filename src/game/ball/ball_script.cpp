@@ -1,0 +1,109 @@
+#include "game/ball/ball_script.h"
+
+#include <cmath>
+
+#include "engine/math/mathf.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/game_object.h"
+#include "game/ball/eye_script.h"
+
+namespace bb {
+
+Ref<BallScript> BallScript::ball;
+Ref<Human> Human::human;
+bool Human::isHuman = false;
+
+void BallScript::Awake() {
+    ball = this;
+    previous_ = Vec3{};
+}
+
+void BallScript::Update() {
+    Vec3 p = transform().position();
+    speed = distance(p, previous_);
+    previous_ = p;
+    if (sphere && angularVelocity.sqrMagnitude() > 0) {
+        float dt = engine().time().deltaTime;
+        sphere->transform().rotate(angularVelocity * dt, Space::World);
+    }
+}
+
+void BallScript::Bounce() {
+    if (eyes) eyes->Bounce();
+}
+
+void BallScript::AttractTarget(const Transform& target, float step) {
+    if (speed <= 0.1f) return;
+    Vec3 p = transform().position();
+    float tx = target.position().x;
+    if (p.x > tx + 0.1f) p.x -= step;
+    else if (p.x < tx - 0.1f) p.x += step;
+    else return;
+    transform().setPosition(p);
+}
+
+void BallScript::SetPoleVisible(bool visible) {
+    if (cylinder) cylinder->setActive(visible);
+}
+
+void BallScript::playFire(bool on) {
+    if (fire) fire->setActive(on);
+}
+
+bool BallScript::firePlaying() const { return fire && fire->activeSelf(); }
+
+void Disco::OnJumpStarted() {
+    if (discoBeams) discoBeams->setActive(true);
+}
+
+void Disco::OnJumpEnded() {
+    if (discoBeams) discoBeams->setActive(false);
+}
+
+namespace {
+constexpr float kSpikeShrink = 0.7f; // seconds
+float outQuad(float t) { return 1 - (1 - t) * (1 - t); }
+} // namespace
+
+void Spike::Update() {
+    BallScript::Update();
+    if (shrinkElapsed_ < 0 || !SpikeMesh) return;
+    shrinkElapsed_ = std::min(shrinkElapsed_ + engine().time().deltaTime, kSpikeShrink);
+    float s = 1 - outQuad(shrinkElapsed_ / kSpikeShrink);
+    SpikeMesh->transform().setLocalScale(Vec3::one() * s);
+}
+
+void Spike::OnJumpStarted() { shrinkElapsed_ = 0; }
+
+void Spike::OnJumpEnded() {
+    shrinkElapsed_ = -1;
+    if (SpikeMesh) SpikeMesh->transform().setLocalScale(Vec3::one());
+}
+
+void Human::Start() {
+    if (sphere) startPos = sphere->transform().localPosition();
+    human = this;
+}
+
+void BallBehaviour::LateUpdate() {
+    if (!Human::isHuman && connectedJoint) transform().setPosition(connectedJoint->position());
+}
+
+std::shared_ptr<Texture> plainBallTexture(Color ball, Color stroke) {
+    auto t = Texture::create(10, 100);
+    t->filterLinear = false;
+    for (int y = 0; y < 100; ++y) {
+        Color c = std::fabs(float(y) - 49.5f) < 100.0f / 30 ? stroke : ball;
+        for (int x = 0; x < 10; ++x) {
+            uint8_t* px = t->pixel(x, y);
+            px[0] = uint8_t(std::lround(clamp01(c.r) * 255));
+            px[1] = uint8_t(std::lround(clamp01(c.g) * 255));
+            px[2] = uint8_t(std::lround(clamp01(c.b) * 255));
+            px[3] = uint8_t(std::lround(clamp01(c.a) * 255));
+        }
+    }
+    ++t->version;
+    return t;
+}
+
+} // namespace bb

@@ -1,0 +1,35 @@
+#include "game/ball/eye_script.h"
+
+#include "game/ball/ball_stage.h"
+#include "engine/scene/scene.h"
+
+namespace bb {
+
+void EyeScript::Start() { routine_ = startRoutine(blink(false)); }
+
+void EyeScript::Bounce() {
+    stopRoutine(routine_);
+    routine_ = startRoutine(blink(true));
+}
+
+Routine EyeScript::blink(bool squint) {
+    BallStage& stage = scene().system<BallStage>();
+    if (squint) {
+        index_ = 2;
+        rest_ = 0.4f;
+    } else {
+        index_ = 0;
+        rest_ = stage.randomRange(0.1f, 5);
+    }
+    for (;;) {
+        co_await WaitForSeconds{rest_};
+        while (index_ < frames) {
+            co_await WaitForSeconds{0.04f};
+            ++index_;
+        }
+        index_ = 0;
+        rest_ = stage.randomRange(0.1f, 5);
+    }
+}
+
+} // namespace bb

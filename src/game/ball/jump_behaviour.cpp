@@ -1,0 +1,148 @@
+#include "game/ball/jump_behaviour.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/runtime/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "game/ball/ball_script.h"
+#include "game/ball/flight_rules.h"
+
+namespace bb {
+
+std::function<void(BallScript&)> JumpBehaviour::OnJump;
+
+void JumpBehaviour::OnStateEnter(StateGraph& g) {
+    BallScript& ball = ballOf(g);
+    BallStage& stage = stageOf(g);
+    if (OnJump) OnJump(ball);
+    if (stage.levelStarted) stage.levelStarted();
+    ball.OnJumpStarted();
+    if (stage.jumpType >= 3) {
+        speed.y += kPerfectBoost;
+        ball.playFire(true);
+    }
+    ball.AddTorque(jumpSpin(stage.jumpType, speed.y, stage.randomInt(0, 2) == 0));
+    stage.pulse(Haptic::Medium);
+    if (speed.y > 0.05f && stage.hasPoked) {
+        stage.play(BallSound::Boing, boingVolume(speed.y));
+        if (stage.jumpType >= 3) stage.play(BallSound::Woosh);
+    }
+    won = false;
+    failed_ = false;
+}
+
+void JumpBehaviour::OnStateUpdate(StateGraph& g) {
+    if (g.GetBool("poke")) return;
+    BallScript& ball = ballOf(g);
+    BallStage& stage = stageOf(g);
+    Transform& t = ball.transform();
+    const float dt = g.engine().time().deltaTime;
+
+    crumbleBelow(stage, t.position().y);
+    if (!stage.blocks.empty() && stage.camera && !failed_ &&
+        t.position().y < stage.camera->transform().position().y - kFallOutDistance) {
+        failed_ = true;
+        if (stage.levelFailed) stage.levelFailed();
+    }
+    Vec3 p = t.position();
+    integrateFlight(p, speed, dt);
+    t.setPosition(p);
+    stage.curLevelScore = std::max(stage.curLevelScore, int(p.y));
+
+    floors(g, ball);
+    goalRules(g, ball);
+
+    if (speed.y < 20) ball.playFire(false);
+    g.SetFloat("vel", speed.y);
+    if (ball.bouncing) {
+        Vec3 q = t.position();
+        q.x = centredX(q.x, dt);
+        t.setPosition(q);
+    }
+    if (auto* human = dynamic_cast<Human*>(&ball); human && stage.human && ball.sphere) {
+        Transform& body = ball.sphere->transform();
+        body.setLocalPosition(lerp(body.localPosition(), human->startPos, 0.2f));
+    }
+}
+
+void JumpBehaviour::crumbleBelow(BallStage& stage, float ballY) {
+    if (stage.nextBlock >= int(stage.blocks.size())) return;
+    Ref<GameObject>& block = stage.blocks[size_t(stage.nextBlock)];
+    if (block && !(ballY > block->transform().position().y + kCollapseDistance)) return;
+    if (block && stage.crumble) stage.crumble(*block);
+    ++stage.nextBlock; // a block destroyed meanwhile is simply skipped
+}
+
+void JumpBehaviour::floors(StateGraph& g, BallScript& ball) {
+    BallStage& stage = stageOf(g);
+    Transform& t = ball.transform();
+    Vec3 p = t.position();
+    if (stage.curCheckpoint) {
+        Transform& cp = stage.curCheckpoint->transform();
+        bool levelG = stage.levelGCohort();
+        if (belowCheckpoint(p.y, cp.position().y, levelG) && (!levelG || p.x < 3)) {
+            speed = speed * -0.5f;
+            t.setPosition({p.x, checkpointRestY(cp.position().y, levelG), p.z});
+            if (levelG) ball.AttractTarget(cp, 0.1f);
+        }
+        return;
+    }
+    if (stage.nextDestructable >= int(stage.destructables.size())) return;
+    Ref<GameObject>& d = stage.destructables[size_t(stage.nextDestructable)];
+    if (!d) {
+        ++stage.nextDestructable;
+        return;
+    }
+    float dy = d->transform().position().y;
+    if (!reachesDestructable(p.y, dy, stage.cohort == "LevelG1EdgyTower")) return;
+    if (stage.jumpType <= 2) {
+        speed = speed * -0.8f;
+        t.setPosition({p.x, dy - 1.1f, p.z});
+    }
+    if (stage.shatter) stage.shatter(*d);
+    stage.play(BallSound::Glass);
+    stage.pulse(Haptic::Medium);
+    ++stage.nextDestructable;
+}
+
+void JumpBehaviour::goalRules(StateGraph& g, BallScript& ball) {
+    BallStage& stage = stageOf(g);
+    if (!stage.goal) return;
+    float goalY = stage.goal->transform().position().y;
+    float y = ball.transform().position().y;
+    if (won) {
+        if (y <= goalY - 3) {
+            g.SetTrigger("dropping");
+            g.SetTrigger("ballDead");
+            if (ball.sphere) ball.sphere->setActive(false);
+            if (stage.levelCompleted) stage.levelCompleted();
+            stage.play(BallSound::Portal);
+        } else if (y <= goalY) {
+            g.SetTrigger("dropping");
+            if (stage.finalPokeHint) stage.finalPokeHint(false);
+        }
+    }
+    if (y < goalY) return;
+    if (!won && !stage.chestLevel()) {
+        won = true;
+        stage.lastPoke = stage.cohort != "InfiniteLastPoke";
+        if (stage.goalPassed) stage.goalPassed();
+        if (stage.finalPokeHint) stage.finalPokeHint(true);
+    }
+    stage.curLevelScore = int(goalY + 0.8f);
+    if (stage.chestLevel()) {
+        g.SetTrigger("win");
+        g.SetBool("dead", true);
+        if (stage.chestReached) stage.chestReached(speed.y);
+    }
+}
+
+void JumpBehaviour::OnStateExit(StateGraph& g) {
+    BallScript& ball = ballOf(g);
+    ball.OnJumpEnded();
+    ball.playFire(false);
+}
+
+} // namespace bb

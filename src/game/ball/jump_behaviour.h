@@ -1,0 +1,33 @@
+#pragma once
+// The ball's flight: its own velocity under a fixed gravity, plus what happens on the way:
+// blocks crumbling far below, falling out of the picture, checkpoints as floors, glass-like
+// blocks shattering from below, and the goal.
+#include <functional>
+
+#include "game/ball/ball_graph.h"
+#include "game/ball/ball_states.h"
+
+namespace bb {
+
+class JumpBehaviour : public StateBehaviour {
+public:
+    /// Flight velocity, units per second.
+    Vec3 speed;
+    int layerMask = kLandingLayers;
+    bool won = false;
+    /// Called at every jump start (the infinite bonus listens).
+    static std::function<void(BallScript&)> OnJump;
+
+    void OnStateEnter(StateGraph& g) override;
+    void OnStateUpdate(StateGraph& g) override;
+    void OnStateExit(StateGraph& g) override;
+
+private:
+    void crumbleBelow(BallStage& stage, float ballY);
+    /// Checkpoint floor, else destructables; true when one of them acted.
+    void floors(StateGraph& g, BallScript& ball);
+    void goalRules(StateGraph& g, BallScript& ball);
+    bool failed_ = false;
+};
+
+} // namespace bb
