@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/save_command.h"
+#include "app/commands/tool_command.h"
+#include "app/engine_setup.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "engine/log/log.h"
@@ -17,6 +20,7 @@ void registerScenes(Engine& engine) { engine.scenes().registerScene("empty", [](
 
 int runGame(const Options& options) {
     Engine engine;
+    setupEngineServices(engine, options);
     registerScenes(engine);
     std::string first = options.scene.empty() ? "empty" : options.scene;
     if (!engine.scenes().loadSceneNow(first)) return 2;
@@ -27,6 +31,8 @@ int runGame(const Options& options) {
 
 int runApp(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "save") return runSaveCommand({args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "tool") return runToolCommand({args.begin() + 1, args.end()});
     ParseResult parsed = parseOptions(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "beakball: %s\n", parsed.error.c_str());

@@ -1,0 +1,28 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes for saved data.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bb {
+
+/// Writes all of `bytes` into a new file at `path`; false (with errno set) when any part fails.
+using FileWriter = std::function<bool(const std::filesystem::path& path, std::string_view bytes)>;
+
+/// The standard writer: creates the file (refusing to write through a link), writes everything and
+/// flushes it to the disk, each step checked.
+bool writeSynced(const std::filesystem::path& path, std::string_view bytes);
+
+/// Replaces `path` with `bytes` so that a crash leaves either the old or the new file, never a mix:
+/// `writer` writes "<path>.tmp", which is then renamed over `path`. Creates missing parent
+/// folders. On failure logs why, removes the temporary file, leaves any old file untouched and
+/// returns false.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         const FileWriter& writer = writeSynced);
+
+/// The whole content of `path`, or nothing when it does not exist or cannot be read (the latter is logged).
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
+} // namespace bb

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/app.h"
+#include "app/commands/tool_command.h"
+
+using namespace bb;
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out, err;
+};
+
+ToolRun tool(std::vector<std::string> args) {
+    std::ostringstream o, e;
+    int status = runToolCommand(args, o, e);
+    return {status, o.str(), e.str()};
+}
+
+} // namespace
+
+TEST(ToolCommand, EachToolPrintsOneLinePerInput) {
+    struct Case { std::vector<std::string> args; const char* out; };
+    const Case cases[] = {
+        {{"abbreviate", "0", "999999", "1000000", "1000000000000000000000000000000000000000000"},
+         "0\n999,999\n1,000K\n1,000B\n"},
+        {{"coin-amount", "--level", "10", "0", "5"}, "6 6\n30 30\n"},
+        {{"coin-amount", "--level", "100", "1"}, "82817974 82,817K\n"},
+        {{"coin-amount", "1", "--level", "0"}, "1 1\n"},
+        {{"gift-price", "0", "5", "12"}, "103 103\n1329 1,329\n1595623 1,595K\n"},
+        {{"reward-tier", "--level", "17"}, "tier 0 coin 1\n"},
+        {{"reward-tier", "--level", "18"}, "tier 1 coin 25\n"},
+        {{"reward-tier", "--level", "36"}, "tier 2 coin 625\n"},
+        {{"reward-tier", "--level", "124"}, "tier 7 coin 6103515625\n"},
+    };
+    for (const Case& c : cases) {
+        ToolRun r = tool(c.args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args[0];
+    }
+}
+
+TEST(ToolCommand, BadInputIsAUsageErrorWithNoOutput) {
+    for (auto args : std::vector<std::vector<std::string>>{
+             {}, {"nope"}, {"abbreviate"}, {"abbreviate", "5", "-1"}, {"abbreviate", "12a"},
+             {"coin-amount", "5"}, {"coin-amount", "--level"}, {"coin-amount", "--level", "x", "1"},
+             {"coin-amount", "--level", "-1", "1"}, {"coin-amount", "--level", "3"},
+             {"coin-amount", "--level", "2000000000", "1"}, {"gift-price"}, {"gift-price", "1", "two"},
+             {"reward-tier"}, {"reward-tier", "--level", "3", "extra"}}) {
+        ToolRun r = tool(args);
+        EXPECT_EQ(r.status, 2) << (args.empty() ? "" : args[0]);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_FALSE(r.err.empty());
+    }
+}
+
+TEST(ToolCommand, TheAppRoutesToolAndSaveToTheirCommands) {
+    const char* argv[] = {"beakball", "tool", "abbreviate", "1234567"};
+    testing::internal::CaptureStdout();
+    int status = runApp(4, const_cast<char**>(argv));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "1,234K\n");
+    EXPECT_EQ(status, 0);
+
+    const char* save[] = {"beakball", "save", "show"};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runApp(3, const_cast<char**>(save)), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("usage"), std::string::npos);
+}
