@@ -5,11 +5,12 @@
 // physics, HUD and audio fill it in; a headless test fills in only what it watches.
 #include <functional>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/haptics/haptics.h"
 #include "engine/math/vec.h"
+#include "engine/random/random.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_system.h"
 
@@ -28,7 +29,6 @@ struct StickHit {
 
 enum class BallSound { Hit, PerfectHit, Bullseye, Metal, Glass, Crate, Boing, Woosh, Portal, ChancePoke };
 enum class BallEffect { Cube, Hit, Metal };
-enum class Haptic { Light, Medium, Heavy };
 
 /// A floating "+N" text or a grade word the HUD should show.
 struct ScoreFeedback {
@@ -42,6 +42,7 @@ public:
     static constexpr int kOrder = SystemOrder::Animation - 1;
     explicit BallStage(Scene& s) : scene(s) {}
     Scene& scene;
+    Random ownRandom{1234};
 
     // ---- the level (the controller's fields)
     int level = 0;
@@ -79,7 +80,7 @@ public:
     std::function<void(bool timing, int accuracy, int combo)> grade;
     std::function<void(BallSound, float volume)> sound;
     std::function<void(BallEffect, Vec3 position)> effect;
-    std::function<void(Haptic)> haptic;
+    std::function<void(HapticImpact)> haptic;
     std::function<void()> levelFailed;
     std::function<void()> levelCompleted;
     std::function<void()> goalPassed;
@@ -89,12 +90,11 @@ public:
     /// The first jump of the level (the skip button listens).
     std::function<void()> levelStarted;
 
-    /// The states' random choices (sounds, spin, rests); seeded per level for repeatable runs.
-    std::minstd_rand rng{1234};
-    /// Uniform integer in [min, max).
-    int randomInt(int min, int max) { return max <= min ? min : std::uniform_int_distribution<int>(min, max - 1)(rng); }
+    /// The states' random choices come from the engine's generator (the controller seeds it
+    /// per level), or from the stage's own when the engine has none.
+    int randomInt(int min, int max);
     /// Uniform float in [min, max].
-    float randomRange(float min, float max) { return std::uniform_real_distribution<float>(min, max)(rng); }
+    float randomRange(float min, float max);
 
     // ---- helpers the states use
     bool levelGCohort() const { return cohort.rfind("LevelG", 0) == 0; }
@@ -102,7 +102,7 @@ public:
     void play(BallSound s, float volume = 1) const {
         if (sound) sound(s, volume);
     }
-    void pulse(Haptic h) const {
+    void pulse(HapticImpact h) const {
         if (haptic) haptic(h);
     }
     void show(BallEffect e, Vec3 p) const {

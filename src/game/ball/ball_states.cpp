@@ -296,7 +296,7 @@ void StillBehaviour::scoreTiming(StateGraph& g, BallScript& ball) {
 void StillBehaviour::land(StateGraph& g) {
     setFlightSpeed(g, Vec3{});
     g.SetFloat("vel", 0);
-    stageOf(g).pulse(Haptic::Heavy);
+    stageOf(g).pulse(HapticImpact::Heavy);
 }
 
 void StillBehaviour::OnStateUpdate(StateGraph& g) { ballOf(g).transform().setRotation(Quat::identity()); }

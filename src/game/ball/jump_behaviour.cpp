@@ -24,7 +24,7 @@ void JumpBehaviour::OnStateEnter(StateGraph& g) {
         ball.playFire(true);
     }
     ball.AddTorque(jumpSpin(stage.jumpType, speed.y, stage.randomInt(0, 2) == 0));
-    stage.pulse(Haptic::Medium);
+    stage.pulse(HapticImpact::Medium);
     if (speed.y > 0.05f && stage.hasPoked) {
         stage.play(BallSound::Boing, boingVolume(speed.y));
         if (stage.jumpType >= 3) stage.play(BallSound::Woosh);
@@ -103,7 +103,7 @@ void JumpBehaviour::floors(StateGraph& g, BallScript& ball) {
     }
     if (stage.shatter) stage.shatter(*d);
     stage.play(BallSound::Glass);
-    stage.pulse(Haptic::Medium);
+    stage.pulse(HapticImpact::Medium);
     ++stage.nextDestructable;
 }
 
