@@ -5,6 +5,8 @@
 #include "ball_world.h"
 #include "game/ball/flight_rules.h"
 #include "game/ball/jump_behaviour.h"
+#include "game/core/my_constants.h"
+#include "game/core/scoring.h"
 
 using namespace bb;
 using namespace bb::test;
@@ -144,4 +146,23 @@ TEST(BallFall, FallingFarBelowTheCameraFailsOnceOnlyWhenTheLevelHasBlocks) {
         EXPECT_LT(w.ballPos().y, w.camera->transform().position().y - kFallOutDistance);
         EXPECT_EQ(w.fails, listed ? 1 : 0) << (listed ? "with blocks" : "without blocks");
     }
+}
+
+TEST_F(BallFlow, ThirdWellTimedLandingInARowOnLevelFour) {
+    w.stage->level = 4;
+    w.column(200);
+    w.spawnBall();
+    w.frames(5);
+    for (int landing = 1; landing <= 3; ++landing) {
+        launchToApex(0.5f);
+        w.points.clear();
+        w.tap();
+        ASSERT_TRUE(w.until([&] { return w.stuck(); }, 10)) << "landing " << landing;
+    }
+    ASSERT_EQ(w.points.size(), 1u);
+    EXPECT_TRUE(w.points[0].timing);
+    EXPECT_EQ(w.points[0].points, 150);
+    EXPECT_EQ(w.words.back().combo, 3);
+    EXPECT_EQ(gradeText(w.words.back().accuracy, w.words.back().combo, MyConstants::kEnglish), "Perfect x3");
+    EXPECT_EQ(w.stage->score, 50 + 100 + 150);
 }

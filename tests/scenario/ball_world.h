@@ -11,6 +11,7 @@
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
+#include "game/camera/camera_states.h"
 
 namespace bb::test {
 
@@ -66,6 +67,7 @@ struct BallWorld {
         stage = &s.system<BallStage>();
         camera = &s.createObject("Main Camera");
         camera->transform().setPosition({4, 4.6f, -15.7f});
+        camera->transform().setEulerAngles({5, -13.5f, 0});
         stage->camera = camera;
         stage->raycast = [this](Vec3 o, Vec3 d, float reach, int) { return rayBoxes(boxes, o, d, reach); };
         stage->levelFailed = [this] { ++fails; };
@@ -95,7 +97,12 @@ struct BallWorld {
         GameObject* go = engine.scene().instantiate(plainBallTemplate(), at, Quat::identity());
         ball = go->getComponent<BallScript>();
         graph().SetTrigger("extend");
+        // The camera starts following once there is a ball to follow.
+        fx = &camera->addComponent<CameraFX>();
+        buildCameraGraph(camera->addComponent<StateGraph>());
     }
+    CameraFX* fx = nullptr;
+    StateGraph& cameraGraph() { return *camera->getComponent<StateGraph>(); }
     StateGraph& graph() { return *ball->gameObject().getComponent<StateGraph>(); }
     Vec3 ballPos() { return ball->transform().position(); }
 

@@ -57,6 +57,9 @@ public:
     Ref<GameObject> goal, curCheckpoint, camera, meadow;
     float groundY = 0;
     bool bonusScene = false;
+    bool homeTowerScene = false; ///< the "LV10" scene
+    bool straightCamera = false, underwater = false, annoyingRingsLevel = false, bigLevel = false;
+    float underwaterDeathY = -5;
 
     // ---- the persistent record's fields the ball changes
     int score = 0, combo = 0, curLevelScore = 0;

@@ -1,5 +1,7 @@
 #include "game/core/scoring.h"
 
+#include "game/core/my_constants.h"
+
 namespace bb {
 
 int levelBaseValue(int level) { return 10 * level + 10; }
@@ -34,5 +36,11 @@ std::string gradeSuffix(int accuracy, int combo) {
     if (accuracy == 0 || accuracy == 1 || combo < 2) return "";
     return " x" + std::to_string(combo);
 }
+
+std::string gradeText(int accuracy, int combo, std::string_view language) {
+    return std::string(MyConstants::i18n(gradeKey(accuracy), language)) + gradeSuffix(accuracy, combo);
+}
+
+std::string pointsText(int points) { return "+" + std::to_string(points); }
 
 } // namespace bb

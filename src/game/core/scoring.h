@@ -30,5 +30,9 @@ TimingScore scoreTiming(int combo, int accuracy);
 std::string_view gradeKey(int accuracy);
 /// " x" and the combo after a "perfect" or "insane" word when the combo is at least 2, else "".
 std::string gradeSuffix(int accuracy, int combo);
+/// The grade word as the HUD shows it, in `language` ("Perfect x3").
+std::string gradeText(int accuracy, int combo, std::string_view language);
+/// The floating text of a score event: "+" and the points.
+std::string pointsText(int points);
 
 } // namespace bb

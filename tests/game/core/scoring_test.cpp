@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/my_constants.h"
 #include "game/core/scoring.h"
 
 using namespace bb;
@@ -51,4 +52,12 @@ TEST(Scoring, GradeWords) {
     EXPECT_EQ(gradeKey(7), "perfect");
     EXPECT_EQ(gradeSuffix(1, 5), "") << "only the top grades show the combo";
     EXPECT_EQ(gradeSuffix(3, 1), "");
+}
+
+TEST(Scoring, ShownTexts) {
+    EXPECT_EQ(gradeText(2, 3, MyConstants::kEnglish), "Perfect x3");
+    EXPECT_EQ(gradeText(3, 1, MyConstants::kEnglish), "Insane");
+    EXPECT_EQ(gradeText(0, 4, MyConstants::kEnglish), "Good");
+    EXPECT_EQ(gradeText(1, 0, MyConstants::kEnglish), "Great");
+    EXPECT_EQ(pointsText(150), "+150");
 }
