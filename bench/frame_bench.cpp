@@ -1,10 +1,12 @@
-// One frame of a busy scene: 5,000 objects whose behaviours move them every frame.
+// One frame of a busy scene: 5,000 objects whose behaviours move them every frame, and 50
+// endless tweens.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
 
 using namespace bb;
 
@@ -24,6 +26,10 @@ void buildBusyScene(Scene& s) {
         GameObject& go = s.createObject("block");
         go.transform().setPosition({float(i % 10), float(i / 10), 6});
         go.addComponent<Bob>().phase = float(i) * 0.01f;
+    }
+    for (int i = 0; i < 50; ++i) {
+        GameObject& go = s.createObject("spinner");
+        tween::moveX(go.transform(), 5.0f, 1.0f + float(i) * 0.01f).setLoops(-1, LoopType::Yoyo);
     }
 }
 
