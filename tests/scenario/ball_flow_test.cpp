@@ -19,7 +19,7 @@ struct BallFlow : ::testing::Test {
     void launchToApex(float inches = 1) {
         w.dragRelease(inches);
         ASSERT_TRUE(w.until([&] { return w.flying(); }, 60));
-        ASSERT_TRUE(w.until([&] { return w.graph().GetFloat("vel") < 3; }, 300));
+        ASSERT_TRUE(w.until([&] { return w.graph().getFloat("vel") < 3; }, 300));
     }
 };
 
@@ -29,14 +29,14 @@ TEST_F(BallFlow, FirstDragAndReleaseOfALevelLaunchesTheBall) {
     w.column(60);
     w.spawnBall();
     w.frames(5);
-    ASSERT_TRUE(w.graph().isInState(0, "extended")) << "the level starts with the stick in the column";
+    ASSERT_TRUE(w.graph().getCurrentStateInfo(0).isName("extended")) << "the level starts with the stick in the column";
     EXPECT_TRUE(w.stuck());
     w.dragRelease(1);
     ASSERT_TRUE(w.until([&] { return w.flying(); }, 60));
     float peak = 0;
     w.until([&] {
         peak = std::max(peak, w.ballPos().y);
-        return w.graph().GetFloat("vel") < -1;
+        return w.graph().getFloat("vel") < -1;
     });
     EXPECT_NEAR(peak, 1.1f + jumpApex(45), 1.0f);
     EXPECT_TRUE(w.flying()) << "the opening poke must not catch the first flight";
@@ -50,7 +50,7 @@ TEST_F(BallFlow, ShortDragReleasesNothingAndTheStickRelaxes) {
     w.dragRelease(0.25f);
     w.frames(30);
     EXPECT_TRUE(w.stuck());
-    EXPECT_TRUE(w.graph().isInState(0, "extended"));
+    EXPECT_TRUE(w.graph().getCurrentStateInfo(0).isName("extended"));
     EXPECT_NEAR(w.ballPos().y, 1.1f, 1e-4f);
 }
 
@@ -63,7 +63,7 @@ TEST_F(BallFlow, WellTimedTapOnAPerfectSpotScoresInsane) {
     w.plate(w.ballPos().y, 3, "perfect");
     w.tap();
     ASSERT_TRUE(w.until([&] { return w.stuck(); }, 10));
-    EXPECT_EQ(w.graph().GetInteger("accuracy"), 3);
+    EXPECT_EQ(w.graph().getInteger("accuracy"), 3);
     EXPECT_EQ(w.stage->jumpType, 3);
     EXPECT_EQ(w.stage->combo, 1);
     EXPECT_EQ(w.stage->score, 100 + 10) << "perfect spot 10 x B, then the timing points 1 x B";
@@ -78,7 +78,7 @@ TEST_F(BallFlow, WellTimedTapOnAPerfectSpotScoresInsane) {
     float peak = 0;
     w.until([&] {
         peak = std::max(peak, w.ballPos().y);
-        return w.graph().GetFloat("vel") < -1;
+        return w.graph().getFloat("vel") < -1;
     });
     EXPECT_NEAR(peak - y0, jumpApex(65), 1.5f);
 }
@@ -96,23 +96,23 @@ TEST_F(BallFlow, OutcomesByStruckTag) {
         w2.spawnBall();
         w2.frames(5);
         w2.dragRelease(1);
-        ASSERT_TRUE(w2.until([&] { return w2.graph().GetFloat("vel") < 3; }, 300));
+        ASSERT_TRUE(w2.until([&] { return w2.graph().getFloat("vel") < 3; }, 300));
         w2.plate(w2.ballPos().y, 3, c.tag);
         w2.tap();
         w2.frames(4);
         EXPECT_EQ(w2.stuck(), c.staysStuck) << c.tag;
-        EXPECT_EQ(w2.graph().GetBool("dead"), c.dead) << c.tag;
+        EXPECT_EQ(w2.graph().getBool("dead"), c.dead) << c.tag;
         EXPECT_EQ(w2.fails, c.fails) << c.tag;
         if (!c.staysStuck) {
-            EXPECT_LE(w2.graph().behaviour<JumpBehaviour>()->speed.y, 0) << c.tag << ": the ball drops from rest";
-            EXPECT_FALSE(w2.graph().isInState(0, "extended")) << c.tag;
+            EXPECT_LE(w2.graph().getBehaviour<JumpBehaviour>()->speed.y, 0) << c.tag << ": the ball drops from rest";
+            EXPECT_FALSE(w2.graph().getCurrentStateInfo(0).isName("extended")) << c.tag;
         }
         if (c.dead) {
             EXPECT_FALSE(w2.ball->beak->activeSelf());
             EXPECT_TRUE(w2.ball->shatteredBeak->activeSelf());
             w2.tap();
             w2.frames(2);
-            EXPECT_TRUE(w2.graph().isInState(0, "dead")) << "a dead ball ignores taps";
+            EXPECT_TRUE(w2.graph().getCurrentStateInfo(0).isName("dead")) << "a dead ball ignores taps";
         }
     }
 }
@@ -128,8 +128,8 @@ TEST_F(BallFlow, MissResetsTheComboAndTheBallKeepsFalling) {
     w.frames(15);
     EXPECT_EQ(w.stage->combo, 0);
     EXPECT_TRUE(w.flying());
-    EXPECT_TRUE(w.graph().isInState(0, "retracted")) << "the stick came back";
-    EXPECT_LT(w.graph().GetFloat("vel"), 0);
+    EXPECT_TRUE(w.graph().getCurrentStateInfo(0).isName("retracted")) << "the stick came back";
+    EXPECT_LT(w.graph().getFloat("vel"), 0);
 }
 
 TEST(BallFall, FallingFarBelowTheCameraFailsOnceOnlyWhenTheLevelHasBlocks) {

@@ -18,7 +18,7 @@ struct BallLevel : ::testing::Test {
         w.stage->finalPoke = [this](const StickHit&) { return ++finalPokes, 5; };
         w.stage->goalPassed = [this] { ++goalPasses; };
     }
-    JumpBehaviour& jump() { return *w.graph().behaviour<JumpBehaviour>(); }
+    JumpBehaviour& jump() { return *w.graph().getBehaviour<JumpBehaviour>(); }
     GameObject& marker(float y) {
         GameObject& g = w.engine.scene().createObject("marker");
         g.transform().setPosition({0, y, 6});
@@ -34,7 +34,7 @@ TEST_F(BallLevel, FinalPokeLocksTheStickThenTheBallDropsOutOfTheLevel) {
     w.spawnBall();
     w.frames(5);
     w.dragRelease(1);
-    ASSERT_TRUE(w.until([&] { return w.graph().GetFloat("vel") < 3; }, 300));
+    ASSERT_TRUE(w.until([&] { return w.graph().getFloat("vel") < 3; }, 300));
     EXPECT_TRUE(w.stage->lastPoke);
     EXPECT_EQ(goalPasses, 1);
     w.plate(w.ballPos().y, 3, "perfect");
@@ -49,15 +49,15 @@ TEST_F(BallLevel, FinalPokeLocksTheStickThenTheBallDropsOutOfTheLevel) {
     w.pointer(PointerEvent::Type::Move, {540, 800});
     w.frames(95);
     EXPECT_TRUE(w.stuck());
-    EXPECT_FLOAT_EQ(w.graph().behaviour<ExtendedBehaviour>()->targetAngle, 0);
+    EXPECT_FLOAT_EQ(w.graph().getBehaviour<ExtendedBehaviour>()->targetAngle, 0);
     w.frames(15);
     EXPECT_TRUE(w.flying());
-    EXPECT_TRUE(w.graph().isInState(0, "falling"));
+    EXPECT_TRUE(w.graph().getCurrentStateInfo(0).isName("falling"));
     ASSERT_TRUE(w.until([&] { return w.completions > 0; }, 300));
     EXPECT_LE(w.ballPos().y, 17);
     EXPECT_FALSE(w.ball->sphere->activeSelf());
     w.frames(2);
-    EXPECT_TRUE(w.graph().isInState(1, "ended"));
+    EXPECT_TRUE(w.graph().getCurrentStateInfo(1).isName("ended"));
     EXPECT_EQ(w.completions, 1);
 }
 
@@ -70,10 +70,10 @@ TEST_F(BallLevel, ChestLevelsLeaveFlightForTheChestAtTheGoal) {
     w.spawnBall();
     w.frames(5);
     w.dragRelease(1);
-    ASSERT_TRUE(w.until([&] { return w.graph().isInState(1, "win"); }, 120));
+    ASSERT_TRUE(w.until([&] { return w.graph().getCurrentStateInfo(1).isName("win"); }, 120));
     EXPECT_FALSE(w.stage->lastPoke);
     EXPECT_EQ(goalPasses, 0);
-    EXPECT_TRUE(w.graph().GetBool("dead"));
+    EXPECT_TRUE(w.graph().getBool("dead"));
     EXPECT_GT(chestSpeed, 0);
 }
 
@@ -116,7 +116,7 @@ TEST_F(BallLevel, DestructablesBounceOrdinaryJumpsAndLetPerfectOnesThrough) {
         float peak = 0;
         w2.until([&] {
             peak = std::max(peak, w2.ballPos().y);
-            return w2.graph().GetFloat("vel") < -1;
+            return w2.graph().getFloat("vel") < -1;
         });
         EXPECT_EQ(broken, std::vector<std::string>{"glass"}) << jumpType;
         if (jumpType == 3) EXPECT_GT(peak, 30) << "a perfect jump goes through";

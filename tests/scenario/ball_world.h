@@ -7,7 +7,7 @@
 
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
-#include "game/ball/ball_graph.h"
+#include "engine/anim/animator.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
@@ -96,14 +96,14 @@ struct BallWorld {
     void spawnBall(Vec3 at = {0, 1.1f, 1}) {
         GameObject* go = engine.scene().instantiate(plainBallTemplate(), at, Quat::identity());
         ball = go->getComponent<BallScript>();
-        graph().SetTrigger("extend");
+        graph().setTrigger("extend");
         // The camera starts following once there is a ball to follow.
         fx = &camera->addComponent<CameraFX>();
-        buildCameraGraph(camera->addComponent<StateGraph>());
+        camera->addComponent<Animator>(cameraController());
     }
     CameraFX* fx = nullptr;
-    StateGraph& cameraGraph() { return *camera->getComponent<StateGraph>(); }
-    StateGraph& graph() { return *ball->gameObject().getComponent<StateGraph>(); }
+    Animator& cameraGraph() { return *camera->getComponent<Animator>(); }
+    Animator& graph() { return *ball->gameObject().getComponent<Animator>(); }
     Vec3 ballPos() { return ball->transform().position(); }
 
     void frames(int n) {
@@ -132,8 +132,8 @@ struct BallWorld {
         }
         return pred();
     }
-    bool flying() { return graph().isInState(1, "jump"); }
-    bool stuck() { return graph().isInState(1, "still"); }
+    bool flying() { return graph().getCurrentStateInfo(1).isName("jump"); }
+    bool stuck() { return graph().getCurrentStateInfo(1).isName("still"); }
 };
 
 } // namespace bb::test

@@ -48,11 +48,11 @@ TEST(CameraFlow, DeathStopsTheCamera) {
     w.spawnBall();
     w.frames(5);
     w.dragRelease(1);
-    ASSERT_TRUE(w.until([&] { return w.graph().GetFloat("vel") < 3; }, 300));
+    ASSERT_TRUE(w.until([&] { return w.graph().getFloat("vel") < 3; }, 300));
     w.plate(w.ballPos().y, 3, "death");
     w.tap();
     w.frames(3);
-    EXPECT_TRUE(w.cameraGraph().isInState(0, "dead"));
+    EXPECT_TRUE(w.cameraGraph().getCurrentStateInfo(0).isName("dead"));
     Vec3 at = w.camera->transform().position();
     w.frames(60);
     EXPECT_TRUE(nearlyEqual(w.camera->transform().position(), at));

@@ -7,54 +7,66 @@ namespace bb {
 
 namespace {
 
-bool isDead(const StateGraph& g) { return g.GetBool("dead"); }
+void declareParameters(AnimatorController& c) {
+    for (const char* t : {"extend", "retract", "jump", "release", "wobble", "dropping", "ballDead", "win", "greatFlash",
+                          "doneFlash", "jumpPath", "followPath", "rollForward", "hit", "shortTower"})
+        c.addTrigger(t);
+    for (const char* b : {"poke", "dead", "bonus"}) c.addBool(b);
+    c.addFloat("vel");
+    c.addInt("accuracy");
+}
 
-void buildStick(StateGraph& g) {
-    GraphLayer& l = g.addLayer("stick", "retracted");
-    g.addBehaviour<BallDefault>(g.addState(l, "retracted"));
-    g.addBehaviour<ExtendedBehaviour>(g.addState(l, "extended"));
-    g.addBehaviour<FlickBehaviour>(g.addState(l, "flick", 0.3f));
-    g.addState(l, "dead");
-    g.addBehaviour<FallBehaviour>(g.addState(l, "falling"));
+void buildStick(AnimatorController& c) {
+    AnimatorLayer& l = c.addLayer("stick");
+    AnimatorState& retracted = l.addState("retracted").addBehaviour<BallDefault>();
+    AnimatorState& extended = l.addState("extended").addBehaviour<ExtendedBehaviour>();
+    AnimatorState& flick = l.addState("flick", 0.3f).addBehaviour<FlickBehaviour>();
+    AnimatorState& dead = l.addState("dead");
+    AnimatorState& falling = l.addState("falling").addBehaviour<FallBehaviour>();
     // A dead ball ignores taps; so does one dropping after the final poke.
-    g.addTransition(l, {"", "dead", "", isDead});
-    g.addTransition(l, {"extended", "falling", "dropping"});
-    g.addTransition(l, {"retracted", "falling", "dropping"});
-    g.addTransition(l, {"retracted", "extended", "extend"});
-    g.addTransition(l, {"extended", "flick", "release"});
-    g.addTransition(l, {"extended", "retracted", "retract"});
-    g.addTransition(l, {"flick", "retracted", "retract"});
+    l.addAnyStateTransition(dead).whenTrue("dead");
+    l.addTransition(extended, falling).whenTrigger("dropping");
+    l.addTransition(retracted, falling).whenTrigger("dropping");
+    l.addTransition(retracted, extended).whenTrigger("extend");
+    l.addTransition(extended, flick).whenTrigger("release");
+    l.addTransition(extended, retracted).whenTrigger("retract");
+    l.addTransition(flick, retracted).whenTrigger("retract");
 }
 
-void buildBody(StateGraph& g) {
-    GraphLayer& l = g.addLayer("body", "still");
-    g.addBehaviour<StillBehaviour>(g.addState(l, "still"));
-    g.addBehaviour<JumpBehaviour>(g.addState(l, "jump"));
-    g.addState(l, "win");   // the arc onto the chest platform
-    g.addState(l, "ended"); // the ball left through the portal
-    g.addTransition(l, {"jump", "win", "win"});
-    g.addTransition(l, {"jump", "ended", "ballDead"});
-    g.addTransition(l, {"still", "jump", "jump"});
-    g.addTransition(l, {"jump", "still", "", [](const StateGraph& s) { return s.GetBool("poke"); }});
+void buildBody(AnimatorController& c) {
+    AnimatorLayer& l = c.addLayer("body");
+    AnimatorState& still = l.addState("still").addBehaviour<StillBehaviour>();
+    AnimatorState& jump = l.addState("jump").addBehaviour<JumpBehaviour>();
+    AnimatorState& win = l.addState("win");     // the arc onto the chest platform
+    AnimatorState& ended = l.addState("ended"); // the ball left through the portal
+    l.addTransition(jump, win).whenTrigger("win");
+    l.addTransition(jump, ended).whenTrigger("ballDead");
+    l.addTransition(still, jump).whenTrigger("jump");
+    l.addTransition(jump, still).whenTrue("poke");
 }
 
-void buildFx(StateGraph& g) {
-    GraphLayer& l = g.addLayer("fx", "idle");
-    g.addState(l, "idle");
-    g.addBehaviour<WobbleBehaviour>(g.addState(l, "wobble", 0.5f));
-    g.addTransition(l, {"idle", "wobble", "wobble"});
-    g.addTransition(l, {"wobble", "idle", "", nullptr, 1});
+void buildLooks(AnimatorController& c) {
+    AnimatorLayer& fx = c.addLayer("fx");
+    AnimatorState& idle = fx.addState("idle");
+    AnimatorState& wobble = fx.addState("wobble", 0.5f).addBehaviour<WobbleBehaviour>();
+    fx.addTransition(idle, wobble).whenTrigger("wobble");
+    fx.addTransition(wobble, idle).exitTime(1);
 
-    GraphLayer& m = g.addLayer("meadow", "bloom");
-    g.addBehaviour<BloomBehaviour>(g.addState(m, "bloom", 2));
+    c.addLayer("meadow").addState("bloom", 2).addBehaviour<BloomBehaviour>();
 }
 
 } // namespace
 
-void buildBallGraph(StateGraph& g) {
-    buildStick(g);
-    buildBody(g);
-    buildFx(g);
+std::shared_ptr<const AnimatorController> ballController() {
+    static const std::shared_ptr<const AnimatorController> c = [] {
+        auto m = std::make_shared<AnimatorController>("ball");
+        declareParameters(*m);
+        buildStick(*m);
+        buildBody(*m);
+        buildLooks(*m);
+        return m;
+    }();
+    return c;
 }
 
 } // namespace bb

@@ -4,7 +4,9 @@
 //   1 "body":   still <-> jump, plus win and ended
 //   2 "fx":     idle <-> wobble
 //   3 "meadow": bloom
-#include "game/ball/ball_graph.h"
+#include <memory>
+
+#include "engine/anim/animator_controller.h"
 
 namespace bb {
 
@@ -15,7 +17,7 @@ inline constexpr int Fx = 2;
 inline constexpr int Meadow = 3;
 } // namespace ball_layer
 
-/// Fills an empty graph with the ball's layers, states, behaviours and transitions.
-void buildBallGraph(StateGraph& g);
+/// The ball's machine, shared by every ball: parameters, layers, states and transitions.
+std::shared_ptr<const AnimatorController> ballController();
 
 } // namespace bb

@@ -15,15 +15,15 @@ namespace bb {
 
 std::function<void(BallScript&, GameObject&)> StillBehaviour::OnStop;
 
-BallScript& ballOf(StateGraph& g) { return *g.gameObject().getComponent<BallScript>(); }
-BallStage& stageOf(StateGraph& g) { return g.scene().system<BallStage>(); }
+BallScript& ballOf(Animator& g) { return *g.gameObject().getComponent<BallScript>(); }
+BallStage& stageOf(Animator& g) { return g.scene().system<BallStage>(); }
 
 namespace {
 
 Transform* bone(BallScript& ball, size_t i) { return i < ball.bones.size() ? ball.bones[i].get() : nullptr; }
 
-void setFlightSpeed(StateGraph& g, Vec3 v) {
-    if (auto* jump = g.behaviour<JumpBehaviour>()) jump->speed = v;
+void setFlightSpeed(Animator& g, Vec3 v) {
+    if (auto* jump = g.getBehaviour<JumpBehaviour>()) jump->speed = v;
 }
 
 std::optional<StickHit> castStick(BallStage& stage, Vec3 from, float reach, int mask) {
@@ -37,15 +37,15 @@ const Quat kRootRest = Quat::euler(-180, 0, 0);
 
 // ---------------------------------------------------------------- tap
 
-void BallDefault::OnStateUpdate(StateGraph& g) {
+void BallDefault::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
     if (!g.engine().input().pointerDown()) return;
-    g.ResetTrigger("retract");
-    g.SetTrigger("extend");
+    g.resetTrigger("retract");
+    g.setTrigger("extend");
 }
 
 // ---------------------------------------------------------------- shooting and aiming
 
-void ExtendedBehaviour::OnStateEnter(StateGraph& g) {
+void ExtendedBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     BallScript& ball = ballOf(g);
     BallStage& stage = stageOf(g);
     startMousePos = Vec3{};
@@ -56,7 +56,7 @@ void ExtendedBehaviour::OnStateEnter(StateGraph& g) {
 
     hit = castStick(stage, ball.transform().position(), kStickReach, kDefaultRaycastLayers);
     if (hit) {
-        g.SetBool("poke", true);
+        g.setBool("poke", true);
         if (ball.sphere) origRot = ball.sphere->transform().rotation();
         bad = false;
         ball.angularVelocity = Vec3{};
@@ -71,16 +71,16 @@ void ExtendedBehaviour::OnStateEnter(StateGraph& g) {
         stage.combo = 0;
     }
 
-    float v = g.GetFloat("vel");
+    float v = g.getFloat("vel");
     enterSpeed = v;
     wobbleDir = v > 0 ? -1.0f : 1.0f;
     if (!stage.started) return;
     wobblyMagnitude = wobbleMagnitudeFor(v);
-    g.SetInteger("accuracy", accuracyFromSpeed(v));
+    g.setInteger("accuracy", accuracyFromSpeed(v));
     if (stage.human) wobblyMagnitude = std::max(wobblyMagnitude, float(stage.randomInt(1, 5)));
 }
 
-void ExtendedBehaviour::OnStateUpdate(StateGraph& g) {
+void ExtendedBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
     BallScript& ball = ballOf(g);
     BallStage& stage = stageOf(g);
     Engine& engine = g.engine();
@@ -94,14 +94,14 @@ void ExtendedBehaviour::OnStateUpdate(StateGraph& g) {
     float wobbleAngle = w0 * wobbleDir * std::sin(30 * t);
 
     if (bad) {
-        g.SetTrigger("retract");
+        g.setTrigger("retract");
         return;
     }
     if (locked && engine.time().time - lockTime > kFinalPokeLock) {
-        g.SetTrigger("dropping");
-        g.SetTrigger("jump");
+        g.setTrigger("dropping");
+        g.setTrigger("jump");
         setFlightSpeed(g, Vec3{});
-        g.SetFloat("vel", 0);
+        g.setFloat("vel", 0);
         return;
     }
     const Input& input = engine.input();
@@ -123,7 +123,7 @@ void ExtendedBehaviour::OnStateUpdate(StateGraph& g) {
     poseBody(g, ball);
 }
 
-void ExtendedBehaviour::bend(StateGraph& g, BallScript& ball, float wobbleAngle) {
+void ExtendedBehaviour::bend(Animator& g, BallScript& ball, float wobbleAngle) {
     BallStage& stage = stageOf(g);
     const Input& input = g.engine().input();
     targetAngle = bendAngle(startMousePos.y, input.pointerPosition().y, input.screen().dpi);
@@ -135,10 +135,10 @@ void ExtendedBehaviour::bend(StateGraph& g, BallScript& ball, float wobbleAngle)
         if (Transform* root = bone(ball, 0)) root->setLocalRotation(Quat::euler(*a, 0, 0));
 }
 
-void ExtendedBehaviour::release(StateGraph& g, float speed) {
-    g.SetTrigger("release");
+void ExtendedBehaviour::release(Animator& g, float speed) {
+    g.setTrigger("release");
     setFlightSpeed(g, Vec3{0, speed, 0});
-    g.SetFloat("vel", speed);
+    g.setFloat("vel", speed);
 }
 
 void ExtendedBehaviour::relax(BallScript& ball, float wobbleAngle, float dt) {
@@ -147,7 +147,7 @@ void ExtendedBehaviour::relax(BallScript& ball, float wobbleAngle, float dt) {
     if (Transform* root = bone(ball, 0)) root->setLocalRotation(rotateTowards(root->localRotation(), kRootRest, 1000 * dt));
 }
 
-void ExtendedBehaviour::poseBody(StateGraph& g, BallScript& ball) {
+void ExtendedBehaviour::poseBody(Animator& g, BallScript& ball) {
     if (!ball.sphere) return;
     BallStage& stage = stageOf(g);
     Transform& body = ball.sphere->transform();
@@ -172,24 +172,24 @@ void ExtendedBehaviour::poseBody(StateGraph& g, BallScript& ball) {
 
 // ---------------------------------------------------------------- landing
 
-void StillBehaviour::OnStateEnter(StateGraph& g) {
+void StillBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     BallScript& ball = ballOf(g);
     BallStage& stage = stageOf(g);
     if (ball.beak && !ball.beak->activeSelf()) ball.beak->setActive(true);
     if (stage.started) {
-        g.SetBool("poke", false);
+        g.setBool("poke", false);
         stage.hasPoked = true;
         stage.jumpType = 0;
         ball.trailColors = TrailColors{};
         std::optional<StickHit> hit = castStick(stage, ball.transform().position(), kLandingReach, layerMask);
         if (hit && hit->collider) strike(g, ball, *hit);
-        else g.SetTrigger("retract");
+        else g.setTrigger("retract");
         land(g);
     }
     ball.transform().setRotation(Quat::identity());
 }
 
-StillBehaviour::Outcome StillBehaviour::strike(StateGraph& g, BallScript& ball, const StickHit& hit) {
+StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, const StickHit& hit) {
     BallStage& stage = stageOf(g);
     GameObject& struckObject = *hit.collider;
     if (OnStop) OnStop(ball, struckObject);
@@ -217,29 +217,29 @@ StillBehaviour::Outcome StillBehaviour::strike(StateGraph& g, BallScript& ball, 
     case Outcome::Metal:
         stage.show(BallEffect::Metal, at + Vec3{0, 0, 0.95f});
         ball.Bounce();
-        g.SetTrigger("retract");
-        g.SetTrigger("jump");
+        g.setTrigger("retract");
+        g.setTrigger("jump");
         stage.play(BallSound::Metal);
         return outcome;
     case Outcome::Crate:
-        g.SetTrigger("retract");
+        g.setTrigger("retract");
         stage.play(BallSound::Crate);
         if (stage.bonusScene) {
-            g.SetBool("bonus", true);
+            g.setBool("bonus", true);
             return outcome;
         }
-        g.SetTrigger("jump");
+        g.setTrigger("jump");
         break;
     case Outcome::Death:
         ball.Bounce();
         stage.show(BallEffect::Metal, at + Vec3{0, 0, 0.95f});
         if (ball.beak) ball.beak->setActive(false);
         if (ball.shatteredBeak) ball.shatteredBeak->setActive(true);
-        g.SetBool("dead", true);
+        g.setBool("dead", true);
         if (stage.levelFailed) stage.levelFailed();
         if (stage.camera)
-            if (auto* cam = stage.camera->getComponent<StateGraph>()) cam->SetTrigger("dead");
-        g.SetTrigger("jump");
+            if (auto* cam = stage.camera->getComponent<Animator>()) cam->setTrigger("dead");
+        g.setTrigger("jump");
         stage.play(BallSound::Glass);
         return outcome;
     case Outcome::Normal: {
@@ -254,7 +254,7 @@ StillBehaviour::Outcome StillBehaviour::strike(StateGraph& g, BallScript& ball, 
     return outcome;
 }
 
-void StillBehaviour::scoreSurface(StateGraph& g, BallScript& ball, const StickHit& hit) {
+void StillBehaviour::scoreSurface(Animator& g, BallScript& ball, const StickHit& hit) {
     BallStage& stage = stageOf(g);
     std::optional<int> mult = spotMultiplier(hit.tag);
     if (!mult) return;
@@ -262,10 +262,10 @@ void StillBehaviour::scoreSurface(StateGraph& g, BallScript& ball, const StickHi
     if (stage.grade) stage.grade(false, surfaceGrade, stage.combo);
     stage.jumpType = surfaceGrade + 1;
     if (hit.tag == "perfect") {
-        g.SetTrigger("greatFlash");
+        g.setTrigger("greatFlash");
         stage.show(BallEffect::Cube, ball.transform().position() + Vec3{0, 0, 1.8f});
         ball.trailColors = TrailColors{{1, 0.98f, 0, 0}, {1, 0.98f, 0, 0}};
-        g.SetInteger("accuracy", perfectSpotAccuracy(g.GetInteger("accuracy")));
+        g.setInteger("accuracy", perfectSpotAccuracy(g.getInteger("accuracy")));
         stage.play(BallSound::Bullseye);
     }
     int points = getPointsValue(stage.level, *mult);
@@ -278,9 +278,9 @@ void StillBehaviour::finalPoke(BallStage& stage, const StickHit& hit) {
     if (stage.finalPoke(hit) > 0) stage.play(BallSound::ChancePoke);
 }
 
-void StillBehaviour::scoreTiming(StateGraph& g, BallScript& ball) {
+void StillBehaviour::scoreTiming(Animator& g, BallScript& ball) {
     BallStage& stage = stageOf(g);
-    int accuracy = g.GetInteger("accuracy");
+    int accuracy = g.getInteger("accuracy");
     TimingScore t = bb::scoreTiming(stage.combo, accuracy);
     stage.combo = t.combo;
     if (t.pokeMultiplier && stage.points) { // timing points need the HUD that shows them
@@ -293,44 +293,44 @@ void StillBehaviour::scoreTiming(StateGraph& g, BallScript& ball) {
     ball.bouncing = false;
 }
 
-void StillBehaviour::land(StateGraph& g) {
+void StillBehaviour::land(Animator& g) {
     setFlightSpeed(g, Vec3{});
-    g.SetFloat("vel", 0);
+    g.setFloat("vel", 0);
     stageOf(g).pulse(HapticImpact::Heavy);
 }
 
-void StillBehaviour::OnStateUpdate(StateGraph& g) { ballOf(g).transform().setRotation(Quat::identity()); }
+void StillBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) { ballOf(g).transform().setRotation(Quat::identity()); }
 
-void StillBehaviour::OnStateExit(StateGraph& g) {
+void StillBehaviour::OnStateExit(Animator& g, const AnimatorStateInfo&, int) {
     BallScript& ball = ballOf(g);
     stageOf(g).started = true;
-    g.SetTrigger("doneFlash");
+    g.setTrigger("doneFlash");
     ball.transform().setParent(nullptr);
     // Leaving means the stick has come out: the level's opening poke (made while the ball
     // already rested here) must not freeze the first flight.
-    g.SetBool("poke", false);
+    g.setBool("poke", false);
 }
 
 // ---------------------------------------------------------------- straightening
 
-void FlickBehaviour::OnStateEnter(StateGraph& g) {
-    g.SetTrigger("wobble");
-    g.ResetTrigger("extend");
+void FlickBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
+    g.setTrigger("wobble");
+    g.resetTrigger("extend");
 }
 
-void FlickBehaviour::OnStateUpdate(StateGraph& g) {
+void FlickBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
     BallScript& ball = ballOf(g);
     float step = 2000 * g.engine().time().deltaTime;
     Transform* joint = bone(ball, 3);
     if (Transform* root = bone(ball, 0)) root->setLocalRotation(rotateTowards(root->localRotation(), kRootRest, step));
     if (joint) joint->setLocalRotation(rotateTowards(joint->localRotation(), Quat::identity(), step));
     if (!joint || angleBetween(joint->localRotation(), Quat::identity()) <= 1) {
-        g.SetTrigger("retract");
-        g.SetTrigger("jump");
+        g.setTrigger("retract");
+        g.setTrigger("jump");
     }
 }
 
-void FlickBehaviour::OnStateExit(StateGraph& g) {
+void FlickBehaviour::OnStateExit(Animator& g, const AnimatorStateInfo&, int) {
     BallScript& ball = ballOf(g);
     if (Transform* joint = bone(ball, 3)) joint->setLocalRotation(Quat::identity());
     if (Transform* root = bone(ball, 0)) root->setLocalRotation(kRootRest);
@@ -338,12 +338,12 @@ void FlickBehaviour::OnStateExit(StateGraph& g) {
 
 // ---------------------------------------------------------------- small states
 
-void WobbleBehaviour::OnStateEnter(StateGraph& g) {
+void WobbleBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     Transform* s = g.transform().find("Sphere");
     sphere = s ? &s->gameObject() : nullptr;
 }
 
-void BloomBehaviour::OnStateEnter(StateGraph& g) {
+void BloomBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     BallStage& stage = stageOf(g);
     waterfall = nullptr;
     balloons = nullptr;
@@ -354,11 +354,11 @@ void BloomBehaviour::OnStateEnter(StateGraph& g) {
     if (waterfall && 3 * gap <= stage.level && stage.level < 4 * gap) waterfall->setActive(true);
 }
 
-void BloomBehaviour::OnStateUpdate(StateGraph& g) {
+void BloomBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int) {
     BallStage& stage = stageOf(g);
     int gap = stage.decorLevelGap;
     if (!balloons || balloons->activeSelf()) return;
-    if (2 * gap <= stage.level && stage.level < 3 * gap && g.currentNormalizedTime() >= 0.5f) balloons->setActive(true);
+    if (2 * gap <= stage.level && stage.level < 3 * gap && state.normalizedTime >= 0.5f) balloons->setActive(true);
 }
 
 } // namespace bb

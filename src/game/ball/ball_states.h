@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/math/quat.h"
-#include "game/ball/ball_graph.h"
+#include "engine/anim/animator.h"
 #include "game/ball/ball_stage.h"
 
 namespace bb {
@@ -22,13 +22,13 @@ inline constexpr float kStickReach = 3.0f;
 inline constexpr float kLandingReach = 4.0f;
 
 /// The ball and its stage, as every ball state sees them.
-BallScript& ballOf(StateGraph& g);
-BallStage& stageOf(StateGraph& g);
+BallScript& ballOf(Animator& g);
+BallStage& stageOf(Animator& g);
 
 /// Listens for the tap that shoots the stick.
 class BallDefault : public StateBehaviour {
 public:
-    void OnStateUpdate(StateGraph& g) override;
+    void OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int layer) override;
 };
 
 /// Shoots the stick, then bends it with the drag and releases the ball.
@@ -48,14 +48,14 @@ public:
     /// While it returns true the drag is ignored (a shop or settings screen is open).
     std::function<bool()> inputBlocked;
 
-    void OnStateEnter(StateGraph& g) override;
-    void OnStateUpdate(StateGraph& g) override;
+    void OnStateEnter(Animator& g, const AnimatorStateInfo& state, int layer) override;
+    void OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int layer) override;
 
 private:
-    void bend(StateGraph& g, BallScript& ball, float wobbleAngle);
-    void release(StateGraph& g, float speed);
+    void bend(Animator& g, BallScript& ball, float wobbleAngle);
+    void release(Animator& g, float speed);
     void relax(BallScript& ball, float wobbleAngle, float dt);
-    void poseBody(StateGraph& g, BallScript& ball);
+    void poseBody(Animator& g, BallScript& ball);
 };
 
 /// Resolves what the stick struck: points, the grade words, the outcome by tag.
@@ -65,25 +65,25 @@ public:
     /// Called at every landing that struck something (the infinite bonus listens).
     static std::function<void(BallScript&, GameObject&)> OnStop;
 
-    void OnStateEnter(StateGraph& g) override;
-    void OnStateUpdate(StateGraph& g) override;
-    void OnStateExit(StateGraph& g) override;
+    void OnStateEnter(Animator& g, const AnimatorStateInfo& state, int layer) override;
+    void OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int layer) override;
+    void OnStateExit(Animator& g, const AnimatorStateInfo& state, int layer) override;
 
 private:
     enum class Outcome { Normal, Metal, Crate, Death };
-    Outcome strike(StateGraph& g, BallScript& ball, const StickHit& hit);
-    void scoreSurface(StateGraph& g, BallScript& ball, const StickHit& hit);
+    Outcome strike(Animator& g, BallScript& ball, const StickHit& hit);
+    void scoreSurface(Animator& g, BallScript& ball, const StickHit& hit);
     void finalPoke(BallStage& stage, const StickHit& hit);
-    void scoreTiming(StateGraph& g, BallScript& ball);
-    void land(StateGraph& g);
+    void scoreTiming(Animator& g, BallScript& ball);
+    void land(Animator& g);
 };
 
 /// Straightens the stick after a release, then lets the ball fly.
 class FlickBehaviour : public StateBehaviour {
 public:
-    void OnStateEnter(StateGraph& g) override;
-    void OnStateUpdate(StateGraph& g) override;
-    void OnStateExit(StateGraph& g) override;
+    void OnStateEnter(Animator& g, const AnimatorStateInfo& state, int layer) override;
+    void OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int layer) override;
+    void OnStateExit(Animator& g, const AnimatorStateInfo& state, int layer) override;
 };
 
 /// States whose only job is their animation.
@@ -92,7 +92,7 @@ class FallBehaviour : public StateBehaviour {};
 class WobbleBehaviour : public StateBehaviour {
 public:
     Ref<GameObject> sphere;
-    void OnStateEnter(StateGraph& g) override;
+    void OnStateEnter(Animator& g, const AnimatorStateInfo& state, int layer) override;
 };
 
 /// Dresses the meadow behind the goal as the levels go by: waterfall, then balloons.
@@ -100,8 +100,8 @@ class BloomBehaviour : public StateBehaviour {
 public:
     /// The meadow's parts; empty when the level has no meadow.
     Ref<GameObject> waterfall, balloons;
-    void OnStateEnter(StateGraph& g) override;
-    void OnStateUpdate(StateGraph& g) override;
+    void OnStateEnter(Animator& g, const AnimatorStateInfo& state, int layer) override;
+    void OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int layer) override;
 };
 
 } // namespace bb

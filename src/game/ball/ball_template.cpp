@@ -5,7 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
-#include "game/ball/ball_graph.h"
+#include "engine/anim/animator.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_state_graph.h"
 #include "game/ball/eye_script.h"
@@ -53,7 +53,7 @@ void buildBallParts(GameObject& root, BallScript& ball) {
     ball.shatteredBeak = &child(s, root, "shatteredBeak", false);
     ball.trail = &child(s, sphere, "trail");
     ball.fire = &child(s, sphere, "fire", false);
-    buildBallGraph(root.addComponent<StateGraph>());
+    root.addComponent<Animator>(ballController());
 }
 
 Template plainBallTemplate() {

@@ -13,7 +13,7 @@ namespace bb {
 
 std::function<void(BallScript&)> JumpBehaviour::OnJump;
 
-void JumpBehaviour::OnStateEnter(StateGraph& g) {
+void JumpBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     BallScript& ball = ballOf(g);
     BallStage& stage = stageOf(g);
     if (OnJump) OnJump(ball);
@@ -33,8 +33,8 @@ void JumpBehaviour::OnStateEnter(StateGraph& g) {
     failed_ = false;
 }
 
-void JumpBehaviour::OnStateUpdate(StateGraph& g) {
-    if (g.GetBool("poke")) return;
+void JumpBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
+    if (g.getBool("poke")) return;
     BallScript& ball = ballOf(g);
     BallStage& stage = stageOf(g);
     Transform& t = ball.transform();
@@ -55,7 +55,7 @@ void JumpBehaviour::OnStateUpdate(StateGraph& g) {
     goalRules(g, ball);
 
     if (speed.y < 20) ball.playFire(false);
-    g.SetFloat("vel", speed.y);
+    g.setFloat("vel", speed.y);
     if (ball.bouncing) {
         Vec3 q = t.position();
         q.x = centredX(q.x, dt);
@@ -75,7 +75,7 @@ void JumpBehaviour::crumbleBelow(BallStage& stage, float ballY) {
     ++stage.nextBlock; // a block destroyed meanwhile is simply skipped
 }
 
-void JumpBehaviour::floors(StateGraph& g, BallScript& ball) {
+void JumpBehaviour::floors(Animator& g, BallScript& ball) {
     BallStage& stage = stageOf(g);
     Transform& t = ball.transform();
     Vec3 p = t.position();
@@ -107,20 +107,20 @@ void JumpBehaviour::floors(StateGraph& g, BallScript& ball) {
     ++stage.nextDestructable;
 }
 
-void JumpBehaviour::goalRules(StateGraph& g, BallScript& ball) {
+void JumpBehaviour::goalRules(Animator& g, BallScript& ball) {
     BallStage& stage = stageOf(g);
     if (!stage.goal) return;
     float goalY = stage.goal->transform().position().y;
     float y = ball.transform().position().y;
     if (won) {
         if (y <= goalY - 3) {
-            g.SetTrigger("dropping");
-            g.SetTrigger("ballDead");
+            g.setTrigger("dropping");
+            g.setTrigger("ballDead");
             if (ball.sphere) ball.sphere->setActive(false);
             if (stage.levelCompleted) stage.levelCompleted();
             stage.play(BallSound::Portal);
         } else if (y <= goalY) {
-            g.SetTrigger("dropping");
+            g.setTrigger("dropping");
             if (stage.finalPokeHint) stage.finalPokeHint(false);
         }
     }
@@ -133,13 +133,13 @@ void JumpBehaviour::goalRules(StateGraph& g, BallScript& ball) {
     }
     stage.curLevelScore = int(goalY + 0.8f);
     if (stage.chestLevel()) {
-        g.SetTrigger("win");
-        g.SetBool("dead", true);
+        g.setTrigger("win");
+        g.setBool("dead", true);
         if (stage.chestReached) stage.chestReached(speed.y);
     }
 }
 
-void JumpBehaviour::OnStateExit(StateGraph& g) {
+void JumpBehaviour::OnStateExit(Animator& g, const AnimatorStateInfo&, int) {
     BallScript& ball = ballOf(g);
     ball.OnJumpEnded();
     ball.playFire(false);

@@ -4,7 +4,7 @@
 // blocks shattering from below, and the goal.
 #include <functional>
 
-#include "game/ball/ball_graph.h"
+#include "engine/anim/animator.h"
 #include "game/ball/ball_states.h"
 
 namespace bb {
@@ -18,15 +18,15 @@ public:
     /// Called at every jump start (the infinite bonus listens).
     static std::function<void(BallScript&)> OnJump;
 
-    void OnStateEnter(StateGraph& g) override;
-    void OnStateUpdate(StateGraph& g) override;
-    void OnStateExit(StateGraph& g) override;
+    void OnStateEnter(Animator& g, const AnimatorStateInfo& state, int layer) override;
+    void OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int layer) override;
+    void OnStateExit(Animator& g, const AnimatorStateInfo& state, int layer) override;
 
 private:
     void crumbleBelow(BallStage& stage, float ballY);
     /// Checkpoint floor, else destructables; true when one of them acted.
-    void floors(StateGraph& g, BallScript& ball);
-    void goalRules(StateGraph& g, BallScript& ball);
+    void floors(Animator& g, BallScript& ball);
+    void goalRules(Animator& g, BallScript& ball);
     bool failed_ = false;
 };
 

@@ -14,9 +14,9 @@ bool FollowBall::stop = false;
 
 namespace {
 
-BallStage& stage(StateGraph& g) { return g.scene().system<BallStage>(); }
+BallStage& stage(Animator& g) { return g.scene().system<BallStage>(); }
 
-FollowInput followInput(StateGraph& g, const BallScript& ball) {
+FollowInput followInput(Animator& g, const BallScript& ball) {
     BallStage& s = stage(g);
     FollowInput in;
     in.camera = g.transform().position();
@@ -30,7 +30,7 @@ FollowInput followInput(StateGraph& g, const BallScript& ball) {
 
 } // namespace
 
-void FollowBall::OnStateEnter(StateGraph& g) {
+void FollowBall::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     BallStage& s = stage(g);
     stop = false;
     follow = FollowState{};
@@ -45,20 +45,20 @@ void FollowBall::OnStateEnter(StateGraph& g) {
     if (ball) g.transform().setPosition(followEntryPosition(follow, followInput(g, *ball)));
 }
 
-void FollowBall::OnStateUpdate(StateGraph& g) {
+void FollowBall::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
     BallScript* ball = BallScript::ball.get();
     if (stop || !ball) return;
     if (std::optional<Vec3> p = followStep(follow, followInput(g, *ball))) g.transform().setPosition(*p);
 }
 
-void FocusChest::OnStateEnter(StateGraph& g) {
+void FocusChest::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     curRot = stage(g).straightCamera ? Vec3{5, 0, 0} : Vec3{5, -13.5f, 0};
     targetRot = {13.5f, -33.25f, 0};
     rotVel = posVel = Vec3{};
     if (BallScript* ball = BallScript::ball.get()) targetPos = ball->transform().position() + Vec3{5.5f, 5, -8};
 }
 
-void FocusChest::OnStateUpdate(StateGraph& g) {
+void FocusChest::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
     if (stage(g).level % 2 == 0) return;
     float dt = g.engine().time().deltaTime;
     curRot = smoothDamp(curRot, targetRot, rotVel, 0.5f, dt);
@@ -71,8 +71,8 @@ void CameraFX::Update() {
     float dt = engine().time().deltaTime;
     float bend = 0;
     if (BallScript* ball = BallScript::ball.get())
-        if (auto* graph = ball->gameObject().getComponent<StateGraph>(); graph && graph->isInState(0, "extended"))
-            if (auto* ext = graph->behaviour<ExtendedBehaviour>()) bend = ext->targetAngle;
+        if (auto* graph = ball->gameObject().getComponent<Animator>(); graph && graph->getCurrentStateInfo(0).isName("extended"))
+            if (auto* ext = graph->getBehaviour<ExtendedBehaviour>()) bend = ext->targetAngle;
     float y = transform().position().y;
     if (s.annoyingRingsLevel && y > 12 && y < 40) fieldOfView = smoothDamp(fieldOfView, 90, fovVel, 0.5f, dt);
     else if (bend < -30 || fieldOfView > 60) fieldOfView = smoothDamp(fieldOfView, fovTarget(bend, s.jumpType), fovVel, 0.5f, dt);
@@ -80,40 +80,50 @@ void CameraFX::Update() {
     if (underwaterClip) underwaterClip->setActive(y < s.groundY);
 }
 
-bool TorusFollowBall::follow(StateGraph& g) {
+bool TorusFollowBall::follow(Animator& g) {
     BallScript* ball = BallScript::ball.get();
     if (!ball) return false;
     Vec3 p = g.transform().position();
     Vec3 b = ball->transform().position();
     g.transform().setPosition({b.x, p.y, p.z});
     if (b.y <= p.y) return false;
-    g.SetTrigger("win");
+    g.setTrigger("win");
     return true;
 }
 
-void TorusFollowBall::OnStateUpdate(StateGraph& g) { follow(g); }
+void TorusFollowBall::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) { follow(g); }
 
-void CheckpointTorusFollowBall::OnStateUpdate(StateGraph& g) {
+void CheckpointTorusFollowBall::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
     if (!follow(g)) return;
-    if (auto* ballGraph = BallScript::ball->gameObject().getComponent<StateGraph>()) ballGraph->SetTrigger("jumpPath");
+    if (auto* ballGraph = BallScript::ball->gameObject().getComponent<Animator>()) ballGraph->setTrigger("jumpPath");
 }
 
-void buildCameraGraph(StateGraph& g) {
-    GraphLayer& l = g.addLayer("camera", "follow");
-    g.addBehaviour<FollowBall>(g.addState(l, "follow"));
-    g.addBehaviour<FocusChest>(g.addState(l, "focusChest"));
-    g.addState(l, "dead"); // the camera stays where the ball died
-    g.addTransition(l, {"follow", "dead", "dead"});
-    g.addTransition(l, {"follow", "focusChest", "chest"});
+std::shared_ptr<const AnimatorController> cameraController() {
+    static const std::shared_ptr<const AnimatorController> c = [] {
+        auto m = std::make_shared<AnimatorController>("camera");
+        m->addTrigger("dead");
+        m->addTrigger("chest");
+        AnimatorLayer& l = m->addLayer("camera");
+        AnimatorState& follow = l.addState("follow").addBehaviour<FollowBall>();
+        AnimatorState& chest = l.addState("focusChest").addBehaviour<FocusChest>();
+        AnimatorState& dead = l.addState("dead"); // the camera stays where the ball died
+        l.addTransition(follow, dead).whenTrigger("dead");
+        l.addTransition(follow, chest).whenTrigger("chest");
+        return m;
+    }();
+    return c;
 }
 
-void buildRingGraph(StateGraph& g, bool checkpoint) {
-    GraphLayer& l = g.addLayer("ring", "follow");
-    GraphState& s = g.addState(l, "follow");
-    if (checkpoint) g.addBehaviour<CheckpointTorusFollowBall>(s);
-    else g.addBehaviour<TorusFollowBall>(s);
-    g.addState(l, "won");
-    g.addTransition(l, {"follow", "won", "win"});
+std::shared_ptr<const AnimatorController> ringController(bool checkpoint) {
+    auto m = std::make_shared<AnimatorController>(checkpoint ? "checkpointRing" : "ring");
+    m->addTrigger("win");
+    AnimatorLayer& l = m->addLayer("ring");
+    AnimatorState& follow = l.addState("follow");
+    if (checkpoint) follow.addBehaviour<CheckpointTorusFollowBall>();
+    else follow.addBehaviour<TorusFollowBall>();
+    AnimatorState& won = l.addState("won");
+    l.addTransition(follow, won).whenTrigger("win");
+    return m;
 }
 
 } // namespace bb
