@@ -37,6 +37,13 @@ struct ScoreFeedback {
     bool timing = false; ///< timing points (the tap) rather than the struck surface
 };
 
+/// What happened to the ball, for whoever keeps count (the autoplay report, tests).
+struct BallEvent {
+    enum class Kind { Landing, Failed, GoalPassed, Completed } kind = Kind::Landing;
+    std::string tag;  ///< landings: the struck tag, "" when the stick found nothing
+    int accuracy = 0; ///< landings: the timing grade
+};
+
 class BallStage : public SceneSystem {
 public:
     static constexpr int kOrder = SystemOrder::Animation - 1;
@@ -99,7 +106,25 @@ public:
     /// Uniform float in [min, max].
     float randomRange(float min, float max);
 
+    std::vector<std::function<void(const BallEvent&)>> observers;
+
     // ---- helpers the states use
+    void report(const BallEvent& e) const {
+        for (const auto& o : observers) o(e);
+    }
+    /// The attempt failed (death block or fall): the failed screen.
+    void fail() const {
+        if (levelFailed) levelFailed();
+        report({BallEvent::Kind::Failed});
+    }
+    void complete() const {
+        if (levelCompleted) levelCompleted();
+        report({BallEvent::Kind::Completed});
+    }
+    void passGoal() const {
+        if (goalPassed) goalPassed();
+        report({BallEvent::Kind::GoalPassed});
+    }
     bool levelGCohort() const { return cohort.rfind("LevelG", 0) == 0; }
     bool chestLevel() const { return level % decorLevelGap == decorLevelGap - 1; }
     void play(BallSound s, float volume = 1) const {

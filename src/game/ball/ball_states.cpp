@@ -185,6 +185,7 @@ void StillBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
         if (hit && hit->collider) strike(g, ball, *hit);
         else g.setTrigger("retract");
         land(g);
+        stage.report({BallEvent::Kind::Landing, hit && hit->collider ? hit->tag : "", g.getInteger("accuracy")});
     }
     ball.transform().setRotation(Quat::identity());
 }
@@ -236,7 +237,7 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
         if (ball.beak) ball.beak->setActive(false);
         if (ball.shatteredBeak) ball.shatteredBeak->setActive(true);
         g.setBool("dead", true);
-        if (stage.levelFailed) stage.levelFailed();
+        stage.fail();
         if (stage.camera)
             if (auto* cam = stage.camera->getComponent<Animator>()) cam->setTrigger("dead");
         g.setTrigger("jump");

@@ -44,7 +44,7 @@ void JumpBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
     if (!stage.blocks.empty() && stage.camera && !failed_ &&
         t.position().y < stage.camera->transform().position().y - kFallOutDistance) {
         failed_ = true;
-        if (stage.levelFailed) stage.levelFailed();
+        stage.fail();
     }
     Vec3 p = t.position();
     integrateFlight(p, speed, dt);
@@ -117,7 +117,7 @@ void JumpBehaviour::goalRules(Animator& g, BallScript& ball) {
             g.setTrigger("dropping");
             g.setTrigger("ballDead");
             if (ball.sphere) ball.sphere->setActive(false);
-            if (stage.levelCompleted) stage.levelCompleted();
+            stage.complete();
             stage.play(BallSound::Portal);
         } else if (y <= goalY) {
             g.setTrigger("dropping");
@@ -128,7 +128,7 @@ void JumpBehaviour::goalRules(Animator& g, BallScript& ball) {
     if (!won && !stage.chestLevel()) {
         won = true;
         stage.lastPoke = stage.cohort != "InfiniteLastPoke";
-        if (stage.goalPassed) stage.goalPassed();
+        stage.passGoal();
         if (stage.finalPokeHint) stage.finalPokeHint(true);
     }
     stage.curLevelScore = int(goalY + 0.8f);
