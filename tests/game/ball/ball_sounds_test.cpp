@@ -49,7 +49,9 @@ TEST(BallSounds, SoundsAndTakesDiffer) {
                 << c.name << " sounds like an earlier one";
         }
         seen.push_back(key);
-        if (ballSoundVariants(b) > 1) EXPECT_NE(synthesizeBallSound(b, 1).samples, c.samples) << c.name;
+        if (ballSoundVariants(b) > 1) {
+            EXPECT_NE(synthesizeBallSound(b, 1).samples, c.samples) << c.name;
+        }
     }
 }
 
