@@ -4,6 +4,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_script.h"
+#include "game/ball/ball_setup.h"
 #include "game/ball/ball_template.h"
 #include "game/ball/eye_script.h"
 
@@ -105,4 +106,35 @@ TEST(BallTexture, StrokeBandIsSixRows) {
         EXPECT_EQ(t->pixel(3, y)[2], stroke ? 255 : 0) << "row " << y;
         EXPECT_EQ(t->pixel(3, y)[0], stroke ? 0 : 255) << "row " << y;
     }
+}
+
+TEST_F(BallBody, SetupBallReplacesTheOldBallAndShootsTheStick) {
+    struct Case {
+        int level;
+        bool extend;
+    };
+    for (Case c : {Case{0, true}, {4, false}, {14, false}, {9, true}}) {
+        BallSetup setup;
+        setup.level = c.level;
+        setup.theme.ballColor = Color{1, 0, 0};
+        BallScript* first = SetupBall(scene(), plainBallTemplate(), setup, nullptr, nullptr);
+        ASSERT_TRUE(first);
+        BallScript* second = SetupBall(scene(), plainBallTemplate(), setup, first, nullptr);
+        EXPECT_EQ(BallScript::ball.get(), second);
+        EXPECT_TRUE(first->gameObject().isDestroying());
+        EXPECT_EQ(second->gameObject().getComponent<Animator>()->getBool("extend"), c.extend) << "level " << c.level;
+        ASSERT_TRUE(second->bodyTexture);
+        EXPECT_EQ(second->bodyTexture->pixel(0, 0)[0], 255);
+        EXPECT_TRUE(nearlyEqual(second->transform().position(), {0, 1.1f, 1}));
+    }
+}
+
+TEST_F(BallBody, SecondChanceResumesAtTheLastLanding) {
+    GameObject& camera = scene().createObject("Main Camera");
+    BallSetup setup;
+    setup.secondChance = BallSetup::Resume{{0, 42, 1}, {4, 45.5f, -15.7f}};
+    BallScript* ball = SetupBall(scene(), plainBallTemplate(), setup, nullptr, &camera.transform());
+    EXPECT_TRUE(nearlyEqual(ball->transform().position(), {0, 42, 1}));
+    EXPECT_TRUE(nearlyEqual(camera.transform().position(), {4, 45.5f, -15.7f}));
+    EXPECT_FALSE(Human::isHuman);
 }
