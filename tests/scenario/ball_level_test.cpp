@@ -101,8 +101,10 @@ TEST_F(BallLevel, CheckpointCatchesAFallingBallAtHalfSpeed) {
 }
 
 TEST_F(BallLevel, DestructablesBounceOrdinaryJumpsAndLetPerfectOnesThrough) {
-    for (int jumpType : {1, 3}) {
+    for (auto [jumpType, checkpoint] : {std::pair{1, false}, std::pair{3, false}, std::pair{1, true}}) {
         BallWorld w2;
+        GameObject& floor = w2.engine.scene().createObject("checkpoint");
+        if (checkpoint) w2.stage->curCheckpoint = &floor; // far below: it does not hold the ball
         std::vector<std::string> broken;
         w2.stage->shatter = [&](GameObject& b) { broken.push_back(b.name()); };
         w2.column(60);

@@ -18,6 +18,7 @@ namespace bb {
 
 class GameObject;
 class Scene;
+class Transform;
 
 /// What the stick's ray struck.
 struct StickHit {
@@ -99,6 +100,14 @@ public:
     std::function<void(float speedY)> chestReached;
     /// The first jump of the level (the skip button listens).
     std::function<void()> levelStarted;
+    /// The tutorial's state (2: swiped, 4: done); empty when the level has no tutorial.
+    std::function<int()> tutorialState;
+    std::function<void(int)> setTutorialState;
+    /// The tutorial's "tap now" hint, shown at the top of a jump in front of a block.
+    std::function<void()> showTapHint;
+    /// The home tower's wooden disks, tested in flight after checkpoints and destructables:
+    /// it may move the ball and change the flight speed (units/s).
+    std::function<void(Transform& ball, Vec3& speed)> homeFloor;
 
     /// The states' random choices come from the engine's generator (the controller seeds it
     /// per level), or from the stage's own when the engine has none.

@@ -244,6 +244,7 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
         stage.play(BallSound::Glass);
         return outcome;
     case Outcome::Normal: {
+        if (stage.tutorialState && stage.setTutorialState && stage.tutorialState() == 2) stage.setTutorialState(4);
         stage.show(BallEffect::Hit, at + Vec3{0, 0, 1.8f});
         bool free = !ball.transform().parent() || hit.tag == "wheel";
         stage.lastPos = free ? at : Vec3{0, at.y, at.z};

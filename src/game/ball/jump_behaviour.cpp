@@ -40,6 +40,10 @@ void JumpBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
     Transform& t = ball.transform();
     const float dt = g.engine().time().deltaTime;
 
+    if (stage.tutorialState && stage.tutorialState() == 2 && speed.y < 0.1f && stage.raycast && stage.showTapHint) {
+        std::optional<StickHit> ahead = stage.raycast(t.position(), Vec3::forward(), kLandingReach, layerMask);
+        if (ahead && ahead->tag != "metal") stage.showTapHint();
+    }
     crumbleBelow(stage, t.position().y);
     if (!stage.blocks.empty() && stage.camera && !failed_ &&
         t.position().y < stage.camera->transform().position().y - kFallOutDistance) {
@@ -86,25 +90,30 @@ void JumpBehaviour::floors(Animator& g, BallScript& ball) {
             speed = speed * -0.5f;
             t.setPosition({p.x, checkpointRestY(cp.position().y, levelG), p.z});
             if (levelG) ball.AttractTarget(cp, 0.1f);
+            return;
         }
-        return;
+        // A checkpoint that is not catching the ball leaves the glass above it breakable.
     }
-    if (stage.nextDestructable >= int(stage.destructables.size())) return;
-    Ref<GameObject>& d = stage.destructables[size_t(stage.nextDestructable)];
-    if (!d) {
-        ++stage.nextDestructable;
-        return;
-    }
-    float dy = d->transform().position().y;
-    if (!reachesDestructable(p.y, dy, stage.cohort == "LevelG1EdgyTower")) return;
+    if (!shatterAbove(stage, t) && stage.homeFloor) stage.homeFloor(t, speed);
+}
+
+bool JumpBehaviour::shatterAbove(BallStage& stage, Transform& t) {
+    while (stage.nextDestructable < int(stage.destructables.size()) && !stage.destructables[size_t(stage.nextDestructable)])
+        ++stage.nextDestructable; // broken some other way meanwhile
+    if (stage.nextDestructable >= int(stage.destructables.size())) return false;
+    GameObject& d = *stage.destructables[size_t(stage.nextDestructable)];
+    Vec3 p = t.position();
+    float dy = d.transform().position().y;
+    if (!reachesDestructable(p.y, dy, stage.cohort == "LevelG1EdgyTower")) return false;
     if (stage.jumpType <= 2) {
         speed = speed * -0.8f;
         t.setPosition({p.x, dy - 1.1f, p.z});
     }
-    if (stage.shatter) stage.shatter(*d);
+    if (stage.shatter) stage.shatter(d);
     stage.play(BallSound::Glass);
     stage.pulse(HapticImpact::Medium);
     ++stage.nextDestructable;
+    return true;
 }
 
 void JumpBehaviour::goalRules(Animator& g, BallScript& ball) {

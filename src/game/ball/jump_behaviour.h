@@ -24,8 +24,10 @@ public:
 
 private:
     void crumbleBelow(BallStage& stage, float ballY);
-    /// Checkpoint floor, else destructables; true when one of them acted.
+    /// Checkpoint floor, else destructables, else the home tower's disks.
     void floors(Animator& g, BallScript& ball);
+    /// Breaks the next destructable once the ball reaches it; true when it did.
+    bool shatterAbove(BallStage& stage, Transform& t);
     void goalRules(Animator& g, BallScript& ball);
     bool failed_ = false;
 };
