@@ -33,6 +33,12 @@ std::optional<StickHit> castStick(BallStage& stage, Vec3 from, float reach, int 
 
 const Quat kRootRest = Quat::euler(-180, 0, 0);
 
+FloorQuery floorQuery(const BallStage& stage, BallScript& ball, float targetAngle) {
+    FloorQuery q{targetAngle, ball.transform().position().y, std::nullopt, stage.groundY, stage.levelGCohort(), stage.human};
+    if (stage.curCheckpoint) q.checkpointY = stage.curCheckpoint->transform().position().y;
+    return q;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- tap
@@ -129,9 +135,7 @@ void ExtendedBehaviour::bend(Animator& g, BallScript& ball, float wobbleAngle) {
     targetAngle = bendAngle(startMousePos.y, input.pointerPosition().y, input.screen().dpi);
     Tremble tr = trembleAt(targetAngle, float(g.engine().time().time));
     if (Transform* joint = bone(ball, 3)) joint->setLocalRotation(Quat::euler(targetAngle + tr.x + wobbleAngle, 0, tr.z));
-    FloorQuery q{targetAngle, ball.transform().position().y, std::nullopt, stage.groundY, stage.levelGCohort(), stage.human};
-    if (stage.curCheckpoint) q.checkpointY = stage.curCheckpoint->transform().position().y;
-    if (std::optional<float> a = floorRootAngle(q))
+    if (std::optional<float> a = floorRootAngle(floorQuery(stage, ball, targetAngle)))
         if (Transform* root = bone(ball, 0)) root->setLocalRotation(Quat::euler(*a, 0, 0));
 }
 
@@ -154,6 +158,8 @@ void ExtendedBehaviour::poseBody(Animator& g, BallScript& ball) {
     if (disco) {
         body.setLocalEulerAngles({targetAngle + 90, 0, 0});
     } else if (stage.human) {
+        if (std::optional<float> a = humanFloorAngle(floorQuery(stage, ball, targetAngle)))
+            if (Transform* root = bone(ball, 0)) root->setLocalRotation(Quat::euler(*a, 0, 0));
         auto* human = dynamic_cast<Human*>(&ball);
         bool flipped = (stage.level + 1) % 5 == 0 && (stage.level + 1) % 10 != 0;
         if (human && !flipped) {
