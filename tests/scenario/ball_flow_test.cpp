@@ -166,3 +166,25 @@ TEST_F(BallFlow, ThirdWellTimedLandingInARowOnLevelFour) {
     EXPECT_EQ(gradeText(w.words.back().accuracy, w.words.back().combo, MyConstants::kEnglish), "Perfect x3");
     EXPECT_EQ(w.stage->score, 50 + 100 + 150);
 }
+
+TEST_F(BallFlow, DragBendsTheStickAndFlickStraightensIt) {
+    w.column(60);
+    w.spawnBall();
+    w.frames(5);
+    float dpi = w.engine.input().screen().dpi;
+    w.pointer(PointerEvent::Type::Down, {540, 1200});
+    w.frames(2);
+    w.pointer(PointerEvent::Type::Move, {540, 1200 - dpi / 2});
+    w.frames(2);
+    auto& ext = *w.graph().getBehaviour<ExtendedBehaviour>();
+    EXPECT_FLOAT_EQ(ext.targetAngle, -30);
+    EXPECT_NEAR(angleBetween(w.ball->bones[3]->localRotation(), Quat::euler(-30, 0, 0)), 0, 0.01f);
+    // Near the ground the root follows the floor table: -0.8 x (-30) - 180.
+    EXPECT_NEAR(angleBetween(w.ball->bones[0]->localRotation(), Quat::euler(-156, 0, 0)), 0, 0.01f);
+    w.pointer(PointerEvent::Type::Up, {540, 1200 - dpi / 2});
+    w.frames(1);
+    EXPECT_FLOAT_EQ(w.graph().getFloat("vel"), 25);
+    ASSERT_TRUE(w.until([&] { return w.flying(); }, 30));
+    EXPECT_NEAR(angleBetween(w.ball->bones[3]->localRotation(), Quat::identity()), 0, 1e-3f);
+    EXPECT_NEAR(angleBetween(w.ball->bones[0]->localRotation(), Quat::euler(-180, 0, 0)), 0, 1e-3f);
+}
