@@ -5,6 +5,7 @@
 #include "engine/math/mathf.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/tween/tweens.h"
 #include "game/ball/eye_script.h"
 
 namespace bb {
@@ -60,23 +61,14 @@ void Disco::OnJumpEnded() {
     if (discoBeams) discoBeams->setActive(false);
 }
 
-namespace {
-constexpr float kSpikeShrink = 0.7f; // seconds
-float outQuad(float t) { return 1 - (1 - t) * (1 - t); }
-} // namespace
-
-void Spike::Update() {
-    BallScript::Update();
-    if (shrinkElapsed_ < 0 || !SpikeMesh) return;
-    shrinkElapsed_ = std::min(shrinkElapsed_ + engine().time().deltaTime, kSpikeShrink);
-    float s = 1 - outQuad(shrinkElapsed_ / kSpikeShrink);
-    SpikeMesh->transform().setLocalScale(Vec3::one() * s);
+void Spike::OnJumpStarted() {
+    if (!SpikeMesh) return;
+    SpikeMesh->transform().setLocalScale(Vec3::one());
+    shrink = tween::scale(SpikeMesh->transform(), 0.0f, 0.7f).setEase(Ease::OutQuad);
 }
 
-void Spike::OnJumpStarted() { shrinkElapsed_ = 0; }
-
 void Spike::OnJumpEnded() {
-    shrinkElapsed_ = -1;
+    shrink.complete();
     if (SpikeMesh) SpikeMesh->transform().setLocalScale(Vec3::one());
 }
 

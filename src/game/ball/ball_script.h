@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "engine/tween/tween.h"
 
 namespace bb {
 
@@ -71,12 +72,10 @@ public:
 class Spike : public BallScript {
 public:
     Ref<GameObject> SpikeMesh;
-    void Update() override;
+    /// The spikes pulling in during a jump.
+    Tween shrink;
     void OnJumpStarted() override;
     void OnJumpEnded() override;
-
-private:
-    float shrinkElapsed_ = -1; ///< seconds into the shrink; -1 when none runs
 };
 
 class Human : public BallScript {
