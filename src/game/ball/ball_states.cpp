@@ -33,6 +33,14 @@ std::optional<StickHit> castStick(BallStage& stage, Vec3 from, float reach, int 
 
 const Quat kRootRest = Quat::euler(-180, 0, 0);
 
+/// The human rigs have their own machine on the body: it poses the arms for a poke.
+void pokeHumanBody(BallScript& ball) {
+    Animator* body = ball.sphere ? ball.sphere->getComponent<Animator>() : nullptr;
+    if (!body) return;
+    body->setTrigger("poked");
+    body->setBool("flicked", false);
+}
+
 FloorQuery floorQuery(const BallStage& stage, BallScript& ball, float targetAngle) {
     FloorQuery q{targetAngle, ball.transform().position().y, std::nullopt, stage.groundY, stage.levelGCohort(), stage.human};
     if (stage.curCheckpoint) q.checkpointY = stage.curCheckpoint->transform().position().y;
@@ -217,6 +225,7 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
         if (Transform* grand = parent ? parent->parent() : nullptr) ball.transform().setParent(grand);
         if (stage.hole) stage.hole(holeAt, struckObject);
     }
+    if (stage.human && hit.tag != "crate" && hit.tag != "metal" && hit.tag != "death") pokeHumanBody(ball);
     if (stage.lastPoke) finalPoke(stage, hit);
 
     Vec3 at = ball.transform().position();

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/flight_rules.h"
+#include "game/services/quorbit.h"
 
 namespace bb {
 
@@ -19,12 +20,17 @@ void JumpBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     if (OnJump) OnJump(ball);
     if (stage.levelStarted) stage.levelStarted();
     ball.OnJumpStarted();
+    if (Animator* body = stage.human && ball.sphere ? ball.sphere->getComponent<Animator>() : nullptr) {
+        body->setTrigger("flicked");
+        body->setBool("poked", false);
+    }
     if (stage.jumpType >= 3) {
         speed.y += kPerfectBoost;
         ball.playFire(true);
     }
     ball.AddTorque(jumpSpin(stage.jumpType, speed.y, stage.randomInt(0, 2) == 0));
     stage.pulse(HapticImpact::Medium);
+    Quorbit::HideCrossPromo();
     if (speed.y > 0.05f && stage.hasPoked) {
         stage.play(BallSound::Boing, boingVolume(speed.y));
         if (stage.jumpType >= 3) stage.play(BallSound::Woosh);
