@@ -15,6 +15,11 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+void GameObject::setLayer(int l) {
+    layer_ = l;
+    scene_.noteChange();
+}
+
 void GameObject::setActive(bool on) {
     if (activeSelf_ == on) return;
     activeSelf_ = on;

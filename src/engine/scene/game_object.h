@@ -27,7 +27,7 @@ public:
     bool compareTag(std::string_view t) const { return tag_ == t; }
     /// 0..31; physics filters and cameras use it.
     int layer() const { return layer_; }
-    void setLayer(int l) { layer_ = l; }
+    void setLayer(int l);
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;

@@ -27,18 +27,10 @@ GameObject& Scene::createObject(std::string name, Transform* parent) {
 }
 
 GameObject* Scene::instantiate(const Template& t, Vec3 position, Quat rotation, Transform* parent) {
-    if (!t) {
-        logError("instantiate: empty template");
-        return nullptr;
-    }
-    ++constructing_;
-    GameObject& root = t.build(*this);
-    root.transform().setParent(parent, false);
-    root.transform().setPosition(position);
-    root.transform().setRotation(rotation);
-    --constructing_;
-    refresh(root);
-    return &root;
+    return construct(t, parent, [&](Transform& root) {
+        root.setPosition(position);
+        root.setRotation(rotation);
+    });
 }
 
 void Scene::build(const std::function<void(Scene&)>& builder) {
@@ -49,6 +41,10 @@ void Scene::build(const std::function<void(Scene&)>& builder) {
 }
 
 GameObject* Scene::instantiate(const Template& t, Transform* parent) {
+    return construct(t, parent, [](Transform&) {});
+}
+
+GameObject* Scene::construct(const Template& t, Transform* parent, const std::function<void(Transform&)>& place) {
     if (!t) {
         logError("instantiate: empty template");
         return nullptr;
@@ -56,6 +52,7 @@ GameObject* Scene::instantiate(const Template& t, Transform* parent) {
     ++constructing_;
     GameObject& root = t.build(*this);
     root.transform().setParent(parent, false);
+    place(root.transform());
     --constructing_;
     refresh(root);
     return &root;

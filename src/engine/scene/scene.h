@@ -79,6 +79,11 @@ public:
 
     RoutineScheduler& routines() { return routines_; }
 
+    /// Grows whenever any transform in the scene moves or any layer changes; systems that mirror
+    /// poses (physics) compare it to skip a scan when nothing changed.
+    uint64_t changeStamp() const { return changeStamp_; }
+    void noteChange() { ++changeStamp_; }
+
     // ---- frame phases, called by the Engine in this order
     void fixedUpdate(float dt);
     void update();
@@ -98,6 +103,8 @@ private:
         double at;
     };
     void addSystem(std::type_index type, int order, std::unique_ptr<SceneSystem> s);
+    /// Builds `t` under `parent`, lets `place` pose the root, then wakes the tree.
+    GameObject* construct(const Template& t, Transform* parent, const std::function<void(Transform&)>& place);
     void onAttached(Component& c);
     /// Brings the lifecycle of `go`'s subtree up to date with its activation.
     void refresh(GameObject& go);
@@ -117,6 +124,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroy_;
     std::vector<SystemSlot> systems_;
     RoutineScheduler routines_;
+    uint64_t changeStamp_ = 1;
     int constructing_ = 0;
     bool tearingDown_ = false;
 };

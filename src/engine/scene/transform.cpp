@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 
 namespace bb {
 
@@ -11,6 +12,7 @@ const std::shared_ptr<LifeToken>& Transform::lifeToken() const { return owner_.l
 void Transform::markDirty() {
     dirty_ = true;
     ++worldVersion_;
+    owner_.scene().noteChange();
     for (Transform* c : children_) c->markDirty();
 }
 
