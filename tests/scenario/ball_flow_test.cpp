@@ -41,6 +41,8 @@ TEST_F(BallFlow, FirstDragAndReleaseOfALevelLaunchesTheBall) {
     EXPECT_NEAR(peak, 1.1f + jumpApex(45), 1.0f);
     EXPECT_TRUE(w.flying()) << "the opening poke must not catch the first flight";
     EXPECT_TRUE(w.stage->started);
+    EXPECT_GT(angleBetween(w.ball->sphere->transform().rotation(), Quat::identity()), 10) << "the jump spins the body";
+    EXPECT_TRUE(nearlyEqual(w.ball->sphere->transform().position(), w.ballPos(), 1e-3f)) << "the body stays on the stick";
 }
 
 TEST_F(BallFlow, ShortDragReleasesNothingAndTheStickRelaxes) {

@@ -13,7 +13,7 @@ struct BallLevel : ::testing::Test {
     std::vector<std::string> crumbled, shattered;
     int finalPokes = 0, goalPasses = 0;
     BallLevel() {
-        w.stage->crumble = [this](GameObject& b) { crumbled.push_back(b.name()); };
+        w.stage->crumble = [this](GameObject& b) { return crumbled.push_back(b.name()), true; };
         w.stage->shatter = [this](GameObject& b) { shattered.push_back(b.name()); };
         w.stage->finalPoke = [this](const StickHit&) { return ++finalPokes, 5; };
         w.stage->goalPassed = [this] { ++goalPasses; };

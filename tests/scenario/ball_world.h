@@ -1,10 +1,11 @@
 #pragma once
-// A headless stand-in level for ball scenarios: tagged boxes the stick's ray can strike, a
-// camera, and a recorder of everything the ball reports.
+// A headless stand-in level for ball scenarios: tagged box colliders the stick's ray can strike,
+// a camera, and a recorder of everything the ball reports.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/physics/collider.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/anim/animator.h"
@@ -19,31 +20,6 @@ struct Box {
     Vec3 centre, size;
     std::string tag = "Untagged";
 };
-
-/// Ray against axis-aligned boxes: the nearest entry point within reach.
-inline std::optional<StickHit> rayBoxes(const std::vector<Ref<GameObject>>& boxes, Vec3 o, Vec3 d, float reach) {
-    std::optional<StickHit> best;
-    for (const Ref<GameObject>& b : boxes) {
-        if (!b || !b->activeInHierarchy()) continue;
-        Vec3 c = b->transform().position(), h = b->transform().localScale() * 0.5f;
-        float t0 = 0, t1 = reach;
-        bool miss = false;
-        for (int i = 0; i < 3 && !miss; ++i) {
-            float lo = c[i] - h[i], hi = c[i] + h[i];
-            if (std::fabs(d[i]) < 1e-6f) {
-                miss = o[i] < lo || o[i] > hi;
-                continue;
-            }
-            float a = (lo - o[i]) / d[i], z = (hi - o[i]) / d[i];
-            if (a > z) std::swap(a, z);
-            t0 = std::max(t0, a);
-            t1 = std::min(t1, z);
-            miss = t0 > t1;
-        }
-        if (!miss && (!best || t0 < best->distance)) best = StickHit{b->tag(), o + d * t0, t0, b};
-    }
-    return best;
-}
 
 struct BallWorld {
     Engine engine;
@@ -69,7 +45,6 @@ struct BallWorld {
         camera->transform().setPosition({4, 4.6f, -15.7f});
         camera->transform().setEulerAngles({5, -13.5f, 0});
         stage->camera = camera;
-        stage->raycast = [this](Vec3 o, Vec3 d, float reach, int) { return rayBoxes(boxes, o, d, reach); };
         stage->levelFailed = [this] { ++fails; };
         stage->levelCompleted = [this] { ++completions; };
         stage->points = [this](const ScoreFeedback& f) { points.push_back(f); };
@@ -82,6 +57,7 @@ struct BallWorld {
         go.setTag(b.tag);
         go.transform().setPosition(b.centre);
         go.transform().setLocalScale(b.size);
+        go.addComponent<BoxCollider>();
         boxes.emplace_back(&go);
         return go;
     }

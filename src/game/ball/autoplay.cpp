@@ -49,8 +49,7 @@ float AutoplayBot::dragForSpeed(float speed) {
 }
 
 std::optional<int> AutoplayBot::valueAhead(Vec3 from, BallStage& stage) const {
-    if (!stage.raycast) return std::nullopt;
-    std::optional<StickHit> hit = stage.raycast(from, Vec3::forward(), kStickReach, kDefaultRaycastLayers);
+    std::optional<StickHit> hit = stage.castRay(from, Vec3::forward(), kStickReach, kDefaultRaycastLayers);
     if (!hit) return std::nullopt;
     return surfaceValue(hit->tag, stage.lastPoke);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/mathf.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
@@ -17,16 +18,17 @@ bool Human::isHuman = false;
 void BallScript::Awake() {
     ball = this;
     previous_ = Vec3{};
+    if (sphere) rBody = sphere->getComponent<Rigidbody>();
+}
+
+void BallScript::AddTorque(float s) {
+    if (rBody) rBody->addTorque(torqueDirection * s);
 }
 
 void BallScript::Update() {
     Vec3 p = transform().position();
     speed = distance(p, previous_);
     previous_ = p;
-    if (sphere && angularVelocity.sqrMagnitude() > 0) {
-        float dt = engine().time().deltaTime;
-        sphere->transform().rotate(angularVelocity * dt, Space::World);
-    }
 }
 
 void BallScript::Bounce() {

@@ -14,6 +14,7 @@
 namespace bb {
 
 class EyeScript;
+class Rigidbody;
 
 /// Colours of the trail behind the ball, start to end.
 struct TrailColors {
@@ -30,6 +31,7 @@ public:
     Ref<EyeScript> eyes;
     std::vector<Ref<Transform>> bones;
     Ref<GameObject> sphere;
+    Ref<Rigidbody> rBody;
     Ref<GameObject> fire;          ///< active while the perfect-jump flame plays
     Ref<GameObject> shatteredBeak, beak;
     Ref<GameObject> trail;
@@ -40,8 +42,6 @@ public:
     Vec3 torqueDirection{1, 0, 0};
     bool bouncing = false;
     float minimumBounceVelocity = 0;
-    /// Spin of the body, degrees per second about each axis; stands in for the body's rigid body.
-    Vec3 angularVelocity;
 
     void Awake() override;
     void Update() override;
@@ -51,7 +51,7 @@ public:
 
     void SetTexture(std::shared_ptr<Texture> texture) { bodyTexture = std::move(texture); }
     void Bounce();
-    void AddTorque(float s) { angularVelocity += torqueDirection * s; }
+    void AddTorque(float s);
     /// Draws the ball's x toward the target's by `step` while the ball is moving.
     void AttractTarget(const Transform& target, float step);
     void SetPoleVisible(bool visible);

@@ -74,7 +74,8 @@ public:
     Vec3 lastPos, lastCameraPos;
 
     // ---- the world
-    /// Nearest hit along `direction` within `maxDistance` on the layers of `layerMask`.
+    /// Nearest hit along `direction` within `maxDistance` on the layers of `layerMask`; the
+    /// scene's physics answers when this is empty.
     std::function<std::optional<StickHit>(Vec3 origin, Vec3 direction, float maxDistance, int layerMask)> raycast;
 
     // ---- what the ball reports; each may be empty
@@ -82,7 +83,9 @@ public:
     std::function<void(const StickHit&)> unstuck;         ///< the ball was released from it
     std::function<void(const StickHit&)> struck;          ///< a landing resolved on it (crates, logs)
     std::function<int(const StickHit&)> finalPoke;        ///< the last poke: returns coins made
-    std::function<void(GameObject& block)> crumble;       ///< a block far below falls apart
+    /// A block far below falls apart; returns false to leave it to the default (a block with a
+    /// rigid body of its own is blown away).
+    std::function<bool(GameObject& block)> crumble;
     std::function<void(GameObject& block)> shatter;       ///< a destructable breaks
     std::function<void(Vec3 position, GameObject& parent)> hole;
     /// Shows a floating "+N"; without it (no HUD) timing points are not scored.
@@ -118,6 +121,8 @@ public:
     std::vector<std::function<void(const BallEvent&)>> observers;
 
     // ---- helpers the states use
+    std::optional<StickHit> castRay(Vec3 origin, Vec3 direction, float maxDistance, int layerMask);
+    void crumbleBlock(GameObject& block);
     void report(const BallEvent& e) const {
         for (const auto& o : observers) o(e);
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/mathf.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -27,8 +28,7 @@ void setFlightSpeed(Animator& g, Vec3 v) {
 }
 
 std::optional<StickHit> castStick(BallStage& stage, Vec3 from, float reach, int mask) {
-    if (!stage.raycast) return std::nullopt;
-    return stage.raycast(from, Vec3::forward(), reach, mask);
+    return stage.castRay(from, Vec3::forward(), reach, mask);
 }
 
 const Quat kRootRest = Quat::euler(-180, 0, 0);
@@ -73,7 +73,7 @@ void ExtendedBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int)
         g.setBool("poke", true);
         if (ball.sphere) origRot = ball.sphere->transform().rotation();
         bad = false;
-        ball.angularVelocity = Vec3{};
+        if (ball.rBody) ball.rBody->setAngularVelocity(Vec3{});
         if (stage.lastPoke) {
             locked = true;
             lockTime = g.engine().time().time;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
@@ -44,6 +46,12 @@ void buildBallParts(GameObject& root, BallScript& ball) {
     }
     GameObject& sphere = child(s, root, "Sphere");
     sphere.setTag("ball");
+    sphere.addComponent<SphereCollider>(kBallRadius);
+    // The flight moves the ball by hand; the body only spins, and carries the collider that
+    // sets off coins, rings and gates.
+    Rigidbody& body = sphere.addComponent<Rigidbody>();
+    body.setUseGravity(false);
+    body.setConstraints(Freeze::Position);
     sphere.addComponent<BallBehaviour>().connectedJoint = ball.bones.back();
     GameObject& eyes = child(s, sphere, "eyes");
     ball.eyes = &eyes.addComponent<EyeScript>();

@@ -12,6 +12,8 @@ class Scene;
 
 /// Bones in the stick's chain: 0 is the root in the block, 3 bends, 10 carries the body.
 inline constexpr int kStickBones = 11;
+/// Radius of the ball's body, units.
+inline constexpr float kBallRadius = 0.6f;
 
 /// Builds the parts under `root` and hands them to `ball`; used by every skin's template.
 void buildBallParts(GameObject& root, BallScript& ball);

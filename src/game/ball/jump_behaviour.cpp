@@ -46,8 +46,8 @@ void JumpBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
     Transform& t = ball.transform();
     const float dt = g.engine().time().deltaTime;
 
-    if (stage.tutorialState && stage.tutorialState() == 2 && speed.y < 0.1f && stage.raycast && stage.showTapHint) {
-        std::optional<StickHit> ahead = stage.raycast(t.position(), Vec3::forward(), kLandingReach, layerMask);
+    if (stage.tutorialState && stage.tutorialState() == 2 && speed.y < 0.1f && stage.showTapHint) {
+        std::optional<StickHit> ahead = stage.castRay(t.position(), Vec3::forward(), kLandingReach, layerMask);
         if (ahead && ahead->tag != "metal") stage.showTapHint();
     }
     crumbleBelow(stage, t.position().y);
@@ -81,7 +81,7 @@ void JumpBehaviour::crumbleBelow(BallStage& stage, float ballY) {
     if (stage.nextBlock >= int(stage.blocks.size())) return;
     Ref<GameObject>& block = stage.blocks[size_t(stage.nextBlock)];
     if (block && !(ballY > block->transform().position().y + kCollapseDistance)) return;
-    if (block && stage.crumble) stage.crumble(*block);
+    if (block) stage.crumbleBlock(*block);
     ++stage.nextBlock; // a block destroyed meanwhile is simply skipped
 }
 
