@@ -6,25 +6,27 @@
 
 #include "app/commands/save_command.h"
 #include "app/commands/tool_command.h"
+#include "app/desktop_runner.h"
 #include "app/engine_setup.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "engine/log/log.h"
+#include "engine/render/lookdev/lookdev_scene.h"
 #include "engine/runtime/engine.h"
 
 namespace bb {
 
 namespace {
 
-void registerScenes(Engine& engine) { engine.scenes().registerScene("empty", [](Scene&) {}); }
+void registerScenes(Engine& engine) { lookdev::registerScene(engine.scenes()); }
 
-int runGame(const Options& options) {
+int runGame(Options options) {
     Engine engine;
     setupEngineServices(engine, options);
     registerScenes(engine);
-    std::string first = options.scene.empty() ? "empty" : options.scene;
-    if (!engine.scenes().loadSceneNow(first)) return 2;
-    return runHeadless(engine, options);
+    if (options.scene.empty()) options.scene = lookdev::kSceneName;
+    if (options.headless) return runHeadless(engine, options);
+    return runWindowed(engine, options);
 }
 
 } // namespace

@@ -1,16 +1,29 @@
 #include "app/headless_runner.h"
 
 #include <cstdio>
+#include <memory>
 
+#include "engine/render/renderer.h"
 #include "engine/runtime/engine.h"
 
 namespace bb {
 
 int runHeadless(Engine& engine, const Options& options) {
     constexpr float kStep = 1.0f / 60.0f;
+    // The null renderer still walks the scene, so culling and batching run as in a window.
+    auto renderer = std::make_shared<NullRenderer>();
+    engine.setService<Renderer>(renderer);
+    const Screen& screen = engine.input().screen();
+    engine.setPresenter([renderer, &screen](Scene& s) {
+        renderer->beginFrame(screen.width, screen.height);
+        renderer->renderScene(s);
+        renderer->endFrame();
+    });
+    if (!engine.scenes().loadSceneNow(options.scene)) return 2;
     // Without a frame limit a headless run would never end; a minute of game time is plenty.
     int frames = options.frames >= 0 ? options.frames : 3600;
     for (int i = 0; i < frames; ++i) engine.frame(kStep);
+    engine.setPresenter(nullptr);
     std::printf("headless: %d frames, %.2f s of game time, scene \"%s\", %zu objects\n", engine.time().frameCount,
                 engine.time().time, engine.scenes().activeName().c_str(),
                 engine.scenes().active() ? engine.scenes().active()->objectCount() : size_t(0));

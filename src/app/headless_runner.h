@@ -5,7 +5,8 @@ namespace bb {
 
 class Engine;
 
-/// Runs the frame loop with null backends and fixed 1/60 s steps; prints a one-line summary.
+/// Loads `options.scene` and runs the frame loop with null backends and fixed 1/60 s steps;
+/// prints a one-line summary.
 int runHeadless(Engine& engine, const Options& options);
 
 } // namespace bb

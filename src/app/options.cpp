@@ -16,7 +16,7 @@ bool parseInt(const std::string& s, int& out) {
 bool parseSize(const std::string& s, int& w, int& h) {
     size_t x = s.find('x');
     return x != std::string::npos && parseInt(s.substr(0, x), w) && parseInt(s.substr(x + 1), h) && w > 0 &&
-           h > 0;
+           h > 0 && w <= 16384 && h <= 16384;
 }
 
 struct Flag {
@@ -34,6 +34,7 @@ const std::map<std::string, Flag>& flags() {
         {"--screenshot", {"FILE", "write a PNG of the last frame (works without a display)", [](Options& o, auto& v) { o.screenshot = v; return !v.empty(); }}},
         {"--window", {"WxH", "window size in pixels (default 540x960)", [](Options& o, auto& v) { return parseSize(v, o.windowWidth, o.windowHeight); }}},
         {"--fullscreen", {nullptr, "start in full screen (F11 toggles)", [](Options& o, auto&) { return o.fullscreen = true; }}},
+        {"--quality", {"0|1", "graphics quality: 0 high, 1 low", [](Options& o, auto& v) { return parseInt(v, o.quality) && (o.quality == 0 || o.quality == 1); }}},
         {"--data-dir", {"DIR", "where the save file and settings live", [](Options& o, auto& v) { o.dataDir = v; return !v.empty(); }}},
         {"--lang", {"CODE", "language instead of the system's (en, zh, ...)", [](Options& o, auto& v) { o.lang = v; return !v.empty(); }}},
         {"--dev", {nullptr, "development build: developer keys and windows", [](Options& o, auto&) { return o.dev = true; }}},

@@ -14,6 +14,7 @@ struct Options {
     std::string screenshot;
     int windowWidth = 540, windowHeight = 960;
     bool fullscreen = false;
+    int quality = 0; ///< 0 high, 1 low
     std::string dataDir;
     std::string lang;
     bool dev = false;

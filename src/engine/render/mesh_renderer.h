@@ -1,0 +1,34 @@
+#pragma once
+// Draws a mesh with one material per sub-mesh at its object's transform.
+#include <memory>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace bb {
+
+class MeshRenderer : public Component {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat) : mesh(std::move(m)) {
+        materials.push_back(std::move(mat));
+    }
+
+    std::shared_ptr<Mesh> mesh;
+    /// One per sub-mesh; sub-meshes past the end use the last one.
+    std::vector<std::shared_ptr<Material>> materials;
+    /// Multiplies the material's colour for this object only, without breaking its batch.
+    Color tint = Color::white();
+
+    Material* material() const { return materials.empty() ? nullptr : materials[0].get(); }
+    void setMaterial(std::shared_ptr<Material> m) { materials.assign(1, std::move(m)); }
+    /// The mesh's box in world space.
+    Bounds worldBounds() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace bb
