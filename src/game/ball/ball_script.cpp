@@ -4,6 +4,9 @@
 
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
@@ -50,10 +53,34 @@ void BallScript::SetPoleVisible(bool visible) {
 }
 
 void BallScript::playFire(bool on) {
-    if (fire) fire->setActive(on);
+    if (!fire) return;
+    if (on) fire->play();
+    else fire->stop();
 }
 
-bool BallScript::firePlaying() const { return fire && fire->activeSelf(); }
+bool BallScript::firePlaying() const { return fire && fire->isPlaying(); }
+
+namespace {
+Material* bodyMaterial(const BallScript& b) {
+    MeshRenderer* r = b.sphere ? b.sphere->getComponent<MeshRenderer>() : nullptr;
+    return r ? r->material() : nullptr;
+}
+} // namespace
+
+void BallScript::SetTexture(std::shared_ptr<Texture> t) {
+    if (Material* m = bodyMaterial(*this)) m->mainTexture = std::move(t);
+}
+
+std::shared_ptr<Texture> BallScript::texture() const {
+    Material* m = bodyMaterial(*this);
+    return m ? m->mainTexture : nullptr;
+}
+
+void BallScript::setTrailColors(Color start, Color end) {
+    if (!trail) return;
+    trail->startColor = start;
+    trail->endColor = end;
+}
 
 void Disco::OnJumpStarted() {
     if (discoBeams) discoBeams->setActive(true);
@@ -77,6 +104,12 @@ void Spike::OnJumpEnded() {
 void Human::Start() {
     if (sphere) startPos = sphere->transform().localPosition();
     human = this;
+}
+
+void BallBehaviour::Awake() {
+    // Drawn just after the opaque level, so see-through parts of the scenery do not hide it.
+    if (auto* r = gameObject().getComponent<MeshRenderer>())
+        for (size_t i = 0; i < r->materials.size() && i < 2; ++i) r->materials[i]->renderQueue = 2015;
 }
 
 void BallBehaviour::LateUpdate() {

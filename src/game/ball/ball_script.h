@@ -14,13 +14,9 @@
 namespace bb {
 
 class EyeScript;
+class ParticleSystem;
 class Rigidbody;
-
-/// Colours of the trail behind the ball, start to end.
-struct TrailColors {
-    Color start{1, 1, 1, 0.6f};
-    Color end{1, 1, 1, 0};
-};
+class TrailRenderer;
 
 class BallScript : public Behaviour {
 public:
@@ -32,11 +28,9 @@ public:
     std::vector<Ref<Transform>> bones;
     Ref<GameObject> sphere;
     Ref<Rigidbody> rBody;
-    Ref<GameObject> fire;          ///< active while the perfect-jump flame plays
+    Ref<ParticleSystem> fire; ///< the flame of a perfect jump
     Ref<GameObject> shatteredBeak, beak;
-    Ref<GameObject> trail;
-    TrailColors trailColors;
-    std::shared_ptr<Texture> bodyTexture;
+    Ref<TrailRenderer> trail;
     /// Distance moved since the previous frame, units (not per second).
     float speed = 0;
     Vec3 torqueDirection{1, 0, 0};
@@ -49,7 +43,11 @@ public:
     virtual void OnJumpStarted() {}
     virtual void OnJumpEnded() {}
 
-    void SetTexture(std::shared_ptr<Texture> texture) { bodyTexture = std::move(texture); }
+    /// The body renderer's material gets `texture` (the plain ball's stripes).
+    void SetTexture(std::shared_ptr<Texture> texture);
+    /// The body's texture; null when none was set.
+    std::shared_ptr<Texture> texture() const;
+    void setTrailColors(Color start, Color end);
     void Bounce();
     void AddTorque(float s);
     /// Draws the ball's x toward the target's by `step` while the ball is moving.
@@ -92,6 +90,7 @@ public:
 class BallBehaviour : public Behaviour {
 public:
     Ref<Transform> connectedJoint;
+    void Awake() override;
     void LateUpdate() override;
 };
 

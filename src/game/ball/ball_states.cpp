@@ -194,7 +194,7 @@ void StillBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
         g.setBool("poke", false);
         stage.hasPoked = true;
         stage.jumpType = 0;
-        ball.trailColors = TrailColors{};
+        ball.setTrailColors({1, 1, 1, 0.6f}, {1, 1, 1, 0});
         std::optional<StickHit> hit = castStick(stage, ball.transform().position(), kLandingReach, layerMask);
         if (hit && hit->collider) strike(g, ball, *hit);
         else g.setTrigger("retract");
@@ -281,7 +281,7 @@ void StillBehaviour::scoreSurface(Animator& g, BallScript& ball, const StickHit&
     if (hit.tag == "perfect") {
         g.setTrigger("greatFlash");
         stage.show(BallEffect::Cube, ball.transform().position() + Vec3{0, 0, 1.8f});
-        ball.trailColors = TrailColors{{1, 0.98f, 0, 0}, {1, 0.98f, 0, 0}};
+        ball.setTrailColors({1, 0.98f, 0, 0}, {1, 0.98f, 0, 0});
         g.setInteger("accuracy", perfectSpotAccuracy(g.getInteger("accuracy")));
         stage.play(BallSound::Bullseye);
     }

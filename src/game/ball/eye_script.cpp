@@ -1,5 +1,9 @@
 #include "game/ball/eye_script.h"
 
+#include <algorithm>
+
+#include "engine/scene/transform.h"
+
 #include "game/ball/ball_stage.h"
 #include "engine/scene/scene.h"
 
@@ -23,13 +27,21 @@ Routine EyeScript::blink(bool squint) {
     }
     for (;;) {
         co_await WaitForSeconds{rest_};
-        while (index_ < frames) {
+        while (index_ < int(frames.size())) {
             co_await WaitForSeconds{0.04f};
             ++index_;
         }
         index_ = 0;
         rest_ = stage.randomRange(0.1f, 5);
     }
+}
+
+void EyeScript::LateUpdate() {
+    if (follow) transform().setPosition(follow->position());
+    if (frames.empty()) return;
+    float open = frames[size_t(shownFrame())];
+    for (Transform* eye : {leftEye.get(), rightEye.get()})
+        if (eye) eye->setLocalScale({1, std::max(open, 0.05f), 1});
 }
 
 } // namespace bb

@@ -123,8 +123,8 @@ TEST_F(BallBody, SetupBallReplacesTheOldBallAndShootsTheStick) {
         EXPECT_EQ(BallScript::ball.get(), second);
         EXPECT_TRUE(first->gameObject().isDestroying());
         EXPECT_EQ(second->gameObject().getComponent<Animator>()->getBool("extend"), c.extend) << "level " << c.level;
-        ASSERT_TRUE(second->bodyTexture);
-        EXPECT_EQ(second->bodyTexture->pixel(0, 0)[0], 255);
+        ASSERT_TRUE(second->texture());
+        EXPECT_EQ(second->texture()->pixel(0, 0)[0], 255);
         EXPECT_TRUE(nearlyEqual(second->transform().position(), {0, 1.1f, 1}));
     }
 }

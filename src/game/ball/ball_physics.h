@@ -1,0 +1,13 @@
+#pragma once
+// The physical side of the ball's body.
+// (A file of its own: the engine's physics and render headers both define Bounds for now.)
+
+namespace bb {
+
+class GameObject;
+
+/// The body's collider and a rigid body that only spins: the flight moves the ball by hand,
+/// and the collider sets off coins, rings and gates.
+void addBallPhysics(GameObject& body, float radius);
+
+} // namespace bb
