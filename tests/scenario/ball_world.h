@@ -12,6 +12,7 @@
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
+#include "engine/render/camera.h"
 #include "game/camera/camera_states.h"
 
 namespace bb::test {
@@ -74,10 +75,11 @@ struct BallWorld {
         ball = go->getComponent<BallScript>();
         graph().setTrigger("extend");
         // The camera starts following once there is a ball to follow.
-        fx = &camera->addComponent<CameraFX>();
+        lens = &camera->addComponent<Camera>();
+        camera->addComponent<CameraFX>();
         camera->addComponent<Animator>(cameraController());
     }
-    CameraFX* fx = nullptr;
+    Camera* lens = nullptr;
     Animator& cameraGraph() { return *camera->getComponent<Animator>(); }
     Animator& graph() { return *ball->gameObject().getComponent<Animator>(); }
     Vec3 ballPos() { return ball->transform().position(); }

@@ -35,10 +35,10 @@ TEST(CameraFlow, BendingWidensTheViewMoreAfterAPerfectLanding) {
         w.frames(2);
         w.pointer(PointerEvent::Type::Move, {540, 1200 - 2 * w.engine.input().screen().dpi});
         w.frames(240);
-        EXPECT_NEAR(w.fx->fieldOfView, fov, 0.05f) << "jumpType " << jumpType;
+        EXPECT_NEAR(w.lens->fieldOfView, fov, 0.05f) << "jumpType " << jumpType;
         w.pointer(PointerEvent::Type::Up, {540, 0});
         w.frames(240);
-        EXPECT_NEAR(w.fx->fieldOfView, 60, 0.05f) << "back to normal in flight";
+        EXPECT_NEAR(w.lens->fieldOfView, 60, 0.05f) << "back to normal in flight";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/camera/camera_states.h"
 
 #include "engine/math/mathf.h"
+#include "engine/render/camera.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -67,6 +68,9 @@ void FocusChest::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
 }
 
 void CameraFX::Update() {
+    Camera* camera = gameObject().getComponent<Camera>();
+    if (!camera) return;
+    float& fieldOfView = camera->fieldOfView;
     BallStage& s = scene().system<BallStage>();
     float dt = engine().time().deltaTime;
     float bend = 0;

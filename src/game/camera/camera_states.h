@@ -26,12 +26,10 @@ public:
     void OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int layer) override;
 };
 
-/// Field of view and the underwater overlay, every frame.
+/// Field of view of the camera beside it and the underwater overlay, every frame.
 class CameraFX : public Behaviour {
 public:
     float fovVel = 0;
-    /// Vertical field of view, degrees (the renderer's camera reads it).
-    float fieldOfView = 60;
     Ref<GameObject> underwaterClip;
     void Update() override;
 };
