@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ball_world.h"
+#include "engine/render/particle_system.h"
+#include "game/ball/hit_effects.h"
 #include "game/ball/jump_behaviour.h"
 
 using namespace bb;
@@ -139,4 +141,19 @@ TEST_F(BallLevel, BlocksFarBelowCrumbleOnePerFrame) {
     w.frames(40);
     EXPECT_EQ(int(crumbled.size()), w.stage->nextBlock);
     EXPECT_GE(w.stage->nextBlock, below);
+}
+
+TEST_F(BallLevel, LandingsSetOffTheirBursts) {
+    HitEffects fx = installHitEffects(w.engine.scene(), *w.stage);
+    w.column(60);
+    w.spawnBall();
+    w.frames(5);
+    w.dragRelease(1);
+    ASSERT_TRUE(w.until([&] { return w.graph().getFloat("vel") < 3; }, 300));
+    w.plate(w.ballPos().y, 3, "metal");
+    w.tap();
+    w.frames(2);
+    ASSERT_TRUE(fx.metalPS->isPlaying());
+    EXPECT_FALSE(fx.hitPS->isPlaying());
+    EXPECT_NEAR(fx.metalPS->transform().position().z, 1.95f, 1e-3f) << "just in front of the ball, at the block";
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/collider.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/anim/animator.h"
@@ -53,15 +52,8 @@ struct BallWorld {
         stage->sound = [this](BallSound b, float) { sounds.push_back(b); };
     }
 
-    GameObject& addBox(const Box& b) {
-        GameObject& go = engine.scene().createObject("block");
-        go.setTag(b.tag);
-        go.transform().setPosition(b.centre);
-        go.transform().setLocalScale(b.size);
-        go.addComponent<BoxCollider>();
-        boxes.emplace_back(&go);
-        return go;
-    }
+    /// A tagged box collider.
+    GameObject& addBox(const Box& b);
     /// A column of ordinary blocks (5 x 1 x 5 at z = 6) from y = 0 to `height`, listed as blocks.
     void column(int height, const std::string& tag = "Untagged") {
         for (int y = 0; y < height; ++y) stage->blocks.emplace_back(&addBox({{0, y + 0.5f, 6}, {5, 1, 5}, tag}));
