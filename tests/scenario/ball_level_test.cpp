@@ -156,4 +156,20 @@ TEST_F(BallLevel, LandingsSetOffTheirBursts) {
     ASSERT_TRUE(fx.metalPS->isPlaying());
     EXPECT_FALSE(fx.hitPS->isPlaying());
     EXPECT_NEAR(fx.metalPS->transform().position().z, 1.95f, 1e-3f) << "just in front of the ball, at the block";
+    EXPECT_FALSE(w.engine.scene().find("hole")) << "metal takes no hole";
+}
+
+TEST_F(BallLevel, StickLeavesAHoleInTheBlockItStruck) {
+    installHitEffects(w.engine.scene(), *w.stage);
+    w.column(60);
+    w.spawnBall();
+    w.frames(5);
+    w.dragRelease(1);
+    ASSERT_TRUE(w.until([&] { return w.graph().getFloat("vel") < 3; }, 300));
+    GameObject& target = w.plate(w.ballPos().y, 3, "good");
+    w.tap();
+    w.frames(2);
+    ASSERT_EQ(target.transform().childCount(), 1);
+    Transform& hole = *target.transform().child(0);
+    EXPECT_TRUE(nearlyEqual(hole.position(), w.ballPos() + Vec3{0, 0, 1.8f}, 1e-3f));
 }

@@ -1,6 +1,8 @@
 #include "game/ball/hit_effects.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/primitives.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_stage.h"
@@ -43,6 +45,19 @@ void playAt(const Ref<ParticleSystem>& ps, Vec3 at) {
 
 } // namespace
 
+GameObject& makeHole(Scene& scene, Vec3 at, GameObject& struck) {
+    static auto disc = primitives::cylinder(0.16f, 0.02f, 10);
+    static auto dark = Material::create(Color(0.08f, 0.05f, 0.03f), "hole");
+    GameObject& hole = scene.createObject("hole");
+    hole.transform().setPosition(at);
+    GameObject& mark = scene.createObject("dent", &hole.transform());
+    mark.transform().setLocalPosition({0, 0, 0.69f});
+    mark.transform().setLocalEulerAngles({90, 0, 0});
+    mark.addComponent<MeshRenderer>(disc, dark);
+    hole.transform().setParent(&struck.transform());
+    return hole;
+}
+
 HitEffects installHitEffects(Scene& scene, BallStage& stage) {
     HitEffects fx;
     fx.cubePS = &burst(scene, "cubePS", Color::rgb8(255, 236, 90), Color::rgb8(255, 170, 0), 40, {4, 9}, 0.6f, true);
@@ -55,6 +70,7 @@ HitEffects installHitEffects(Scene& scene, BallStage& stage) {
         case BallEffect::Metal: playAt(fx.metalPS, at); break;
         }
     };
+    stage.hole = [&scene](Vec3 at, GameObject& struck) { makeHole(scene, at, struck); };
     return fx;
 }
 
