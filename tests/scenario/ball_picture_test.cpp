@@ -11,8 +11,11 @@
 #include "engine/render/primitives.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene.h"
+#include "game/ball/autoplay.h"
+#include "game/ball/ball_playground.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_setup.h"
+#include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
 
 using namespace bb;
@@ -53,4 +56,28 @@ TEST(BallPicture, StripedBallWithItsStickInTheColumn) {
     Vec3 stick = camera.worldToScreenPoint({0, 1.1f, 2.6f});
     EXPECT_GT(colorDistance(pixelColor(img, int(stick.x), int(stick.y)), pixelColor(img, 5, 5)), 0.1f)
         << "the stick stands out from the sky";
+}
+
+TEST(BallPicture, TheCameraKeepsTheClimbingBallInThePicture) {
+    SKIP_WITHOUT_OFFSCREEN_GL();
+    Engine engine;
+    registerBallPlayground(engine.scenes());
+    ASSERT_TRUE(engine.scenes().loadSceneNow(kBallparkScene));
+    OffscreenFrame frame(engine, 270, 480);
+    AutoplayBot bot(engine);
+    Camera* camera = engine.scene().find("Main Camera")->getComponent<Camera>();
+    float lowest = 1, highest = 0;
+    BallStage& stage = engine.scene().system<BallStage>();
+    for (int i = 0; i < 900 && !stage.lastPoke; ++i) { // until it passes the goal
+        bot.beforeFrame();
+        Image img = frame.render(1);
+        Vec3 p = camera->worldToScreenPoint(BallScript::ball->transform().position());
+        lowest = std::min(lowest, p.y / 480);
+        highest = std::max(highest, p.y / 480);
+        if (i == 150)
+            if (const char* out = std::getenv("BEAKBALL_PICTURE_DIR")) savePng(std::string(out) + "/ballpark.png", img);
+    }
+    EXPECT_TRUE(stage.lastPoke) << "it climbed past the goal";
+    EXPECT_GT(lowest, 0.05f);
+    EXPECT_LT(highest, 0.95f);
 }

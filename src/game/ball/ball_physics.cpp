@@ -13,4 +13,6 @@ void addBallPhysics(GameObject& body, float radius) {
     rb.setConstraints(Freeze::Position);
 }
 
+void addBoxCollider(GameObject& block) { block.addComponent<BoxCollider>(); }
+
 } // namespace bb
