@@ -1,5 +1,7 @@
 #include "game/core/scoring.h"
 
+#include <algorithm>
+
 #include "game/core/my_constants.h"
 
 namespace bb {
@@ -42,5 +44,10 @@ std::string gradeText(int accuracy, int combo, std::string_view language) {
 }
 
 std::string pointsText(int points) { return "+" + std::to_string(points); }
+
+int countUpValue(int start, int score, float normalizedTime) {
+    float t = std::clamp(3 * normalizedTime, 0.0f, 1.0f);
+    return int(double(start) + double(t) * double(score - start));
+}
 
 } // namespace bb

@@ -34,5 +34,8 @@ std::string gradeSuffix(int accuracy, int combo);
 std::string gradeText(int accuracy, int combo, std::string_view language);
 /// The floating text of a score event: "+" and the points.
 std::string pointsText(int points);
+/// What the score counter shows `normalizedTime` into its state: it counts from `start` up to
+/// `score` over the first third.
+int countUpValue(int start, int score, float normalizedTime);
 
 } // namespace bb

@@ -61,3 +61,11 @@ TEST(Scoring, ShownTexts) {
     EXPECT_EQ(gradeText(1, 0, MyConstants::kEnglish), "Great");
     EXPECT_EQ(pointsText(150), "+150");
 }
+
+TEST(Scoring, CounterReachesTheScoreAtAThirdOfItsState) {
+    EXPECT_EQ(countUpValue(100, 250, 0), 100);
+    EXPECT_EQ(countUpValue(100, 250, 1.0f / 6), 175);
+    EXPECT_EQ(countUpValue(100, 250, 1.0f / 3), 250);
+    EXPECT_EQ(countUpValue(100, 250, 0.9f), 250);
+    EXPECT_EQ(countUpValue(0, 2000000000, 0.5f), 2000000000) << "no overflow on a huge score";
+}
