@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/dump_level_command.h"
 #include "app/commands/save_command.h"
 #include "app/commands/tool_command.h"
 #include "app/desktop_runner.h"
 #include "app/engine_setup.h"
 #include "app/headless_runner.h"
+#include "app/lookdev_ui.h"
 #include "app/options.h"
 #include "engine/log/log.h"
 #include "engine/render/lookdev/lookdev_scene.h"
@@ -18,7 +20,10 @@ namespace bb {
 
 namespace {
 
-void registerScenes(Engine& engine) { lookdev::registerScene(engine.scenes()); }
+void registerScenes(Engine& engine) {
+    lookdev::setUiHook(addLookdevUi);
+    lookdev::registerScene(engine.scenes());
+}
 
 int runGame(Options options) {
     Engine engine;
@@ -34,6 +39,8 @@ int runGame(Options options) {
 int runApp(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "save") return runSaveCommand({args.begin() + 1, args.end()});
+    if (args.size() >= 2 && args[0] == "tool" && args[1] == "dump-level")
+        return runDumpLevelCommand({args.begin() + 2, args.end()});
     if (!args.empty() && args[0] == "tool") return runToolCommand({args.begin() + 1, args.end()});
     ParseResult parsed = parseOptions(args);
     if (!parsed.error.empty()) {

@@ -4,12 +4,13 @@
 #include <memory>
 
 #include "engine/app/app_settings.h"
+#include "engine/audio/audio_device.h"
 #include "engine/backend/platform.h"
 #include "engine/log/log.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/image_file.h"
 #include "engine/runtime/engine.h"
-#include "engine/ui/ui_draw_list.h"
+#include "engine/ui/ui_system.h"
 
 namespace bb {
 namespace {
@@ -17,17 +18,15 @@ namespace {
 // The scene manager logs an unknown name.
 bool loadFirstScene(Engine& engine, const Options& o) { return engine.scenes().loadSceneNow(o.scene); }
 
-// The same frame on screen and offscreen: the scene, then the UI over it.
-void present(Renderer& r, Scene& scene, int w, int h, const RunnerHooks& hooks, UiDrawList& ui) {
+// The same frame on screen and offscreen: the scene, then the UI (and developer windows) over it.
+void present(Renderer& r, Scene& scene, int w, int h) {
     r.beginFrame(w, h);
     r.renderScene(scene);
-    ui.clear();
-    if (hooks.buildUi) hooks.buildUi(scene, ui);
-    r.drawUi(ui);
+    if (UiSystem* ui = scene.findSystem<UiSystem>()) r.drawUi(ui->drawList());
     r.endFrame();
 }
 
-int runOffscreenShot(Engine& engine, const Options& o, const RunnerHooks& hooks) {
+int runOffscreenShot(Engine& engine, const Options& o) {
     if (!platform::openOffscreen()) {
         logError("screenshot: no offscreen OpenGL ES 3.0 context on this system");
         return 1;
@@ -36,14 +35,14 @@ int runOffscreenShot(Engine& engine, const Options& o, const RunnerHooks& hooks)
     renderer->setQuality(o.quality);
     engine.setService<Renderer>(renderer);
     engine.input().setScreen({o.windowWidth, o.windowHeight, platform::dpiForHeight(o.windowHeight)});
-    UiDrawList ui;
-    engine.setPresenter([&](Scene& s) { present(*renderer, s, o.windowWidth, o.windowHeight, hooks, ui); });
+    engine.setPresenter([&](Scene& s) { present(*renderer, s, o.windowWidth, o.windowHeight); });
     int status = 1;
     if (renderer->ready() && loadFirstScene(engine, o)) {
         int frames = o.frames > 0 ? o.frames : 1;
         for (int i = 0; i < frames; ++i) engine.frame(1.0f / 60);
         status = savePng(o.screenshot, renderer->readPixels()) ? 0 : 1;
     }
+    engine.scenes().unloadActive();
     engine.setPresenter(nullptr);
     engine.setService<Renderer>(std::make_shared<NullRenderer>());
     renderer.reset();
@@ -59,20 +58,20 @@ int targetFrameRate(Engine& engine) {
 
 } // namespace
 
-int runWindowed(Engine& engine, const Options& o, const RunnerHooks& hooks) {
-    if (!o.screenshot.empty()) return runOffscreenShot(engine, o, hooks);
+int runWindowed(Engine& engine, const Options& o) {
+    if (!o.screenshot.empty()) return runOffscreenShot(engine, o);
     platform::WindowConfig config;
     config.width = o.windowWidth;
     config.height = o.windowHeight;
     config.fullscreen = o.fullscreen;
     if (!platform::openWindow(config)) return 1;
+    engine.setService<AudioDevice>(openSdlAudioDevice());
     auto renderer = std::make_shared<GlRenderer>(true);
     renderer->setQuality(o.quality);
     engine.setService<Renderer>(renderer);
-    UiDrawList ui;
     engine.setPresenter([&](Scene& s) {
         platform::PixelSize d = platform::drawableSize();
-        present(*renderer, s, d.width, d.height, hooks, ui);
+        present(*renderer, s, d.width, d.height);
     });
     // The screen's size is known before the scene wakes, so its first frame lays out right.
     platform::pollEvents(engine.input());
@@ -88,8 +87,11 @@ int runWindowed(Engine& engine, const Options& o, const RunnerHooks& hooks) {
         // Vsync usually paces the loop; this keeps it near the target when the display does not.
         platform::sleepSeconds(period - (platform::now() - t) - 0.001);
     }
+    // The scene's sources and meshes go before the device and the context they live on.
+    engine.scenes().unloadActive();
     engine.setPresenter(nullptr);
     engine.setService<Renderer>(std::make_shared<NullRenderer>());
+    engine.setService<AudioDevice>(std::make_shared<NullAudioDevice>());
     renderer.reset();
     platform::closeWindow();
     return status;

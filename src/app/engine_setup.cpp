@@ -8,6 +8,7 @@
 #include "engine/random/random.h"
 #include "engine/runtime/engine.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/dev_gui.h"
 
 namespace bb {
 
@@ -21,6 +22,7 @@ void setupEngineServices(Engine& engine, const Options& options) {
     engine.setService(std::make_shared<KeyValueStore>(app.dataDir() / "prefs.kv"));
     engine.setService(std::make_shared<Random>());
     engine.setService<Haptics>(std::make_shared<NullHaptics>());
+    engine.setService(std::make_shared<DevGui>());
 }
 
 } // namespace bb

@@ -113,12 +113,12 @@ void Scene::fixedUpdate(float dt) {
         Behaviour* b = behaviours_[i];
         if (b->enabledState_ && b->started_ && !b->destroying_) b->FixedUpdate();
     }
-    for (auto& s : systems_) s.system->fixedStep(dt);
+    for (SceneSystem* s : systemsNow()) s->fixedStep(dt);
 }
 
 void Scene::update() {
     runStarts();
-    for (auto& s : systems_) s.system->earlyUpdate();
+    for (SceneSystem* s : systemsNow()) s->earlyUpdate();
     size_t n = behaviours_.size(); // behaviours added now wait for the next frame
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
@@ -126,7 +126,7 @@ void Scene::update() {
     }
     const Time& t = engine_.time();
     routines_.update(t.time, t.unscaledTime);
-    for (auto& s : systems_) s.system->update();
+    for (SceneSystem* s : systemsNow()) s->update();
 }
 
 void Scene::lateUpdate() {
@@ -135,13 +135,13 @@ void Scene::lateUpdate() {
         Behaviour* b = behaviours_[i];
         if (b->enabledState_ && b->started_ && !b->destroying_) b->LateUpdate();
     }
-    for (auto& s : systems_) s.system->lateUpdate();
+    for (SceneSystem* s : systemsNow()) s->lateUpdate();
 }
 
 void Scene::endOfFrame() {
     const Time& t = engine_.time();
     routines_.endOfFrame(t.time, t.unscaledTime);
-    for (auto& s : systems_) s.system->endOfFrame();
+    for (SceneSystem* s : systemsNow()) s->endOfFrame();
     for (auto& d : delayedDestroy_)
         if (d.object && t.time >= d.at) {
             destroy(*d.object);
@@ -244,6 +244,14 @@ std::vector<GameObject*> Scene::rootObjects() const {
     std::vector<GameObject*> out;
     for (auto& go : objects_)
         if (!go->transform().parent() && !go->destroying_) out.push_back(go.get());
+    return out;
+}
+
+// A system made during a phase (a click enabling the first canvas) joins from the next phase on.
+std::vector<SceneSystem*> Scene::systemsNow() const {
+    std::vector<SceneSystem*> out;
+    out.reserve(systems_.size());
+    for (auto& s : systems_) out.push_back(s.system.get());
     return out;
 }
 

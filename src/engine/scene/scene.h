@@ -103,6 +103,7 @@ private:
         double at;
     };
     void addSystem(std::type_index type, int order, std::unique_ptr<SceneSystem> s);
+    std::vector<SceneSystem*> systemsNow() const;
     /// Builds `t` under `parent`, lets `place` pose the root, then wakes the tree.
     GameObject* construct(const Template& t, Transform* parent, const std::function<void(Transform&)>& place);
     void onAttached(Component& c);

@@ -1,0 +1,14 @@
+#pragma once
+// The side branch decoration of the structure.
+#include "engine/math/color.h"
+#include "engine/scene/component.h"
+
+namespace bb {
+
+class BranchBehaviour : public Behaviour {
+public:
+    /// Colour of the branch, given by the builder (which also tints its renderer).
+    Color color = Color::white();
+};
+
+} // namespace bb

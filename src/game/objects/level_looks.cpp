@@ -1,0 +1,124 @@
+#include "game/objects/level_looks.h"
+
+#include <map>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/scene/game_object.h"
+
+namespace bb {
+
+namespace {
+
+// `mesh` turned a quarter about x, so its round axis points at the ball, then stretched.
+std::shared_ptr<Mesh> facingBall(std::shared_ptr<Mesh> mesh, Vec3 stretch = Vec3::one()) {
+    for (Vec3& p : mesh->positions) p = Vec3{p.x * stretch.x, -p.z * stretch.y, p.y * stretch.z};
+    for (Vec3& n : mesh->normals) n = Vec3{n.x / stretch.x, -n.z / stretch.y, n.y / stretch.z}.normalized();
+    mesh->version++;
+    mesh->recalculateBounds();
+    return mesh;
+}
+
+std::shared_ptr<Mesh> standing(std::shared_ptr<Mesh> mesh, float lift) {
+    auto out = Mesh::create();
+    out->append(*mesh, {0, lift, 0});
+    return out;
+}
+
+std::shared_ptr<Material> paint(Color c, const char* name, bool transparent = false) {
+    auto m = Material::create(c, name);
+    m->transparent = transparent;
+    return m;
+}
+
+struct Shown {
+    std::shared_ptr<Mesh> mesh;
+    std::vector<std::shared_ptr<Material>> materials;
+};
+
+const std::map<LevelLook, Shown>& looks() {
+    static const std::map<LevelLook, Shown> table = [] {
+        auto white = paint(Color::white(), "white"), dark = paint(Color::rgb8(40, 40, 48), "dark");
+        auto red = paint(Color::rgb8(230, 40, 40), "red"), wood = paint(Color::rgb8(120, 72, 36), "wood");
+        auto gold = paint(Color::rgb8(255, 200, 40), "gold"), ring = paint(Color::rgb8(255, 96, 160), "ring");
+        auto crate = paint(Color::rgb8(196, 140, 76), "crate");
+        auto block = primitives::box({2, 0.4f, 2});
+        auto coin = facingBall(primitives::cylinder(0.6f, 0.15f, 12));
+        auto wheel = facingBall(primitives::cylinder(2.5f, 1.6f, 24));
+        std::map<LevelLook, Shown> t = {
+            {LevelLook::Block, {block, {buildingMaterial()}}},
+            {LevelLook::Metal, {block, {paint(Color::rgb8(170, 176, 186), "metal")}}},
+            {LevelLook::DeathMetal, {block, {paint(Color::rgb8(60, 20, 24), "deathMetal")}}},
+            {LevelLook::TargetDisc0, {facingBall(primitives::cylinder(0.65f, 0.05f, 16)), {red}}},
+            {LevelLook::TargetDisc1, {facingBall(primitives::cylinder(0.45f, 0.05f, 16)), {white}}},
+            {LevelLook::TargetDisc2, {facingBall(primitives::cylinder(0.25f, 0.05f, 16)), {red}}},
+            {LevelLook::CheckpointPlatform, {primitives::box({5.2f, 0.2f, 5.2f}), {white}}},
+            {LevelLook::CheckpointLine, {primitives::quad(1, 0.1f), {white}}},
+            {LevelLook::Destructable, {primitives::box({5, 1, 0.3f}), {paint(Color(0.75f, 0.9f, 1, 0.45f), "glass", true)}}},
+            {LevelLook::Wall, {primitives::box({1, 1.0f / 3, 1}), {buildingMaterial()}}},
+            {LevelLook::ChestCoin, {coin, {gold}}},
+            {LevelLook::BonusCube, {primitives::box({2, 2, 2}), {white}}},
+            {LevelLook::Chest, {primitives::box({3, 2.4f, 2.4f}), {wood}}},
+            {LevelLook::CheckpointTorus, {primitives::torus(2.5f, 0.2f), {ring}}},
+            {LevelLook::HomeTower, {primitives::cylinder(4, 40, 12), {wood}}},
+            {LevelLook::HomeTowerShorter, {primitives::cylinder(4, 24, 12), {wood}}},
+            {LevelLook::CrateWhole, {standing(primitives::box({5, 5, 5}), 2.5f), {crate}}},
+            {LevelLook::CratePiece, {primitives::box({2.5f, 2.5f, 5}), {crate}}},
+            {LevelLook::Wheel, {wheel, {red}}},
+            {LevelLook::OvalWheel, {facingBall(primitives::cylinder(2.5f, 3.2f, 24), {1.4f, 1, 1}), {red}}},
+            {LevelLook::TrickyWheel, {wheel, {dark}}},
+            {LevelLook::SlidingRing, {primitives::torus(1.5f, 0.15f), {ring}}},
+            {LevelLook::SpinningRing, {primitives::torus(5, 0.3f, 32), {ring}}},
+            {LevelLook::Key, {primitives::box({0.3f, 0.8f, 0.1f}), {gold}}},
+            {LevelLook::GateDoor, {primitives::box({2.5f, 0.3f, 1}), {wood}}},
+            {LevelLook::Lock, {primitives::box({1.2f, 1.2f, 0.4f}), {gold}}},
+            {LevelLook::GoalCube, {primitives::box({5, 0.1f, 5}), {white}}},
+            {LevelLook::TreeLog, {primitives::cylinder(2.5f, 1, 12), {wood}}},
+            {LevelLook::TreeBranch, {primitives::box({0.5f, 1, 3}), {wood}}},
+            // Branches are turned 90 degrees about x, so their length runs along local y.
+            {LevelLook::Branch, {primitives::box({2, 0.6f, 0.6f}), {white}}},
+            {LevelLook::Road, {nullptr, {white, dark, dark}}},
+            {LevelLook::TowerPiece, {nullptr, {buildingMaterial(), dark, buildingMaterial()}}},
+        };
+        // Each reward tier's coin shows its own metal, from gold up.
+        const Color tiers[] = {Color::rgb8(255, 200, 40),  Color::rgb8(200, 210, 220), Color::rgb8(120, 220, 255),
+                               Color::rgb8(120, 255, 140), Color::rgb8(255, 120, 220), Color::rgb8(180, 120, 255),
+                               Color::rgb8(255, 90, 60),   Color::rgb8(255, 255, 255)};
+        for (int i = 0; i < 8; ++i) t[LevelLook(int(LevelLook::Coin0) + i)] = {coin, {paint(tiers[i], "coin")}};
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+const std::shared_ptr<Material>& buildingMaterial() {
+    static const std::shared_ptr<Material> m = Material::create(Color::rgb8(154, 89, 40), "building");
+    return m;
+}
+
+void draw(GameObject& go, LevelLook look) {
+    const Shown& s = looks().at(look);
+    auto& r = go.addComponent<MeshRenderer>();
+    r.mesh = s.mesh;
+    r.materials = s.materials;
+}
+
+void setPieceMesh(GameObject& piece, const PieceGeometry& g) {
+    auto* renderer = piece.getComponent<MeshRenderer>();
+    if (!renderer) return;
+    auto m = Mesh::create();
+    m->positions = g.positions;
+    m->normals = g.normals;
+    m->uvs.assign(g.positions.size(), Vec2{});
+    for (const std::vector<uint32_t>& part : g.parts) {
+        m->beginSubMesh();
+        for (size_t i = 0; i + 2 < part.size(); i += 3) m->addTriangle(part[i], part[i + 1], part[i + 2]);
+    }
+    m->recalculateBounds();
+    renderer->mesh = std::move(m);
+}
+
+} // namespace bb

@@ -1,0 +1,69 @@
+#pragma once
+// How the level templates look: low-poly, flat-shaded meshes and one shared material per kind,
+// so that repeated pieces draw together. Kept apart from the colliders' code, because the
+// renderer's and the physics' headers both name a `Bounds`.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/vec.h"
+
+namespace bb {
+
+class GameObject;
+struct Material;
+
+enum class LevelLook {
+    Block,       ///< 2 x 0.4 x 2: one unit tall at y scale 2.5, in the building's material
+    Metal,
+    DeathMetal,
+    TargetDisc0, ///< bull's-eye discs facing the ball, largest first
+    TargetDisc1,
+    TargetDisc2,
+    CheckpointPlatform,
+    CheckpointLine,
+    Destructable,
+    Wall,        ///< one unit tall at the builder's y scale of 3
+    Coin0,       ///< in-level coin of reward tier 0; tiers follow in order
+    ChestCoin = Coin0 + 8,
+    BonusCube,
+    Chest,
+    CheckpointTorus,
+    HomeTower,
+    HomeTowerShorter,
+    CrateWhole,  ///< 5-unit cube standing on its origin
+    CratePiece,
+    Wheel,
+    OvalWheel,
+    TrickyWheel,
+    SlidingRing,
+    SpinningRing,
+    Key,
+    GateDoor,
+    Lock,
+    GoalCube,
+    TreeLog,
+    TreeBranch,
+    Branch,
+    Road,        ///< material only: white top, dark underside and sides
+    TowerPiece,  ///< material only: the building's colour
+};
+
+/// Adds a renderer showing `look` to `go`.
+void draw(GameObject& go, LevelLook look);
+
+/// The material the structure's blocks share; the level tints it with the tree colour.
+const std::shared_ptr<Material>& buildingMaterial();
+
+/// The box of one rail or tower piece, relative to the piece's position.
+struct PieceGeometry {
+    std::vector<Vec3> positions, normals;
+    /// Triangles of the top, the underside and the sides.
+    std::array<std::vector<uint32_t>, 3> parts;
+};
+
+/// Gives a rail or tower piece's renderer its mesh, one sub-mesh per part.
+void setPieceMesh(GameObject& piece, const PieceGeometry& geometry);
+
+} // namespace bb

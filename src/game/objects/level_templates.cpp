@@ -1,0 +1,258 @@
+// Level templates. Sizes (at template scale) follow the level frame: an ordinary block is
+// 5 x 1 x 5 (a 2 x 0.4 x 2 box at scale 2.5) with its front at z = 3.5 on the column at z = 6;
+// metal and deadly blocks are 6 deep; a crate is a 5-unit cube standing on its origin; a
+// drop-tower piece is 1 tall. What the stick strikes is told by the tag of the collider's object.
+#include "game/objects/level_templates.h"
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "engine/math/mathf.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "game/objects/bonus_block.h"
+#include "game/objects/branch_behaviour.h"
+#include "game/objects/coin_behaviour.h"
+#include "game/objects/crate_behaviour.h"
+#include "game/objects/key_lock_gate.h"
+#include "game/objects/level_looks.h"
+#include "game/objects/move_block.h"
+#include "game/objects/rings.h"
+#include "game/objects/rotate_behaviour.h"
+#include "game/objects/tree_log.h"
+
+namespace bb {
+
+namespace {
+
+using Wire = std::function<void(GameObject&)>;
+
+struct Look {
+    const char* name;
+    const char* tag = "Untagged";
+    Vec3 scale = Vec3::one();
+    int layer = 0;
+    std::optional<LevelLook> look = std::nullopt;
+};
+
+Template make(const Look& look, Wire wire = {}) {
+    return {look.name, [look, wire](Scene& s) -> GameObject& {
+                GameObject& go = s.createObject(look.name);
+                go.setTag(look.tag);
+                go.setLayer(look.layer);
+                go.transform().setLocalScale(look.scale);
+                if (look.look) draw(go, *look.look);
+                if (wire) wire(go);
+                return go;
+            }};
+}
+
+GameObject& child(GameObject& parent, const char* name, const char* tag = "Untagged") {
+    GameObject& c = parent.scene().createObject(name, &parent.transform());
+    c.setTag(tag);
+    c.setLayer(parent.layer());
+    return c;
+}
+
+template <class T> Wire with() {
+    return [](GameObject& go) { go.addComponent<T>(); };
+}
+
+constexpr int kIgnore = level_templates::kIgnorePokeLayer;
+constexpr Vec3 kBlockScale{2.5f, 2.5f, 2.5f};
+constexpr Vec3 kMetalScale{3, 2.5f, 3};
+// One unit of height per 2.5 of y scale, two units of depth per unit of z scale.
+constexpr Vec3 kBlockBox{2, 0.4f, 2};
+
+// A closed prism around `axis` (1: y, 2: z) with elliptic radii `rx`, `ry` across it.
+MeshCollider& addPrism(GameObject& go, float rx, float ry, float halfLength, int axis) {
+    constexpr int kSides = 24;
+    std::vector<Vec3> v;
+    std::vector<uint32_t> idx;
+    auto at = [&](float a, float along) {
+        float u = rx * std::cos(a), w = ry * std::sin(a);
+        return axis == 1 ? Vec3{u, along, w} : Vec3{u, w, along};
+    };
+    for (int i = 0; i < kSides; ++i) {
+        float a = 2 * kPi * float(i) / kSides;
+        v.push_back(at(a, -halfLength));
+        v.push_back(at(a, halfLength));
+    }
+    Vec3 end = axis == 1 ? Vec3{0, halfLength, 0} : Vec3{0, 0, halfLength};
+    v.push_back(-end);
+    v.push_back(end);
+    uint32_t lo = uint32_t(2 * kSides), hi = lo + 1;
+    for (uint32_t i = 0; i < uint32_t(kSides); ++i) {
+        uint32_t a = 2 * i, b = 2 * ((i + 1) % kSides);
+        idx.insert(idx.end(), {a, b, a + 1, a + 1, b, b + 1, lo, b, a, hi, a + 1, b + 1});
+    }
+    return go.addComponent<MeshCollider>(std::move(v), std::move(idx));
+}
+
+Rigidbody& addBody(GameObject& go, bool kinematic) {
+    auto& rb = go.addComponent<Rigidbody>();
+    rb.setIsKinematic(kinematic);
+    return rb;
+}
+
+void addBlock(GameObject& go) {
+    // The collider sits two levels down, so a poke parents the ball to the block itself
+    // (which may ride a mover or a falling tower).
+    GameObject& parts = child(go, "parts");
+    GameObject& cube = child(parts, "cube", "good");
+    cube.addComponent<BoxCollider>(kBlockBox);
+    draw(cube, LevelLook::Block);
+}
+
+void addTarget(GameObject& go) {
+    // Bands stacked on the face: the height of the ball picks the grade.
+    const float y[] = {0, 0.275f, -0.275f, 0.525f, -0.525f};
+    const float h[] = {0.3f, 0.25f, 0.25f, 0.25f, 0.25f};
+    const char* tags[] = {"perfect", "great", "great", "good", "good"};
+    for (int i = 0; i < 5; ++i) {
+        GameObject& band = child(go, tags[i], tags[i]);
+        band.transform().setLocalPosition({0, y[i], 0});
+        band.addComponent<BoxCollider>(Vec3{2.5f, h[i], 0.1f});
+    }
+    // The bull's-eye: red and white discs, the smallest nearest the ball.
+    for (int i = 0; i < 3; ++i) {
+        GameObject& disc = child(go, "disc");
+        disc.transform().setLocalPosition({0, 0, -0.05f * float(i + 1)});
+        draw(disc, LevelLook(int(LevelLook::TargetDisc0) + i));
+    }
+}
+
+void addCrate(GameObject& go) {
+    auto& crate = go.addComponent<CrateBehaviour>();
+    addBody(go, false);
+    GameObject& whole = child(go, "crateWhole", "crate");
+    whole.addComponent<BoxCollider>(Vec3{5, 5, 5}, Vec3{0, 2.5f, 0});
+    draw(whole, LevelLook::CrateWhole);
+    crate.crateWhole = &whole;
+    GameObject& pieces = child(go, "cratePieces");
+    for (int i = 0; i < 4; ++i) {
+        GameObject& piece = child(pieces, "piece");
+        piece.transform().setLocalPosition({i % 2 ? 1.25f : -1.25f, i < 2 ? 1.25f : 3.75f, 0});
+        piece.addComponent<BoxCollider>(Vec3{2.5f, 2.5f, 5});
+        draw(piece, LevelLook::CratePiece);
+        addBody(piece, false);
+    }
+    pieces.setActive(false);
+    crate.cratePieces = &pieces;
+}
+
+void addBonusBlock(GameObject& go) {
+    auto& bonus = go.addComponent<BonusBlock>();
+    GameObject& cube = child(go, "cube");
+    cube.addComponent<BoxCollider>(Vec3{2, 2, 2});
+    draw(cube, LevelLook::BonusCube);
+    bonus.cube = &cube;
+}
+
+Wire wheel(float rx, float ry, float halfDepth, bool tricky) {
+    return [=](GameObject& go) {
+        go.addComponent<RotateBehaviour>().tricky = tricky;
+        addPrism(go, rx, ry, halfDepth, 2);
+        addBody(go, true);
+    };
+}
+
+Wire treeLog(Resources& resources) {
+    return [&resources](GameObject& go) {
+        go.addComponent<BreakableTreeLog>();
+        go.addComponent<TreeLog>().treeBranchTemplate = resources.findTemplate(level_templates::path("treeBranch"));
+        addPrism(go, 2.5f, 2.5f, 0.5f, 1);
+        addBody(go, true);
+    };
+}
+
+} // namespace
+
+void registerLevelTemplates(Resources& r) {
+    using level_templates::path;
+    using L = LevelLook;
+    auto solid = [](Vec3 size) { return [size](GameObject& go) { go.addComponent<BoxCollider>(size); }; };
+    const Vec3 one = Vec3::one();
+    for (int i = 0; i < level_templates::kBlockVariants; ++i)
+        r.addTemplate(path("block" + std::to_string(i)), make({"Block", "Untagged", kBlockScale}, addBlock));
+    for (int i = 0; i < level_templates::kCoinTiers; ++i)
+        r.addTemplate(path("coin" + std::to_string(i)),
+                      make({"Coin", "Untagged", one, kIgnore, L(int(L::Coin0) + i)}, [](GameObject& go) {
+                          go.addComponent<CoinBehaviour>();
+                          // Reaches a ball 1.5 behind the coin.
+                          go.addComponent<SphereCollider>(1.0f).setIsTrigger(true);
+                      }));
+    r.addTemplate(path("metal"), make({"Metal", "metal", kMetalScale, 0, L::Metal}, solid(kBlockBox)));
+    r.addTemplate(path("deathMetal"), make({"DeathMetal", "death", kMetalScale, 0, L::DeathMetal}, solid(kBlockBox)));
+    r.addTemplate(path("target"), make({"Target"}, addTarget));
+    r.addTemplate(path("checkpoint"), make({"Checkpoint", "Untagged", one, kIgnore}, [](GameObject& go) {
+                      draw(child(go, "plat"), L::CheckpointPlatform);
+                      GameObject& line = child(go, "dottedLine");
+                      line.transform().setLocalPosition({0, 0.15f, -2.7f});
+                      draw(line, L::CheckpointLine);
+                  }));
+    r.addTemplate(path("destructable"), make({"Destructable", "Untagged", one, kIgnore, L::Destructable}));
+    r.addTemplate(path("movingBlock"), make({"MovingBlock"}, [](GameObject& go) {
+                      go.addComponent<MoveBlock>();
+                      addBody(go, true);
+                  }));
+    // One unit tall at the builder's y scale of 3.
+    r.addTemplate(path("wallTemplate"), make({"Wall", "wall", one, 0, L::Wall}, solid({1, 1.0f / 3, 1})));
+    r.addTemplate(path("bonusBlockTemplate"), make({"BonusBlock"}, addBonusBlock));
+    r.addTemplate(path("chestTemplate"), make({"Chest", "Untagged", one, 0, L::Chest}, solid({3, 3, 3})));
+    r.addTemplate(path("chestCoinTemplate"), make({"ChestCoin", "Untagged", one, kIgnore, L::ChestCoin}, [](GameObject& go) {
+                      go.addComponent<CoinBehaviour>();
+                      go.addComponent<SphereCollider>(1.0f).setIsTrigger(true);
+                  }));
+    r.addTemplate(path("checkpointTorusTemplate"), make({"CheckpointTorus", "Untagged", one, kIgnore, L::CheckpointTorus}));
+    r.addTemplate(path("homeTowerTemplate"), make({"HomeTower", "Untagged", one, 0, L::HomeTower}));
+    r.addTemplate(path("homeTowerTemplateShorter"), make({"HomeTowerShorter", "Untagged", one, 0, L::HomeTowerShorter}));
+    r.addTemplate(path("crateTemplate"), make({"Crate"}, addCrate));
+    r.addTemplate(path("dropTowerTemplate"), make({"DropTower"}, [](GameObject& go) {
+                      go.addComponent<DropTower>();
+                      addBody(go, false);
+                  }));
+    // Wheels stand at z = 5.4 scaled (s, s, 2), ovals (s, s, 1): their faces come to about z = 3.8,
+    // inside the stick's reach.
+    r.addTemplate(path("wheelTemplate"), make({"Wheel", "wheel", one, 0, L::Wheel}, wheel(2.5f, 2.5f, 0.8f, false)));
+    r.addTemplate(path("ovalWheelTemplate"), make({"OvalWheel", "wheel", one, 0, L::OvalWheel}, wheel(3.5f, 2.5f, 1.6f, false)));
+    r.addTemplate(path("trickyWheelTemplate"),
+                  make({"TrickyWheel", "wheel", one, 0, L::TrickyWheel}, wheel(2.5f, 2.5f, 0.8f, true)));
+    r.addTemplate(path("ringTemplate"), make({"Ring", "Untagged", one, kIgnore, L::SlidingRing}, with<RingBehaviour>()));
+    r.addTemplate(path("ringRotateTemplate"),
+                  make({"RingRotate", "Untagged", one, kIgnore, L::SpinningRing}, with<RingRotateBehaviour>()));
+    r.addTemplate(path("keyTemplate"), make({"Key", "Untagged", one, kIgnore, L::Key}, [](GameObject& go) {
+                      go.addComponent<puzzle::Key>();
+                      go.addComponent<SphereCollider>(1.1f).setIsTrigger(true);
+                  }));
+    r.addTemplate(path("gateTemplate"), make({"Gate", "Untagged", one, kIgnore}, [](GameObject& go) {
+                      go.addComponent<puzzle::Gate>();
+                      // The two door leaves swing about their outer edges.
+                      for (float side : {-1.0f, 1.0f}) {
+                          GameObject& door = child(go, "door");
+                          door.transform().setLocalPosition({side * 1.25f, 0, 0});
+                          draw(door, L::GateDoor);
+                      }
+                  }));
+    r.addTemplate(path("lockTemplate"), make({"Lock", "Untagged", one, 0, L::Lock}, [](GameObject& go) {
+                      go.addComponent<puzzle::Lock>();
+                      go.addComponent<BoxCollider>(Vec3{1.8f, 1.8f, 0.4f});
+                  }));
+    r.addTemplate(path("goalCube"), make({"GoalCube", "Untagged", one, 0, L::GoalCube}, solid({5, 0.1f, 5})));
+    r.addTemplate(path("treeBranch"), make({"TreeBranch", "death", one, 0, L::TreeBranch}, [](GameObject& go) {
+                      go.addComponent<TreeBranch>();
+                      go.addComponent<BreakableTreeLog>();
+                      go.addComponent<BoxCollider>(Vec3{0.5f, 1, 3}).setIsTrigger(true);
+                  }));
+    r.addTemplate(path("rotTreeTrapTemplate"), make({"TreeLog", "treeBranch", one, 0, L::TreeLog}, treeLog(r)));
+    r.addTemplate(path("branch0"), make({"Branch", "Untagged", one, 0, L::Branch}, with<BranchBehaviour>()));
+    r.addTemplate(path("branch1"), make({"WhiteBranch", "Untagged", one, 0, L::Branch}, with<BranchBehaviour>()));
+    r.addTemplate(path("roadSegment"), make({"RoadSegment", "Untagged", one, kIgnore, L::Road}));
+    r.addTemplate(path("towerSegment"), make({"TowerSegment", "Untagged", one, 0, L::TowerPiece}, with<MeshCollider>()));
+}
+
+} // namespace bb

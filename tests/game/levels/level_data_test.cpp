@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "game/levels/level_data.h"
+#include "game/levels/level_pack_reader.h"
+#include "log_capture.h"
+
+using namespace bb;
+
+TEST(LevelData, SequenceHeights) {
+    struct Case {
+        const char* what;
+        std::vector<Block> blocks;
+        float height;
+    };
+    auto block = [](BlockType t, int repeat, float size = 1) {
+        Block b(t);
+        b.repeatNum = repeat;
+        b.size = size;
+        return b;
+    };
+    std::vector<Case> cases = {
+        {"a count of 0 counts once", {block(BlockType::BaseBlock, 0)}, 1},
+        {"crates are five per size", {block(BlockType::Crate, 3, 2)}, 30},
+        {"metal and checkpoints add nothing",
+         {block(BlockType::Checkpoint, 1), block(BlockType::Metal, 4), block(BlockType::DeathMetal, 2)},
+         0},
+        {"a negative count adds nothing", {block(BlockType::BaseBlock, -3), block(BlockType::Glass, 2)}, 2},
+        {"blockers are three tall", {block(BlockType::Blocker, 2), block(BlockType::Path, 5)}, 11},
+    };
+    for (Case& c : cases) {
+        BlockSequence s;
+        s.blockList = c.blocks;
+        EXPECT_FLOAT_EQ(s.GetHeight(), c.height) << c.what;
+    }
+    BlockSequence zero;
+    zero.blockList = {block(BlockType::BaseBlock, 0)};
+    zero.GetHeight();
+    EXPECT_EQ(zero.blockList[0].repeatNum, 1) << "the count of 0 is rewritten";
+}
+
+TEST(LevelData, AdOnCopyKeepsOnlyPlaceAndHeight) {
+    AdOn a(AdOnType::Wheel, {2, 7}, 3);
+    a.scale = 4;
+    a.speed = 90;
+    a.timeOffset = 1;
+    a.offsetType = OffsetType::alternate;
+    AdOn copy(a);
+    EXPECT_EQ(copy.type, AdOnType::Wheel);
+    EXPECT_EQ(copy.pos, (Vec2{2, 7}));
+    EXPECT_FLOAT_EQ(copy.height, 3);
+    EXPECT_FLOAT_EQ(copy.scale, 2);
+    EXPECT_FLOAT_EQ(copy.speed, 0);
+    EXPECT_FLOAT_EQ(copy.timeOffset, 0);
+    EXPECT_EQ(copy.offsetType, OffsetType::normal);
+    Block b(BlockType::MovingBase);
+    b.timeOffset = 2;
+    b.curviness = 9;
+    Block bc(b);
+    EXPECT_FLOAT_EQ(bc.timeOffset, 2) << "blocks copy every field";
+    EXPECT_FLOAT_EQ(bc.curviness, 9);
+    Level l;
+    EXPECT_TRUE(l.showLegs);
+    EXPECT_FLOAT_EQ(l.scale, 1);
+    EXPECT_EQ(l.branchType, BranchType::None);
+}
+
+TEST(LevelData, ContainsQueries) {
+    BlockSequence s;
+    s.blockList = {Block(BlockType::Crate)};
+    s.adOnList.push_back(AdOn(AdOnType::Ring, {0, 1}, 0));
+    EXPECT_TRUE(s.ContainsBlockType(BlockType::Crate));
+    EXPECT_FALSE(s.ContainsBlockType(BlockType::Metal));
+    EXPECT_TRUE(s.ContainsAdOn(AdOnType::Ring));
+    EXPECT_FALSE(s.ContainsAdOn(AdOnType::Coin));
+}
+
+TEST(LevelPackReader, ReadsAPack) {
+    const char* xml = R"(<LevelPack>
+      <sequenceList>
+        <BlockSequence title="start" difficulty="1.5" probability="2">
+          <Block type="BaseBlock" repeatNum="4"/>
+          <Block type="MovingBase" timeOffset="0.5" offsetX="-2"/>
+          <AdOn type="MovingRing" x="0" y="2" height="6" offsetType="alternate" scale="3"/>
+        </BlockSequence>
+        <BlockSequence><Block type="Crate" size="2"/></BlockSequence>
+      </sequenceList>
+      <levels><Level sequences="0 1 0" bossLevel="true" showLegs="false" scale="1.5" branchType="BranchLeaf"/></levels>
+    </LevelPack>)";
+    auto pack = readLevelPack(xml, "LevelGTest");
+    ASSERT_TRUE(pack);
+    ASSERT_EQ(pack->sequenceList.size(), 2u);
+    const BlockSequence& s = pack->sequenceList[0];
+    EXPECT_EQ(s.title, "start");
+    EXPECT_FLOAT_EQ(s.difficulty, 1.5f);
+    ASSERT_EQ(s.blockList.size(), 2u);
+    EXPECT_EQ(s.blockList[0].repeatNum, 4);
+    EXPECT_EQ(s.blockList[1].type, BlockType::MovingBase);
+    EXPECT_FLOAT_EQ(s.blockList[1].offsetX, -2);
+    EXPECT_FLOAT_EQ(s.blockList[1].curviness, 5) << "unset fields keep their defaults";
+    ASSERT_EQ(s.adOnList.size(), 1u);
+    EXPECT_EQ(s.adOnList[0].offsetType, OffsetType::alternate);
+    EXPECT_FLOAT_EQ(s.adOnList[0].scale, 3);
+    ASSERT_EQ(pack->levels.size(), 1u);
+    EXPECT_EQ(pack->levels[0].sequences, (std::vector<int32_t>{0, 1, 0}));
+    EXPECT_TRUE(pack->levels[0].bossLevel);
+    EXPECT_FALSE(pack->levels[0].showLegs);
+    EXPECT_EQ(pack->levels[0].branchType, BranchType::BranchLeaf);
+}
+
+TEST(LevelPackReader, MalformedPacksAreLoggedAndSkipped) {
+    struct Case {
+        const char* xml;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"<LevelPack><levels>", "could not read level pack P: "},
+        {"<Other/>", "no LevelPack element"},
+        {R"(<LevelPack><sequenceList><BlockSequence><Block type="Lava"/></BlockSequence></sequenceList></LevelPack>)",
+         "unknown type \"Lava\""},
+        {R"(<LevelPack><sequenceList><BlockSequence><Block repeatNum="two"/></BlockSequence></sequenceList></LevelPack>)",
+         "bad integer in repeatNum"},
+        {R"(<LevelPack><sequenceList><BlockSequence/></sequenceList><levels><Level sequences="0 1"/></levels></LevelPack>)",
+         "sequence index 1 outside the pack"},
+        {R"(<LevelPack><levels><Level sequences="-1"/></levels></LevelPack>)", "outside the pack"},
+        {R"(<LevelPack><levels><Level bossLevel="yes"/></levels></LevelPack>)", "bad flag in bossLevel"},
+    };
+    for (const Case& c : cases) {
+        test::LogCapture log;
+        EXPECT_FALSE(readLevelPack(c.xml, "P")) << c.xml;
+        EXPECT_TRUE(log.contains(c.logged)) << c.xml;
+    }
+}

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/commands/dump_level_command.h"
+
+using namespace bb;
+
+namespace {
+
+struct Dump {
+    int status;
+    std::vector<std::string> lines;
+    std::string err;
+    size_t count(const std::string& fragment) const {
+        size_t n = 0;
+        for (auto& l : lines) n += l.find(fragment) != std::string::npos;
+        return n;
+    }
+};
+
+Dump dump(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    Dump d{runDumpLevelCommand(args, out, err), {}, err.str()};
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) d.lines.push_back(line);
+    return d;
+}
+
+} // namespace
+
+TEST(DumpLevelCommand, PrintsPlacedObjectsThenTheSummary) {
+    Dump d = dump({"7"});
+    ASSERT_EQ(d.status, 0) << d.err;
+    ASSERT_GT(d.lines.size(), 10u);
+    EXPECT_EQ(d.lines.back().rfind("{\"summary\": {\"level\": 7, \"cohort\": null, \"layout\": 7,", 0), 0u)
+        << d.lines.back();
+    EXPECT_EQ(d.count("\"source\": \"movingBlock\""), 2u);
+    EXPECT_EQ(d.count("\"startY\": 60, \"endY\": 70"), 1u);
+    EXPECT_EQ(d.count("\"source\": \"block\"") - d.count("\"parent\": \"movingBlock\""), 3u)
+        << "three stretched blocks stand on their own; the rest ride the movers";
+    EXPECT_EQ(d.count("\"source\": \"goal\""), 1u);
+    EXPECT_EQ(d.count("\"source\": \"bonusBlockTemplate\""), d.count("\"numCoins\""));
+}
+
+TEST(DumpLevelCommand, CohortAndTraits) {
+    Dump d = dump({"30", "--cohort", "SpreadOutLevels"});
+    ASSERT_EQ(d.status, 0) << d.err;
+    EXPECT_NE(d.lines.back().find("\"cohort\": \"SpreadOutLevels\", \"layout\": 25"), std::string::npos);
+    Dump tower = dump({"30"});
+    EXPECT_NE(tower.lines.back().find("\"straightCamera\": true"), std::string::npos);
+    EXPECT_GT(tower.count("\"source\": \"towerSegment\""), 100u);
+}
+
+TEST(DumpLevelCommand, BadCommandLines) {
+    for (std::vector<std::string> args : {std::vector<std::string>{}, {"x"}, {"-3"}, {"3", "4"}, {"3", "--cohort"},
+                                          {"3", "--cohort", "LevelG1"}}) {
+        Dump d = dump(args);
+        EXPECT_EQ(d.status, 2);
+        EXPECT_TRUE(d.lines.empty());
+        EXPECT_FALSE(d.err.empty());
+    }
+}
