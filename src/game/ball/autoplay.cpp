@@ -1,0 +1,136 @@
+#include "game/ball/autoplay.h"
+
+#include <cmath>
+
+#include "engine/anim/animator.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/scene.h"
+#include "game/ball/aim_rules.h"
+#include "game/ball/ball_script.h"
+#include "game/ball/ball_stage.h"
+#include "game/ball/ball_states.h"
+#include "game/ball/flight_rules.h"
+
+namespace bb {
+
+namespace {
+
+// Where the finger rests on the screen: the middle, a little low.
+Vec2 restPoint(const Screen& s) { return {s.width * 0.5f, s.height * 0.6f}; }
+constexpr float kFrame = 1.0f / 60;
+// Taps aim at the frame nearest the top of the jump.
+constexpr float kTopSpeed = 0.25f;
+
+/// Height above the launch point where the stick goes out when the bot taps at the top of a
+/// jump launched at `speed`, stepped frame by frame as the flight is.
+float tapHeight(float speed) {
+    Vec3 p, v{0, speed, 0};
+    for (;;) {
+        integrateFlight(p, v, kFrame);
+        if (v.y - kGravity * kFrame < kTopSpeed) return p.y + v.y * kFrame;
+    }
+}
+
+} // namespace
+
+std::optional<int> AutoplayBot::surfaceValue(const std::string& tag, bool finalPoke) {
+    if (finalPoke) return 1; // anything will do for the last poke
+    if (tag == "metal" || tag == "death") return std::nullopt;
+    if (tag == "perfect") return 5;
+    if (tag == "great") return 4;
+    if (tag == "good") return 3;
+    if (tag == "crate" || tag == "treeBranch") return 1; // scores, but drops the ball
+    return 2;
+}
+
+float AutoplayBot::dragForSpeed(float speed) {
+    float angle = kReleaseBend - (speed - 15) * 1.5f; // inverse of the release rule
+    return std::clamp(angle / kMaxBend, 0.0f, 1.0f);
+}
+
+std::optional<int> AutoplayBot::valueAhead(Vec3 from, BallStage& stage) const {
+    std::optional<StickHit> hit = stage.castRay(from, Vec3::forward(), kStickReach, kDefaultRaycastLayers);
+    if (!hit) return std::nullopt;
+    return surfaceValue(hit->tag, stage.lastPoke);
+}
+
+float AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage) const {
+    float bestSpeed = 45;
+    int bestValue = -1;
+    float boost = stage.jumpType >= 3 ? kPerfectBoost : 0;
+    for (float v = 45; v >= 15.5f; v -= 0.25f) { // from the highest: climbing faster wins ties
+        Vec3 peak = at + Vec3{0, tapHeight(v + boost), 0};
+        if (std::optional<int> value = valueAhead(peak, stage); value && *value > bestValue) {
+            bestValue = *value;
+            bestSpeed = v;
+        }
+    }
+    return bestSpeed;
+}
+
+void AutoplayBot::press(Vec2 p) { engine_.input().queuePointer({PointerEvent::Type::Down, p}); }
+void AutoplayBot::move(Vec2 p) { engine_.input().queuePointer({PointerEvent::Type::Move, p}); }
+void AutoplayBot::lift(Vec2 p) { engine_.input().queuePointer({PointerEvent::Type::Up, p}); }
+
+void AutoplayBot::beforeFrame() {
+    Scene* scene = engine_.scenes().active();
+    BallScript* ball = BallScript::ball.get();
+    if (!scene || !ball) return;
+    Animator* a = ball->gameObject().getComponent<Animator>();
+    if (!a) return;
+    watch(*ball, *a, scene->system<BallStage>());
+}
+
+void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
+    const Screen& screen = engine_.input().screen();
+    Vec2 rest = restPoint(screen);
+    Vec2 bent{rest.x, rest.y - dragInches_ * screen.dpi};
+    ++phaseFrames_;
+    if (tapping_) { // a tap is one frame down, then up
+        lift(rest);
+        tapping_ = false;
+        return;
+    }
+    bool stuck = a.getCurrentStateInfo(0).isName("extended") && a.getCurrentStateInfo(1).isName("still");
+    bool flying = a.getCurrentStateInfo(0).isName("retracted") && a.getCurrentStateInfo(1).isName("jump");
+    switch (phase_) {
+    case Phase::Watching:
+        if (stuck && !stage.lastPoke) {
+            dragInches_ = dragForSpeed(chooseLaunch(ball.transform().position(), stage));
+            press(rest);
+            phase_ = Phase::Bending;
+            phaseFrames_ = 0;
+        } else if (flying) {
+            // The stick goes out on the frame after the tap, one flight step later.
+            float vel = a.getFloat("vel");
+            Vec3 next = ball.transform().position() + Vec3{0, vel * kFrame, 0};
+            float nextVel = vel - kGravity * kFrame;
+            std::optional<int> ahead = valueAhead(next, stage);
+            bool top = nextVel < kTopSpeed;
+            bool goingDown = nextVel < -6; // past the top: better a late poke than a fall
+            if (ahead && (top || goingDown)) {
+                press(rest);
+                tapping_ = true;
+            }
+        }
+        return;
+    case Phase::Bending:
+        move(bent);
+        phase_ = Phase::Holding;
+        phaseFrames_ = 0;
+        return;
+    case Phase::Holding:
+        if (phaseFrames_ >= 3) {
+            lift(bent);
+            phase_ = Phase::Waiting;
+            phaseFrames_ = 0;
+        }
+        return;
+    case Phase::Waiting:
+        // Wait for the flight to begin (or for anything else to end the landing).
+        if (!stuck || phaseFrames_ > 30) phase_ = Phase::Watching;
+        return;
+    }
+}
+
+} // namespace bb

@@ -1,0 +1,46 @@
+#pragma once
+// A bot that plays the ball with the pointer alone: it watches the ball and the blocks ahead,
+// and queues presses, drags and releases on the engine's input as a player's finger would.
+// It taps near the top of a jump in front of a safe surface and picks the drag whose jump
+// peaks in front of the best spot it can see.
+#include <optional>
+#include <string>
+
+#include "engine/math/vec.h"
+
+namespace bb {
+
+class Animator;
+class BallScript;
+class BallStage;
+class Engine;
+
+class AutoplayBot {
+public:
+    explicit AutoplayBot(Engine& engine) : engine_(engine) {}
+    /// Looks at the ball and queues this frame's pointer events; call before each frame.
+    void beforeFrame();
+
+    /// How good a surface with this tag is to land on; none when it must be avoided.
+    static std::optional<int> surfaceValue(const std::string& tag, bool finalPoke);
+    /// Downward drag, in inches, that launches at `speed` units/s (15 to 45).
+    static float dragForSpeed(float speed);
+
+private:
+    enum class Phase { Watching, Bending, Holding, Waiting };
+    void watch(BallScript& ball, Animator& a, BallStage& stage);
+    /// The launch speed whose peak faces the best surface.
+    float chooseLaunch(Vec3 at, BallStage& stage) const;
+    std::optional<int> valueAhead(Vec3 from, BallStage& stage) const;
+    void press(Vec2 p);
+    void move(Vec2 p);
+    void lift(Vec2 p);
+
+    Engine& engine_;
+    Phase phase_ = Phase::Watching;
+    int phaseFrames_ = 0;
+    float dragInches_ = 1;
+    bool tapping_ = false;
+};
+
+} // namespace bb

@@ -1,0 +1,136 @@
+#include "game/ball/ball_script.h"
+
+#include <cmath>
+
+#include "engine/math/mathf.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/tween/tweens.h"
+#include "game/ball/eye_script.h"
+
+namespace bb {
+
+Ref<BallScript> BallScript::ball;
+Ref<Human> Human::human;
+bool Human::isHuman = false;
+
+void BallScript::Awake() {
+    ball = this;
+    previous_ = Vec3{};
+    if (sphere) rBody = sphere->getComponent<Rigidbody>();
+}
+
+void BallScript::AddTorque(float s) {
+    if (rBody) rBody->addTorque(torqueDirection * s);
+}
+
+void BallScript::Update() {
+    Vec3 p = transform().position();
+    speed = distance(p, previous_);
+    previous_ = p;
+}
+
+void BallScript::Bounce() {
+    if (eyes) eyes->Bounce();
+}
+
+void BallScript::AttractTarget(const Transform& target, float step) {
+    if (speed <= 0.1f) return;
+    Vec3 p = transform().position();
+    float tx = target.position().x;
+    if (p.x > tx + 0.1f) p.x -= step;
+    else if (p.x < tx - 0.1f) p.x += step;
+    else return;
+    transform().setPosition(p);
+}
+
+void BallScript::SetPoleVisible(bool visible) {
+    if (cylinder) cylinder->setActive(visible);
+}
+
+void BallScript::playFire(bool on) {
+    if (!fire) return;
+    if (on) fire->play();
+    else fire->stop();
+}
+
+bool BallScript::firePlaying() const { return fire && fire->isPlaying(); }
+
+namespace {
+Material* bodyMaterial(const BallScript& b) {
+    MeshRenderer* r = b.sphere ? b.sphere->getComponent<MeshRenderer>() : nullptr;
+    return r ? r->material() : nullptr;
+}
+} // namespace
+
+void BallScript::SetTexture(std::shared_ptr<Texture> t) {
+    if (Material* m = bodyMaterial(*this)) m->mainTexture = std::move(t);
+}
+
+std::shared_ptr<Texture> BallScript::texture() const {
+    Material* m = bodyMaterial(*this);
+    return m ? m->mainTexture : nullptr;
+}
+
+void BallScript::setTrailColors(Color start, Color end) {
+    if (!trail) return;
+    trail->startColor = start;
+    trail->endColor = end;
+}
+
+void Disco::OnJumpStarted() {
+    if (discoBeams) discoBeams->setActive(true);
+}
+
+void Disco::OnJumpEnded() {
+    if (discoBeams) discoBeams->setActive(false);
+}
+
+void Spike::OnJumpStarted() {
+    if (!SpikeMesh) return;
+    SpikeMesh->transform().setLocalScale(Vec3::one());
+    shrink = tween::scale(SpikeMesh->transform(), 0.0f, 0.7f).setEase(Ease::OutQuad);
+}
+
+void Spike::OnJumpEnded() {
+    shrink.complete();
+    if (SpikeMesh) SpikeMesh->transform().setLocalScale(Vec3::one());
+}
+
+void Human::Start() {
+    if (sphere) startPos = sphere->transform().localPosition();
+    human = this;
+}
+
+void BallBehaviour::Awake() {
+    // Drawn just after the opaque level, so see-through parts of the scenery do not hide it.
+    if (auto* r = gameObject().getComponent<MeshRenderer>())
+        for (size_t i = 0; i < r->materials.size() && i < 2; ++i) r->materials[i]->renderQueue = 2015;
+}
+
+void BallBehaviour::LateUpdate() {
+    if (!Human::isHuman && connectedJoint) transform().setPosition(connectedJoint->position());
+}
+
+std::shared_ptr<Texture> plainBallTexture(Color ball, Color stroke) {
+    auto t = Texture::create(10, 100);
+    t->filterLinear = false;
+    for (int y = 0; y < 100; ++y) {
+        Color c = std::fabs(float(y) - 49.5f) < 100.0f / 30 ? stroke : ball;
+        for (int x = 0; x < 10; ++x) {
+            uint8_t* px = t->pixel(x, y);
+            px[0] = uint8_t(std::lround(clamp01(c.r) * 255));
+            px[1] = uint8_t(std::lround(clamp01(c.g) * 255));
+            px[2] = uint8_t(std::lround(clamp01(c.b) * 255));
+            px[3] = uint8_t(std::lround(clamp01(c.a) * 255));
+        }
+    }
+    ++t->version;
+    return t;
+}
+
+} // namespace bb

@@ -1,0 +1,38 @@
+#include "game/ball/ball_setup.h"
+
+#include "engine/anim/animator.h"
+#include "engine/log/log.h"
+#include "engine/scene/scene.h"
+#include "game/ball/ball_script.h"
+
+namespace bb {
+
+bool isHumanSkin(int skinID) { return skinID >= 30 && skinID <= 32; }
+
+BallScript* SetupBall(Scene& scene, const Template& skin, const BallSetup& setup, BallScript* old, Transform* camera) {
+    if (old) scene.destroy(old->gameObject());
+    GameObject* go = scene.instantiate(skin, setup.spawn, Quat::identity());
+    BallScript* ball = go ? go->getComponent<BallScript>() : nullptr;
+    if (!ball) {
+        logError("ball template without a BallScript: " + skin.name);
+        return nullptr;
+    }
+    BallScript::ball = ball; // the old ball may still be alive until the end of the frame
+    Human::isHuman = isHumanSkin(setup.skinID);
+    if (setup.secondChance) {
+        ball->transform().setPosition(setup.secondChance->ballPosition);
+        if (camera) camera->setPosition(setup.secondChance->cameraPosition);
+    }
+    bool flip = (setup.level + 1) % 5 == 0 && (setup.level + 1) % 10 != 0;
+    if (Human::isHuman && flip) {
+        if (ball->sphere)
+            if (auto* body = ball->sphere->getComponent<Animator>()) body->setTrigger("flipping");
+        ball->transform().translate({0, -3, 0}, Space::World);
+    }
+    if (setup.level % 10 != 4)
+        if (auto* a = go->getComponent<Animator>()) a->setTrigger("extend");
+    if (setup.skinID == 0) ball->SetTexture(plainBallTexture(setup.theme.ballColor, setup.theme.strokeColor));
+    return ball;
+}
+
+} // namespace bb

@@ -1,0 +1,185 @@
+#include "game/ball/ball_sounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/math/mathf.h"
+
+namespace bb {
+
+namespace {
+
+constexpr float kTau = 2 * kPi;
+
+struct Synth {
+    std::vector<float> out;
+    uint32_t noiseState;
+    explicit Synth(float seconds, uint32_t seed) : out(size_t(seconds * kSoundRate), 0.0f), noiseState(seed) {}
+    float t(size_t i) const { return float(i) / kSoundRate; }
+    float noise() { // white noise in -1..1, repeatable
+        noiseState = noiseState * 1664525u + 1013904223u;
+        return float(noiseState >> 8) / float(1 << 23) - 1.0f;
+    }
+    /// A decaying partial: `freq` Hz, gain, decay time constant in seconds, start time.
+    void partial(float freq, float gain, float decay, float start = 0) {
+        for (size_t i = size_t(start * kSoundRate); i < out.size(); ++i) {
+            float s = t(i) - start;
+            out[i] += gain * std::exp(-s / decay) * std::sin(kTau * freq * s);
+        }
+    }
+    /// Noise through a one-pole low-pass of `cutoff` Hz, shaped by a decay.
+    void noiseBurst(float cutoff, float gain, float decay, bool highPass = false) {
+        float a = 1 - std::exp(-kTau * cutoff / kSoundRate), low = 0;
+        for (size_t i = 0; i < out.size(); ++i) {
+            float n = noise();
+            low += a * (n - low);
+            out[i] += gain * std::exp(-t(i) / decay) * (highPass ? n - low : low);
+        }
+    }
+    /// A tone gliding by `glide(s)` Hz over time, with an attack-release shape.
+    template <class F> void glide(F freqAt, float gain, float attack) {
+        float phase = 0, len = float(out.size()) / kSoundRate;
+        for (size_t i = 0; i < out.size(); ++i) {
+            float s = t(i);
+            phase += kTau * freqAt(s) / kSoundRate;
+            float env = std::min(s / attack, 1.0f) * std::pow(1 - s / len, 2.0f);
+            out[i] += gain * env * std::sin(phase);
+        }
+    }
+    /// Short fades at both ends (no clicks) and a peak of `peak`.
+    std::vector<float> finish(float peak = 0.8f) {
+        size_t fade = std::min(out.size() / 4, size_t(kSoundRate / 500));
+        for (size_t i = 0; i < fade; ++i) {
+            float g = float(i) / float(fade);
+            out[i] *= g;
+            out[out.size() - 1 - i] *= g;
+        }
+        float m = 0;
+        for (float v : out) m = std::max(m, std::fabs(v));
+        if (m > 0)
+            for (float& v : out) v *= peak / m;
+        return std::move(out);
+    }
+};
+
+float semitones(int n) { return std::pow(2.0f, float(n) / 12); }
+
+std::vector<float> hit(int v) { // a dull knock into the block
+    Synth s(0.14f, 11u + uint32_t(v));
+    float f = 150 * semitones(v * 2);
+    s.partial(f, 1, 0.03f);
+    s.partial(f * 2.4f, 0.3f, 0.015f);
+    s.noiseBurst(1800, 0.5f, 0.012f);
+    return s.finish(0.7f);
+}
+
+std::vector<float> perfectHit(int v) { // a bright two-note ding
+    Synth s(0.35f, 21u + uint32_t(v));
+    float f = 880 * semitones(v * 2);
+    s.partial(f, 0.7f, 0.12f);
+    s.partial(f * 1.5f, 0.6f, 0.14f, 0.07f);
+    s.noiseBurst(3000, 0.2f, 0.01f);
+    return s.finish();
+}
+
+std::vector<float> bullseye() { // a rising arpeggio
+    Synth s(0.6f, 31u);
+    const float notes[] = {1046.5f, 1318.5f, 1568.0f, 2093.0f};
+    for (int i = 0; i < 4; ++i) s.partial(notes[i], 0.6f, 0.18f, 0.07f * float(i));
+    return s.finish();
+}
+
+std::vector<float> metal(int v) { // inharmonic clang, long ring
+    Synth s(0.7f, 41u + uint32_t(v));
+    float f = 420 * semitones(v);
+    for (float ratio : {1.0f, 2.76f, 5.40f, 8.93f}) s.partial(f * ratio, 0.5f / ratio + 0.1f, 0.25f / std::sqrt(ratio));
+    s.noiseBurst(6000, 0.3f, 0.008f, true);
+    return s.finish();
+}
+
+std::vector<float> glass(int v) { // a high shatter of many small pings
+    Synth s(0.5f, 51u + uint32_t(v));
+    s.noiseBurst(4000, 0.8f, 0.05f, true);
+    for (int i = 0; i < 9; ++i) {
+        float start = 0.03f * float(i) + 0.01f * std::fabs(s.noise());
+        s.partial(2500 + 2500 * std::fabs(s.noise()), 0.25f, 0.04f, start);
+    }
+    return s.finish();
+}
+
+std::vector<float> crate(int v) { // dry wood crack
+    Synth s(0.28f, 61u + uint32_t(v));
+    s.noiseBurst(900, 1.0f, 0.04f);
+    s.partial(110 * semitones(v), 0.8f, 0.05f);
+    s.partial(260 * semitones(v), 0.4f, 0.03f, 0.02f);
+    return s.finish(0.75f);
+}
+
+std::vector<float> boing(int v) { // a spring: pitch swoops up with a wobble
+    Synth s(0.4f, 71u + uint32_t(v));
+    float base = 180 * semitones(v * 3);
+    s.glide([base](float t) { return base * (1 + 2.5f * t) * (1 + 0.15f * std::sin(kTau * 18 * t)); }, 1, 0.005f);
+    return s.finish(0.7f);
+}
+
+std::vector<float> woosh() { // swept breath of air
+    Synth s(0.7f, 81u);
+    float low = 0, band = 0;
+    for (size_t i = 0; i < s.out.size(); ++i) {
+        float t = s.t(i), len = 0.7f;
+        float cutoff = 300 + 2500 * std::sin(kPi * t / len);
+        float a = 1 - std::exp(-kTau * cutoff / kSoundRate);
+        float n = s.noise();
+        low += a * (n - low);
+        band += a * (low - band);
+        s.out[i] = (low - band) * std::sin(kPi * t / len);
+    }
+    return s.finish(0.6f);
+}
+
+std::vector<float> portal() { // a falling shimmer
+    Synth s(0.9f, 91u);
+    s.glide([](float t) { return 1200 * std::exp(-1.5f * t) + 200; }, 0.8f, 0.02f);
+    s.partial(1567, 0.2f, 0.3f);
+    return s.finish(0.6f);
+}
+
+std::vector<float> chancePoke() { // coins tumbling out: quick high pings
+    Synth s(0.5f, 101u);
+    for (int i = 0; i < 6; ++i) s.partial(1975 + 300 * float(i % 3), 0.5f, 0.05f, 0.06f * float(i));
+    return s.finish();
+}
+
+} // namespace
+
+int ballSoundVariants(BallSound sound) {
+    switch (sound) {
+    case BallSound::Hit:
+    case BallSound::PerfectHit:
+    case BallSound::Boing: return 3;
+    case BallSound::Metal:
+    case BallSound::Glass:
+    case BallSound::Crate: return 2;
+    default: return 1;
+    }
+}
+
+SynthClip synthesizeBallSound(BallSound sound, int variant) {
+    int v = std::clamp(variant, 0, ballSoundVariants(sound) - 1);
+    switch (sound) {
+    case BallSound::Hit: return {"hit", hit(v)};
+    case BallSound::PerfectHit: return {"perfectHit", perfectHit(v)};
+    case BallSound::Bullseye: return {"bullseye", bullseye()};
+    case BallSound::Metal: return {"metal", metal(v)};
+    case BallSound::Glass: return {"glass", glass(v)};
+    case BallSound::Crate: return {"crate", crate(v)};
+    case BallSound::Boing: return {"boing", boing(v)};
+    case BallSound::Woosh: return {"woosh", woosh()};
+    case BallSound::Portal: return {"portal", portal()};
+    case BallSound::ChancePoke: return {"chancePoke", chancePoke()};
+    }
+    return {"hit", hit(0)};
+}
+
+} // namespace bb

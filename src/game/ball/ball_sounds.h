@@ -1,0 +1,24 @@
+#pragma once
+// The ball's sounds, synthesised in code so the game ships no sound files: mono float samples
+// in -1..1 that the audio mixer plays as clips.
+#include <string_view>
+#include <vector>
+
+#include "game/ball/ball_stage.h"
+
+namespace bb {
+
+inline constexpr int kSoundRate = 44100; ///< samples per second
+
+struct SynthClip {
+    std::string_view name;
+    std::vector<float> samples;
+    float seconds() const { return float(samples.size()) / kSoundRate; }
+};
+
+/// One clip of the sound; `variant` picks one of a few takes (hits and boings come in lists).
+SynthClip synthesizeBallSound(BallSound sound, int variant = 0);
+/// How many takes each sound has.
+int ballSoundVariants(BallSound sound);
+
+} // namespace bb

@@ -1,0 +1,72 @@
+#include "game/ball/ball_state_graph.h"
+
+#include "game/ball/ball_states.h"
+#include "game/ball/jump_behaviour.h"
+
+namespace bb {
+
+namespace {
+
+void declareParameters(AnimatorController& c) {
+    for (const char* t : {"extend", "retract", "jump", "release", "wobble", "dropping", "ballDead", "win", "greatFlash",
+                          "doneFlash", "jumpPath", "followPath", "rollForward", "hit", "shortTower"})
+        c.addTrigger(t);
+    for (const char* b : {"poke", "dead", "bonus"}) c.addBool(b);
+    c.addFloat("vel");
+    c.addInt("accuracy");
+}
+
+void buildStick(AnimatorController& c) {
+    AnimatorLayer& l = c.addLayer("stick");
+    AnimatorState& retracted = l.addState("retracted").addBehaviour<BallDefault>();
+    AnimatorState& extended = l.addState("extended").addBehaviour<ExtendedBehaviour>();
+    AnimatorState& flick = l.addState("flick", 0.3f).addBehaviour<FlickBehaviour>();
+    AnimatorState& dead = l.addState("dead");
+    AnimatorState& falling = l.addState("falling").addBehaviour<FallBehaviour>();
+    // A dead ball ignores taps; so does one dropping after the final poke.
+    l.addAnyStateTransition(dead).whenTrue("dead");
+    l.addTransition(extended, falling).whenTrigger("dropping");
+    l.addTransition(retracted, falling).whenTrigger("dropping");
+    l.addTransition(retracted, extended).whenTrigger("extend");
+    l.addTransition(extended, flick).whenTrigger("release");
+    l.addTransition(extended, retracted).whenTrigger("retract");
+    l.addTransition(flick, retracted).whenTrigger("retract");
+}
+
+void buildBody(AnimatorController& c) {
+    AnimatorLayer& l = c.addLayer("body");
+    AnimatorState& still = l.addState("still").addBehaviour<StillBehaviour>();
+    AnimatorState& jump = l.addState("jump").addBehaviour<JumpBehaviour>();
+    AnimatorState& win = l.addState("win");     // the arc onto the chest platform
+    AnimatorState& ended = l.addState("ended"); // the ball left through the portal
+    l.addTransition(jump, win).whenTrigger("win");
+    l.addTransition(jump, ended).whenTrigger("ballDead");
+    l.addTransition(still, jump).whenTrigger("jump");
+    l.addTransition(jump, still).whenTrue("poke");
+}
+
+void buildLooks(AnimatorController& c) {
+    AnimatorLayer& fx = c.addLayer("fx");
+    AnimatorState& idle = fx.addState("idle");
+    AnimatorState& wobble = fx.addState("wobble", 0.5f).addBehaviour<WobbleBehaviour>();
+    fx.addTransition(idle, wobble).whenTrigger("wobble");
+    fx.addTransition(wobble, idle).exitTime(1);
+
+    c.addLayer("meadow").addState("bloom", 2).addBehaviour<BloomBehaviour>();
+}
+
+} // namespace
+
+std::shared_ptr<const AnimatorController> ballController() {
+    static const std::shared_ptr<const AnimatorController> c = [] {
+        auto m = std::make_shared<AnimatorController>("ball");
+        declareParameters(*m);
+        buildStick(*m);
+        buildBody(*m);
+        buildLooks(*m);
+        return m;
+    }();
+    return c;
+}
+
+} // namespace bb

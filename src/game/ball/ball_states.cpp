@@ -1,0 +1,381 @@
+#include "game/ball/ball_states.h"
+
+#include <cmath>
+
+#include "engine/math/mathf.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "game/ball/aim_rules.h"
+#include "game/ball/ball_script.h"
+#include "game/ball/jump_behaviour.h"
+#include "game/core/scoring.h"
+
+namespace bb {
+
+std::function<void(BallScript&, GameObject&)> StillBehaviour::OnStop;
+
+BallScript& ballOf(Animator& g) { return *g.gameObject().getComponent<BallScript>(); }
+BallStage& stageOf(Animator& g) { return g.scene().system<BallStage>(); }
+
+namespace {
+
+Transform* bone(BallScript& ball, size_t i) { return i < ball.bones.size() ? ball.bones[i].get() : nullptr; }
+
+void setFlightSpeed(Animator& g, Vec3 v) {
+    if (auto* jump = g.getBehaviour<JumpBehaviour>()) jump->speed = v;
+}
+
+std::optional<StickHit> castStick(BallStage& stage, Vec3 from, float reach, int mask) {
+    return stage.castRay(from, Vec3::forward(), reach, mask);
+}
+
+const Quat kRootRest = Quat::euler(-180, 0, 0);
+
+/// The human rigs have their own machine on the body: it poses the arms for a poke.
+void pokeHumanBody(BallScript& ball) {
+    Animator* body = ball.sphere ? ball.sphere->getComponent<Animator>() : nullptr;
+    if (!body) return;
+    body->setTrigger("poked");
+    body->setBool("flicked", false);
+}
+
+FloorQuery floorQuery(const BallStage& stage, BallScript& ball, float targetAngle) {
+    FloorQuery q{targetAngle, ball.transform().position().y, std::nullopt, stage.groundY, stage.levelGCohort(), stage.human};
+    if (stage.curCheckpoint) q.checkpointY = stage.curCheckpoint->transform().position().y;
+    return q;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- tap
+
+void BallDefault::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
+    if (!g.engine().input().pointerDown()) return;
+    g.resetTrigger("retract");
+    g.setTrigger("extend");
+}
+
+// ---------------------------------------------------------------- shooting and aiming
+
+void ExtendedBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
+    BallScript& ball = ballOf(g);
+    BallStage& stage = stageOf(g);
+    startMousePos = Vec3{};
+    targetAngle = 0;
+    locked = false;
+    skinned = stage.skinID > 0;
+    disco = stage.skinID == 29;
+
+    hit = castStick(stage, ball.transform().position(), kStickReach, kDefaultRaycastLayers);
+    if (hit) {
+        g.setBool("poke", true);
+        if (ball.sphere) origRot = ball.sphere->transform().rotation();
+        bad = false;
+        if (ball.rBody) ball.rBody->setAngularVelocity(Vec3{});
+        if (stage.lastPoke) {
+            locked = true;
+            lockTime = g.engine().time().time;
+            if (stage.finalPokeHint) stage.finalPokeHint(false);
+        }
+        if (hit->tag == "GiftBox" && stage.stuck) stage.stuck(*hit);
+    } else {
+        bad = true;
+        stage.combo = 0;
+    }
+
+    float v = g.getFloat("vel");
+    enterSpeed = v;
+    wobbleDir = v > 0 ? -1.0f : 1.0f;
+    if (!stage.started) return;
+    wobblyMagnitude = wobbleMagnitudeFor(v);
+    g.setInteger("accuracy", accuracyFromSpeed(v));
+    if (stage.human) wobblyMagnitude = std::max(wobblyMagnitude, float(stage.randomInt(1, 5)));
+}
+
+void ExtendedBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
+    BallScript& ball = ballOf(g);
+    BallStage& stage = stageOf(g);
+    Engine& engine = g.engine();
+    const float dt = engine.time().deltaTime;
+    const float t = float(engine.time().time);
+    if (stage.cohort == "InfiniteLastPoke") locked = stage.lastPoke;
+    if (inputBlocked && inputBlocked()) return;
+
+    float w0 = wobblyMagnitude;
+    wobblyMagnitude = smoothDamp(wobblyMagnitude, 0, wobbleVel, 0.3f, dt);
+    float wobbleAngle = w0 * wobbleDir * std::sin(30 * t);
+
+    if (bad) {
+        g.setTrigger("retract");
+        return;
+    }
+    if (locked && engine.time().time - lockTime > kFinalPokeLock) {
+        g.setTrigger("dropping");
+        g.setTrigger("jump");
+        setFlightSpeed(g, Vec3{});
+        g.setFloat("vel", 0);
+        return;
+    }
+    const Input& input = engine.input();
+    if (input.pointerDown() && !locked) {
+        Vec2 p = input.pointerPosition();
+        startMousePos = Vec3{p.x, p.y, 0};
+        if (skinned) targetAngle = 0;
+    }
+    if (input.pointerHeld() && !locked) {
+        Vec2 p = input.pointerPosition();
+        if (startMousePos.sqrMagnitude() < 1e-10f) startMousePos = Vec3{p.x, p.y, 0};
+        else bend(g, ball, wobbleAngle);
+    } else if (std::optional<float> s = releaseSpeed(targetAngle)) {
+        if (hit && hit->tag == "GiftBox" && stage.unstuck) stage.unstuck(*hit);
+        release(g, *s);
+    } else {
+        relax(ball, wobbleAngle, dt);
+    }
+    poseBody(g, ball);
+}
+
+void ExtendedBehaviour::bend(Animator& g, BallScript& ball, float wobbleAngle) {
+    BallStage& stage = stageOf(g);
+    const Input& input = g.engine().input();
+    targetAngle = bendAngle(startMousePos.y, input.pointerPosition().y, input.screen().dpi);
+    Tremble tr = trembleAt(targetAngle, float(g.engine().time().time));
+    if (Transform* joint = bone(ball, 3)) joint->setLocalRotation(Quat::euler(targetAngle + tr.x + wobbleAngle, 0, tr.z));
+    if (std::optional<float> a = floorRootAngle(floorQuery(stage, ball, targetAngle)))
+        if (Transform* root = bone(ball, 0)) root->setLocalRotation(Quat::euler(*a, 0, 0));
+}
+
+void ExtendedBehaviour::release(Animator& g, float speed) {
+    g.setTrigger("release");
+    setFlightSpeed(g, Vec3{0, speed, 0});
+    g.setFloat("vel", speed);
+}
+
+void ExtendedBehaviour::relax(BallScript& ball, float wobbleAngle, float dt) {
+    if (Transform* joint = bone(ball, 3))
+        joint->setLocalRotation(rotateTowards(joint->localRotation(), Quat::euler(wobbleAngle, 0, 0), 1000 * dt));
+    if (Transform* root = bone(ball, 0)) root->setLocalRotation(rotateTowards(root->localRotation(), kRootRest, 1000 * dt));
+}
+
+void ExtendedBehaviour::poseBody(Animator& g, BallScript& ball) {
+    if (!ball.sphere) return;
+    BallStage& stage = stageOf(g);
+    Transform& body = ball.sphere->transform();
+    if (disco) {
+        body.setLocalEulerAngles({targetAngle + 90, 0, 0});
+    } else if (stage.human) {
+        if (std::optional<float> a = humanFloorAngle(floorQuery(stage, ball, targetAngle)))
+            if (Transform* root = bone(ball, 0)) root->setLocalRotation(Quat::euler(*a, 0, 0));
+        auto* human = dynamic_cast<Human*>(&ball);
+        bool flipped = (stage.level + 1) % 5 == 0 && (stage.level + 1) % 10 != 0;
+        if (human && !flipped) {
+            if (human->rightShoulder) human->rightShoulder->transform().setLocalRotation(Quat::euler(0, -0.4f * targetAngle, 0));
+            if (Transform* anchor = bone(ball, 10); anchor && human->body) {
+                Vec3 p = human->body->transform().position();
+                human->body->transform().setPosition({p.x, anchor->position().y - 3.75f, anchor->position().z - 0.228f});
+            }
+        }
+    } else if (skinned) {
+        body.setLocalEulerAngles({targetAngle, 0, 0});
+    } else {
+        body.setRotation(Quat::euler(targetAngle, 0, 0) * origRot);
+    }
+}
+
+// ---------------------------------------------------------------- landing
+
+void StillBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
+    BallScript& ball = ballOf(g);
+    BallStage& stage = stageOf(g);
+    if (ball.beak && !ball.beak->activeSelf()) ball.beak->setActive(true);
+    if (stage.started) {
+        g.setBool("poke", false);
+        stage.hasPoked = true;
+        stage.jumpType = 0;
+        ball.setTrailColors({1, 1, 1, 0.6f}, {1, 1, 1, 0});
+        std::optional<StickHit> hit = castStick(stage, ball.transform().position(), kLandingReach, layerMask);
+        if (hit && hit->collider) strike(g, ball, *hit);
+        else g.setTrigger("retract");
+        land(g);
+        stage.report({BallEvent::Kind::Landing, hit && hit->collider ? hit->tag : "", g.getInteger("accuracy")});
+    }
+    ball.transform().setRotation(Quat::identity());
+}
+
+StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, const StickHit& hit) {
+    BallStage& stage = stageOf(g);
+    GameObject& struckObject = *hit.collider;
+    if (OnStop) OnStop(ball, struckObject);
+    if (!stage.lastPoke) scoreSurface(g, ball, hit);
+
+    Outcome outcome = Outcome::Normal;
+    if (hit.tag == "metal") outcome = Outcome::Metal;
+    else if (hit.tag == "death") outcome = Outcome::Death;
+    else if (hit.tag == "crate" || hit.tag == "treeBranch") outcome = Outcome::Crate;
+    if (stage.struck) stage.struck(hit); // crates break, logs split, boxes shake
+
+    Vec3 holeAt = ball.transform().position() + Vec3{0, 0, 1.8f};
+    if (hit.tag == "wheel") {
+        ball.transform().setParent(&struckObject.transform());
+        if (stage.hole) stage.hole(holeAt, struckObject);
+    } else if (outcome == Outcome::Normal && hit.tag != "GiftBox") {
+        Transform* parent = struckObject.transform().parent();
+        if (Transform* grand = parent ? parent->parent() : nullptr) ball.transform().setParent(grand);
+        if (stage.hole) stage.hole(holeAt, struckObject);
+    }
+    if (stage.human && hit.tag != "crate" && hit.tag != "metal" && hit.tag != "death") pokeHumanBody(ball);
+    if (stage.lastPoke) finalPoke(stage, hit);
+
+    Vec3 at = ball.transform().position();
+    switch (outcome) {
+    case Outcome::Metal:
+        stage.show(BallEffect::Metal, at + Vec3{0, 0, 0.95f});
+        ball.Bounce();
+        g.setTrigger("retract");
+        g.setTrigger("jump");
+        stage.play(BallSound::Metal);
+        return outcome;
+    case Outcome::Crate:
+        g.setTrigger("retract");
+        stage.play(BallSound::Crate);
+        if (stage.bonusScene) {
+            g.setBool("bonus", true);
+            return outcome;
+        }
+        g.setTrigger("jump");
+        break;
+    case Outcome::Death:
+        ball.Bounce();
+        stage.show(BallEffect::Metal, at + Vec3{0, 0, 0.95f});
+        if (ball.beak) ball.beak->setActive(false);
+        if (ball.shatteredBeak) ball.shatteredBeak->setActive(true);
+        g.setBool("dead", true);
+        stage.fail();
+        if (stage.camera)
+            if (auto* cam = stage.camera->getComponent<Animator>()) cam->setTrigger("dead");
+        g.setTrigger("jump");
+        stage.play(BallSound::Glass);
+        return outcome;
+    case Outcome::Normal: {
+        if (stage.tutorialState && stage.setTutorialState && stage.tutorialState() == 2) stage.setTutorialState(4);
+        stage.show(BallEffect::Hit, at + Vec3{0, 0, 1.8f});
+        bool free = !ball.transform().parent() || hit.tag == "wheel";
+        stage.lastPos = free ? at : Vec3{0, at.y, at.z};
+        if (free && stage.camera) stage.lastCameraPos = stage.camera->transform().position();
+        break;
+    }
+    }
+    scoreTiming(g, ball);
+    return outcome;
+}
+
+void StillBehaviour::scoreSurface(Animator& g, BallScript& ball, const StickHit& hit) {
+    BallStage& stage = stageOf(g);
+    std::optional<int> mult = spotMultiplier(hit.tag);
+    if (!mult) return;
+    int surfaceGrade = *mult == 10 ? 2 : (*mult == 3 ? 1 : 0);
+    if (stage.grade) stage.grade(false, surfaceGrade, stage.combo);
+    stage.jumpType = surfaceGrade + 1;
+    if (hit.tag == "perfect") {
+        g.setTrigger("greatFlash");
+        stage.show(BallEffect::Cube, ball.transform().position() + Vec3{0, 0, 1.8f});
+        ball.setTrailColors({1, 0.98f, 0, 0}, {1, 0.98f, 0, 0});
+        g.setInteger("accuracy", perfectSpotAccuracy(g.getInteger("accuracy")));
+        stage.play(BallSound::Bullseye);
+    }
+    int points = getPointsValue(stage.level, *mult);
+    if (stage.points) stage.points({hit.collider->transform().position(), points, false});
+    stage.score += points;
+}
+
+void StillBehaviour::finalPoke(BallStage& stage, const StickHit& hit) {
+    if (!stage.finalPoke) return;
+    if (stage.finalPoke(hit) > 0) stage.play(BallSound::ChancePoke);
+}
+
+void StillBehaviour::scoreTiming(Animator& g, BallScript& ball) {
+    BallStage& stage = stageOf(g);
+    int accuracy = g.getInteger("accuracy");
+    TimingScore t = bb::scoreTiming(stage.combo, accuracy);
+    stage.combo = t.combo;
+    if (t.pokeMultiplier && stage.points) { // timing points need the HUD that shows them
+        int points = getPokePointsValue(stage.level, *t.pokeMultiplier);
+        stage.points({ball.transform().position() + Vec3{2, 0, 1}, points, true});
+        stage.score += points;
+    }
+    if (accuracy >= 1 && stage.grade) stage.grade(true, accuracy, stage.combo);
+    stage.play(accuracy >= 2 ? BallSound::PerfectHit : BallSound::Hit);
+    ball.bouncing = false;
+}
+
+void StillBehaviour::land(Animator& g) {
+    setFlightSpeed(g, Vec3{});
+    g.setFloat("vel", 0);
+    stageOf(g).pulse(HapticImpact::Heavy);
+}
+
+void StillBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) { ballOf(g).transform().setRotation(Quat::identity()); }
+
+void StillBehaviour::OnStateExit(Animator& g, const AnimatorStateInfo&, int) {
+    BallScript& ball = ballOf(g);
+    stageOf(g).started = true;
+    g.setTrigger("doneFlash");
+    ball.transform().setParent(nullptr);
+    // Leaving means the stick has come out: the level's opening poke (made while the ball
+    // already rested here) must not freeze the first flight.
+    g.setBool("poke", false);
+}
+
+// ---------------------------------------------------------------- straightening
+
+void FlickBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
+    g.setTrigger("wobble");
+    g.resetTrigger("extend");
+}
+
+void FlickBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
+    BallScript& ball = ballOf(g);
+    float step = 2000 * g.engine().time().deltaTime;
+    Transform* joint = bone(ball, 3);
+    if (Transform* root = bone(ball, 0)) root->setLocalRotation(rotateTowards(root->localRotation(), kRootRest, step));
+    if (joint) joint->setLocalRotation(rotateTowards(joint->localRotation(), Quat::identity(), step));
+    if (!joint || angleBetween(joint->localRotation(), Quat::identity()) <= 1) {
+        g.setTrigger("retract");
+        g.setTrigger("jump");
+    }
+}
+
+void FlickBehaviour::OnStateExit(Animator& g, const AnimatorStateInfo&, int) {
+    BallScript& ball = ballOf(g);
+    if (Transform* joint = bone(ball, 3)) joint->setLocalRotation(Quat::identity());
+    if (Transform* root = bone(ball, 0)) root->setLocalRotation(kRootRest);
+}
+
+// ---------------------------------------------------------------- small states
+
+void WobbleBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
+    Transform* s = g.transform().find("Sphere");
+    sphere = s ? &s->gameObject() : nullptr;
+}
+
+void BloomBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
+    BallStage& stage = stageOf(g);
+    waterfall = nullptr;
+    balloons = nullptr;
+    if (!stage.meadow) return;
+    if (Transform* w = stage.meadow->transform().find("waterfall")) waterfall = &w->gameObject();
+    if (Transform* b = stage.meadow->transform().find("balloons")) balloons = &b->gameObject();
+    int gap = stage.decorLevelGap;
+    if (waterfall && 3 * gap <= stage.level && stage.level < 4 * gap) waterfall->setActive(true);
+}
+
+void BloomBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int) {
+    BallStage& stage = stageOf(g);
+    int gap = stage.decorLevelGap;
+    if (!balloons || balloons->activeSelf()) return;
+    if (2 * gap <= stage.level && stage.level < 3 * gap && state.normalizedTime >= 0.5f) balloons->setActive(true);
+}
+
+} // namespace bb

@@ -1,0 +1,47 @@
+#include "game/ball/eye_script.h"
+
+#include <algorithm>
+
+#include "engine/scene/transform.h"
+
+#include "game/ball/ball_stage.h"
+#include "engine/scene/scene.h"
+
+namespace bb {
+
+void EyeScript::Start() { routine_ = startRoutine(blink(false)); }
+
+void EyeScript::Bounce() {
+    stopRoutine(routine_);
+    routine_ = startRoutine(blink(true));
+}
+
+Routine EyeScript::blink(bool squint) {
+    BallStage& stage = scene().system<BallStage>();
+    if (squint) {
+        index_ = 2;
+        rest_ = 0.4f;
+    } else {
+        index_ = 0;
+        rest_ = stage.randomRange(0.1f, 5);
+    }
+    for (;;) {
+        co_await WaitForSeconds{rest_};
+        while (index_ < int(frames.size())) {
+            co_await WaitForSeconds{0.04f};
+            ++index_;
+        }
+        index_ = 0;
+        rest_ = stage.randomRange(0.1f, 5);
+    }
+}
+
+void EyeScript::LateUpdate() {
+    if (follow) transform().setPosition(follow->position());
+    if (frames.empty()) return;
+    float open = frames[size_t(shownFrame())];
+    for (Transform* eye : {leftEye.get(), rightEye.get()})
+        if (eye) eye->setLocalScale({1, std::max(open, 0.05f), 1});
+}
+
+} // namespace bb

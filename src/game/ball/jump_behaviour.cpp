@@ -1,0 +1,163 @@
+#include "game/ball/jump_behaviour.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/runtime/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "game/ball/ball_script.h"
+#include "game/ball/flight_rules.h"
+#include "game/services/quorbit.h"
+
+namespace bb {
+
+std::function<void(BallScript&)> JumpBehaviour::OnJump;
+
+void JumpBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
+    BallScript& ball = ballOf(g);
+    BallStage& stage = stageOf(g);
+    if (OnJump) OnJump(ball);
+    if (stage.levelStarted) stage.levelStarted();
+    ball.OnJumpStarted();
+    if (Animator* body = stage.human && ball.sphere ? ball.sphere->getComponent<Animator>() : nullptr) {
+        body->setTrigger("flicked");
+        body->setBool("poked", false);
+    }
+    if (stage.jumpType >= 3) {
+        speed.y += kPerfectBoost;
+        ball.playFire(true);
+    }
+    ball.AddTorque(jumpSpin(stage.jumpType, speed.y, stage.randomInt(0, 2) == 0));
+    stage.pulse(HapticImpact::Medium);
+    Quorbit::HideCrossPromo();
+    if (speed.y > 0.05f && stage.hasPoked) {
+        stage.play(BallSound::Boing, boingVolume(speed.y));
+        if (stage.jumpType >= 3) stage.play(BallSound::Woosh);
+    }
+    won = false;
+    failed_ = false;
+}
+
+void JumpBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
+    if (g.getBool("poke")) return;
+    BallScript& ball = ballOf(g);
+    BallStage& stage = stageOf(g);
+    Transform& t = ball.transform();
+    const float dt = g.engine().time().deltaTime;
+
+    if (stage.tutorialState && stage.tutorialState() == 2 && speed.y < 0.1f && stage.showTapHint) {
+        std::optional<StickHit> ahead = stage.castRay(t.position(), Vec3::forward(), kLandingReach, layerMask);
+        if (ahead && ahead->tag != "metal") stage.showTapHint();
+    }
+    crumbleBelow(stage, t.position().y);
+    if (!stage.blocks.empty() && stage.camera && !failed_ &&
+        t.position().y < stage.camera->transform().position().y - kFallOutDistance) {
+        failed_ = true;
+        stage.fail();
+    }
+    Vec3 p = t.position();
+    integrateFlight(p, speed, dt);
+    t.setPosition(p);
+    stage.curLevelScore = std::max(stage.curLevelScore, int(p.y));
+
+    floors(g, ball);
+    goalRules(g, ball);
+
+    if (speed.y < 20) ball.playFire(false);
+    g.setFloat("vel", speed.y);
+    if (ball.bouncing) {
+        Vec3 q = t.position();
+        q.x = centredX(q.x, dt);
+        t.setPosition(q);
+    }
+    if (auto* human = dynamic_cast<Human*>(&ball); human && stage.human && ball.sphere) {
+        Transform& body = ball.sphere->transform();
+        body.setLocalPosition(lerp(body.localPosition(), human->startPos, 0.2f));
+    }
+}
+
+void JumpBehaviour::crumbleBelow(BallStage& stage, float ballY) {
+    if (stage.nextBlock >= int(stage.blocks.size())) return;
+    Ref<GameObject>& block = stage.blocks[size_t(stage.nextBlock)];
+    if (block && !(ballY > block->transform().position().y + kCollapseDistance)) return;
+    if (block) stage.crumbleBlock(*block);
+    ++stage.nextBlock; // a block destroyed meanwhile is simply skipped
+}
+
+void JumpBehaviour::floors(Animator& g, BallScript& ball) {
+    BallStage& stage = stageOf(g);
+    Transform& t = ball.transform();
+    Vec3 p = t.position();
+    if (stage.curCheckpoint) {
+        Transform& cp = stage.curCheckpoint->transform();
+        bool levelG = stage.levelGCohort();
+        if (belowCheckpoint(p.y, cp.position().y, levelG) && (!levelG || p.x < 3)) {
+            speed = speed * -0.5f;
+            t.setPosition({p.x, checkpointRestY(cp.position().y, levelG), p.z});
+            if (levelG) ball.AttractTarget(cp, 0.1f);
+            return;
+        }
+        // A checkpoint that is not catching the ball leaves the glass above it breakable.
+    }
+    if (!shatterAbove(stage, t) && stage.homeFloor) stage.homeFloor(t, speed);
+}
+
+bool JumpBehaviour::shatterAbove(BallStage& stage, Transform& t) {
+    while (stage.nextDestructable < int(stage.destructables.size()) && !stage.destructables[size_t(stage.nextDestructable)])
+        ++stage.nextDestructable; // broken some other way meanwhile
+    if (stage.nextDestructable >= int(stage.destructables.size())) return false;
+    GameObject& d = *stage.destructables[size_t(stage.nextDestructable)];
+    Vec3 p = t.position();
+    float dy = d.transform().position().y;
+    if (!reachesDestructable(p.y, dy, stage.cohort == "LevelG1EdgyTower")) return false;
+    if (stage.jumpType <= 2) {
+        speed = speed * -0.8f;
+        t.setPosition({p.x, dy - 1.1f, p.z});
+    }
+    if (stage.shatter) stage.shatter(d);
+    stage.play(BallSound::Glass);
+    stage.pulse(HapticImpact::Medium);
+    ++stage.nextDestructable;
+    return true;
+}
+
+void JumpBehaviour::goalRules(Animator& g, BallScript& ball) {
+    BallStage& stage = stageOf(g);
+    if (!stage.goal) return;
+    float goalY = stage.goal->transform().position().y;
+    float y = ball.transform().position().y;
+    if (won) {
+        if (y <= goalY - 3) {
+            g.setTrigger("dropping");
+            g.setTrigger("ballDead");
+            if (ball.sphere) ball.sphere->setActive(false);
+            stage.complete();
+            stage.play(BallSound::Portal);
+        } else if (y <= goalY) {
+            g.setTrigger("dropping");
+            if (stage.finalPokeHint) stage.finalPokeHint(false);
+        }
+    }
+    if (y < goalY) return;
+    if (!won && !stage.chestLevel()) {
+        won = true;
+        stage.lastPoke = stage.cohort != "InfiniteLastPoke";
+        stage.passGoal();
+        if (stage.finalPokeHint) stage.finalPokeHint(true);
+    }
+    stage.curLevelScore = int(goalY + 0.8f);
+    if (stage.chestLevel()) {
+        g.setTrigger("win");
+        g.setBool("dead", true);
+        if (stage.chestReached) stage.chestReached(speed.y);
+    }
+}
+
+void JumpBehaviour::OnStateExit(Animator& g, const AnimatorStateInfo&, int) {
+    BallScript& ball = ballOf(g);
+    ball.OnJumpEnded();
+    ball.playFire(false);
+}
+
+} // namespace bb

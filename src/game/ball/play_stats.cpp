@@ -1,0 +1,88 @@
+#include "game/ball/play_stats.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include "engine/runtime/engine.h"
+#include "engine/scene/scene.h"
+#include "game/ball/ball_script.h"
+#include "game/ball/ball_stage.h"
+
+namespace bb {
+
+namespace {
+
+std::string quoted(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+} // namespace
+
+std::string toJson(const PlayReport& r) {
+    std::string out = "{\"frames\":" + std::to_string(r.frames) + ",\"landings\":{";
+    bool first = true;
+    for (const auto& [tag, n] : r.landings) {
+        out += (first ? "" : ",") + quoted(tag.empty() ? "none" : tag) + ":" + std::to_string(n);
+        first = false;
+    }
+    out += "},\"accuracy\":[";
+    for (size_t i = 0; i < r.accuracy.size(); ++i) out += (i ? "," : "") + std::to_string(r.accuracy[i]);
+    char height[32];
+    std::snprintf(height, sizeof height, "%.2f", r.maxHeight);
+    out += "],\"maxHeight\":" + std::string(height) + ",\"passedGoal\":" + (r.passedGoal ? "true" : "false") +
+           ",\"deaths\":" + std::to_string(r.deaths) + ",\"score\":" + std::to_string(r.score) +
+           ",\"level\":" + std::to_string(r.level) + "}";
+    return out;
+}
+
+void PlayStats::follow(Engine& engine) {
+    Scene* scene = engine.scenes().active();
+    if (!scene || watchedLoad_ == engine.scenes().loadCount()) return;
+    watchedLoad_ = engine.scenes().loadCount();
+    scene->system<BallStage>().observers.push_back([this](const BallEvent& e) {
+        switch (e.kind) {
+        case BallEvent::Kind::Landing:
+            ++report_.landings[e.tag];
+            ++report_.accuracy[size_t(std::clamp(e.accuracy, 0, 3))];
+            break;
+        case BallEvent::Kind::Failed: ++report_.deaths; break;
+        case BallEvent::Kind::GoalPassed: report_.passedGoal = true; break;
+        case BallEvent::Kind::Completed: break;
+        }
+    });
+}
+
+void PlayStats::afterFrame(Engine& engine) {
+    ++report_.frames;
+    follow(engine);
+    Scene* scene = engine.scenes().active();
+    if (!scene) return;
+    BallStage& stage = scene->system<BallStage>();
+    if (BallScript* ball = BallScript::ball.get()) report_.maxHeight = std::max(report_.maxHeight, ball->transform().position().y);
+    report_.score = stage.score;
+    report_.level = stage.level;
+}
+
+bool PlayStats::save(const std::string& path, std::string& error) const {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out) out << toJson(report_) << "\n";
+    if (!out) {
+        error = "could not write the report to " + path;
+        return false;
+    }
+    return true;
+}
+
+} // namespace bb

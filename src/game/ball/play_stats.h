@@ -1,0 +1,43 @@
+#pragma once
+// What a run of the game did, counted from the ball's events: the summary an autoplay or a
+// replay writes with --report.
+#include <array>
+#include <map>
+#include <string>
+
+namespace bb {
+
+class Engine;
+
+struct PlayReport {
+    int frames = 0;
+    std::map<std::string, int> landings; ///< by struck tag ("" is written as "none")
+    std::array<int, 4> accuracy{};       ///< landings by timing grade 0 to 3
+    float maxHeight = 0;
+    bool passedGoal = false;
+    int deaths = 0; ///< failed attempts: death blocks and falls
+    int score = 0;
+    int level = 0;
+};
+
+/// The report as one JSON object.
+std::string toJson(const PlayReport& r);
+
+/// Counts through observers on the scene's BallStage, so it must outlive the run's scenes.
+class PlayStats {
+public:
+    /// Call once before the first frame.
+    void begin(Engine& engine) { follow(engine); }
+    /// Call once after every frame: follows scene reloads and the ball's height.
+    void afterFrame(Engine& engine);
+    const PlayReport& report() const { return report_; }
+    /// Writes the JSON report; false and a message when it cannot.
+    bool save(const std::string& path, std::string& error) const;
+
+private:
+    void follow(Engine& engine);
+    PlayReport report_;
+    int watchedLoad_ = -1;
+};
+
+} // namespace bb

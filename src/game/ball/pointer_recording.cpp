@@ -1,0 +1,97 @@
+#include "game/ball/pointer_recording.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace bb {
+
+namespace {
+
+const char* typeName(PointerEvent::Type t) {
+    switch (t) {
+    case PointerEvent::Type::Down: return "down";
+    case PointerEvent::Type::Move: return "move";
+    case PointerEvent::Type::Up: return "up";
+    }
+    return "move";
+}
+
+std::optional<PointerEvent::Type> typeOf(std::string_view s) {
+    if (s == "down") return PointerEvent::Type::Down;
+    if (s == "move") return PointerEvent::Type::Move;
+    if (s == "up") return PointerEvent::Type::Up;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string formatPointerRecording(const std::vector<ScriptedPointer>& events) {
+    std::string out = "# beakball pointer recording: frame type x y\n";
+    char line[96];
+    for (const ScriptedPointer& e : events) {
+        std::snprintf(line, sizeof line, "%d %s %.3f %.3f\n", e.frame, typeName(e.event.type), e.event.position.x,
+                      e.event.position.y);
+        out += line;
+    }
+    return out;
+}
+
+std::optional<std::vector<ScriptedPointer>> parsePointerRecording(std::string_view text, std::string& error) {
+    std::vector<ScriptedPointer> out;
+    std::istringstream in{std::string(text)};
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line[0] == '#' || line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        std::istringstream fields(line);
+        long long frame = -1;
+        std::string type;
+        float x = NAN, y = NAN;
+        std::string rest;
+        fields >> frame >> type >> x >> y;
+        bool ok = !fields.fail() && !(fields >> rest) && frame >= 0 && frame <= 1'000'000'000 && std::isfinite(x) &&
+                  std::isfinite(y);
+        std::optional<PointerEvent::Type> t = typeOf(type);
+        if (!ok || !t) {
+            error = "line " + std::to_string(number) + ": expected \"<frame> down|move|up <x> <y>\", got \"" + line + "\"";
+            return std::nullopt;
+        }
+        out.push_back({int(frame), {*t, {x, y}}});
+    }
+    return out;
+}
+
+void PointerRecorder::attach(Input& input) {
+    input.setRecorder([this](int frame, const PointerEvent& e) { events_.push_back({frame, e}); });
+}
+
+bool PointerRecorder::save(const std::string& path, std::string& error) const {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out) out << formatPointerRecording(events_);
+    if (!out) {
+        error = "could not write the recording to " + path;
+        return false;
+    }
+    return true;
+}
+
+bool replayPointerRecording(Input& input, const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "could not read the recording " + path;
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::optional<std::vector<ScriptedPointer>> events = parsePointerRecording(text.str(), error);
+    if (!events) {
+        error = path + ": " + error;
+        return false;
+    }
+    input.setScript(std::move(*events));
+    return true;
+}
+
+} // namespace bb

@@ -1,0 +1,133 @@
+#include "game/camera/camera_states.h"
+
+#include "engine/math/mathf.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "game/ball/ball_script.h"
+#include "game/ball/ball_stage.h"
+#include "game/ball/ball_states.h"
+
+namespace bb {
+
+bool FollowBall::stop = false;
+
+namespace {
+
+BallStage& stage(Animator& g) { return g.scene().system<BallStage>(); }
+
+FollowInput followInput(Animator& g, const BallScript& ball) {
+    BallStage& s = stage(g);
+    FollowInput in;
+    in.camera = g.transform().position();
+    in.ball = ball.transform().position();
+    if (s.goal) in.goalY = s.goal->transform().position().y;
+    in.hasBlocks = !s.blocks.empty();
+    in.level = s.level;
+    in.dt = g.engine().time().deltaTime;
+    return in;
+}
+
+} // namespace
+
+void FollowBall::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
+    BallStage& s = stage(g);
+    stop = false;
+    follow = FollowState{};
+    follow.minY = s.underwater ? s.underwaterDeathY + 3.5f : 4;
+    BallScript* ball = BallScript::ball.get();
+    follow.zdiff = ball ? ball->transform().position().z - g.transform().position().z : 0;
+    if (s.homeTowerScene) follow.zdiff -= 6;
+    if (s.straightCamera) {
+        follow.xdiff = 0;
+        g.transform().setEulerAngles({5, 0, 0});
+    }
+    if (ball) g.transform().setPosition(followEntryPosition(follow, followInput(g, *ball)));
+}
+
+void FollowBall::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
+    BallScript* ball = BallScript::ball.get();
+    if (stop || !ball) return;
+    if (std::optional<Vec3> p = followStep(follow, followInput(g, *ball))) g.transform().setPosition(*p);
+}
+
+void FocusChest::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
+    curRot = stage(g).straightCamera ? Vec3{5, 0, 0} : Vec3{5, -13.5f, 0};
+    targetRot = {13.5f, -33.25f, 0};
+    rotVel = posVel = Vec3{};
+    if (BallScript* ball = BallScript::ball.get()) targetPos = ball->transform().position() + Vec3{5.5f, 5, -8};
+}
+
+void FocusChest::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
+    if (stage(g).level % 2 == 0) return;
+    float dt = g.engine().time().deltaTime;
+    curRot = smoothDamp(curRot, targetRot, rotVel, 0.5f, dt);
+    g.transform().setPosition(smoothDamp(g.transform().position(), targetPos, posVel, 0.5f, dt));
+    g.transform().setEulerAngles(curRot);
+}
+
+void CameraFX::Update() {
+    Camera* camera = gameObject().getComponent<Camera>();
+    if (!camera) return;
+    float& fieldOfView = camera->fieldOfView;
+    BallStage& s = scene().system<BallStage>();
+    float dt = engine().time().deltaTime;
+    float bend = 0;
+    if (BallScript* ball = BallScript::ball.get())
+        if (auto* graph = ball->gameObject().getComponent<Animator>(); graph && graph->getCurrentStateInfo(0).isName("extended"))
+            if (auto* ext = graph->getBehaviour<ExtendedBehaviour>()) bend = ext->targetAngle;
+    float y = transform().position().y;
+    if (s.annoyingRingsLevel && y > 12 && y < 40) fieldOfView = smoothDamp(fieldOfView, 90, fovVel, 0.5f, dt);
+    else if (bend < -30 || fieldOfView > 60) fieldOfView = smoothDamp(fieldOfView, fovTarget(bend, s.jumpType), fovVel, 0.5f, dt);
+    if (s.bigLevel) fieldOfView = 90;
+    if (underwaterClip) underwaterClip->setActive(y < s.groundY);
+}
+
+bool TorusFollowBall::follow(Animator& g) {
+    BallScript* ball = BallScript::ball.get();
+    if (!ball) return false;
+    Vec3 p = g.transform().position();
+    Vec3 b = ball->transform().position();
+    g.transform().setPosition({b.x, p.y, p.z});
+    if (b.y <= p.y) return false;
+    g.setTrigger("win");
+    return true;
+}
+
+void TorusFollowBall::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) { follow(g); }
+
+void CheckpointTorusFollowBall::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
+    if (!follow(g)) return;
+    if (auto* ballGraph = BallScript::ball->gameObject().getComponent<Animator>()) ballGraph->setTrigger("jumpPath");
+}
+
+std::shared_ptr<const AnimatorController> cameraController() {
+    static const std::shared_ptr<const AnimatorController> c = [] {
+        auto m = std::make_shared<AnimatorController>("camera");
+        m->addTrigger("dead");
+        m->addTrigger("chest");
+        AnimatorLayer& l = m->addLayer("camera");
+        AnimatorState& follow = l.addState("follow").addBehaviour<FollowBall>();
+        AnimatorState& chest = l.addState("focusChest").addBehaviour<FocusChest>();
+        AnimatorState& dead = l.addState("dead"); // the camera stays where the ball died
+        l.addTransition(follow, dead).whenTrigger("dead");
+        l.addTransition(follow, chest).whenTrigger("chest");
+        return m;
+    }();
+    return c;
+}
+
+std::shared_ptr<const AnimatorController> ringController(bool checkpoint) {
+    auto m = std::make_shared<AnimatorController>(checkpoint ? "checkpointRing" : "ring");
+    m->addTrigger("win");
+    AnimatorLayer& l = m->addLayer("ring");
+    AnimatorState& follow = l.addState("follow");
+    if (checkpoint) follow.addBehaviour<CheckpointTorusFollowBall>();
+    else follow.addBehaviour<TorusFollowBall>();
+    AnimatorState& won = l.addState("won");
+    l.addTransition(follow, won).whenTrigger("win");
+    return m;
+}
+
+} // namespace bb
