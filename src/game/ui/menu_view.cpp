@@ -1,0 +1,104 @@
+#include "game/ui/menu_view.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/game_data.h"
+#include "game/services/quorbit.h"
+#include "game/ui/game_view.h"
+#include "game/ui/ui_kit.h"
+
+namespace bb {
+
+using namespace ui_kit;
+
+Ref<MenuView> MenuView::instance;
+
+void MenuView::Awake() {
+    instance = this;
+    ViewScript::Awake();
+}
+
+void MenuView::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+    ViewScript::OnDestroy();
+}
+
+void MenuView::Start() {
+    xPromoHidden = false;
+    Show();
+}
+
+void MenuView::hidePromo() {
+    Quorbit::HideCrossPromo();
+    xPromoHidden = true;
+    if (logo) logo->setActive(true);
+}
+
+void MenuView::Show() {
+    GameView* hud = GameView::instance.get();
+    if (GameData::data.attempt % 2 == 1 && hud && !(hud->bossTxt && hud->bossTxt->activeSelf())) {
+        Ref<MenuView> self = this;
+        Quorbit::ShowCrossPromo([self] {
+            MenuView* m = self.get();
+            if (!m) return;
+            if (m->logo) m->logo->setActive(false);
+            if (!m->active) m->hidePromo();
+        });
+    } else {
+        hidePromo();
+    }
+    // The logo belongs to the first level of every ten.
+    if (GameData::data.level % 10 != 0 && logo) logo->setActive(false);
+    ViewScript::Show();
+}
+
+void MenuView::HideForJump() {
+    Hide();
+    Quorbit::HideCrossPromo();
+    xPromoHidden = true;
+}
+
+namespace {
+
+// The game's mark: the title over a ball with a beak.
+GameObject& buildLogo(Scene& s, Transform& parent) {
+    GameObject& logo = box(s, "logo", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 420}, {900, 420}});
+    GameObject& ball = box(s, "ball", logo.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 70}, {190, 190}});
+    GameObject& ballShadow = box(s, "shadow", ball.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {200, 200}});
+    shape(ballShadow, kShade, 2).feather = 14;
+    GameObject& body = fill(s, "body", ball.transform());
+    Image& b = shape(body, kGold, 2);
+    b.outlineWidth = 10;
+    b.outlineColor = Color::white();
+    GameObject& beak = box(s, "beak", ball.transform(), {{1, 0.5f}, {0.5f, 0.5f}, {-6, -6}, {62, 62}});
+    shape(beak, kOrange, 1, 10);
+    beak.transform().setLocalEulerAngles({0, 0, 45});
+    GameObject& eye = box(s, "eye", ball.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30}, {44, 44}});
+    shape(eye, Color::white(), 2);
+    GameObject& pupil = box(s, "pupil", eye.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {6, 0}, {22, 22}});
+    shape(pupil, kInk, 2);
+    GameObject& title = box(s, "title", logo.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {900, 170}});
+    Text& t = label(title, "BEAKBALL", 150);
+    t.outlineWidth = 12;
+    t.outlineColor = Color(0.12f, 0.1f, 0.3f, 0.9f);
+    t.shadowOffset = {0, -14};
+    return logo;
+}
+
+} // namespace
+
+MenuView& buildMenuView(Scene& s, Transform& canvas) {
+    GameObject& root = fill(s, "MenuView", canvas);
+    MenuView& view = root.addComponent<MenuView>();
+    view.fade = &root.addComponent<CanvasGroup>();
+    GameObject& container = fill(s, "container", root.transform());
+    view.container = &container;
+    view.logo = &buildLogo(s, container.transform());
+    return view;
+}
+
+} // namespace bb
