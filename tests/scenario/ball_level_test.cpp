@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "game/ball/hit_effects.h"
 #include "game/ball/jump_behaviour.h"
+#include "game/core/game_behaviour.h"
 
 using namespace bb;
 using namespace bb::test;
@@ -172,4 +173,18 @@ TEST_F(BallLevel, StickLeavesAHoleInTheBlockItStruck) {
     ASSERT_EQ(target.transform().childCount(), 1);
     Transform& hole = *target.transform().child(0);
     EXPECT_TRUE(nearlyEqual(hole.position(), w.ballPos() + Vec3{0, 0, 1.8f}, 1e-3f));
+}
+
+TEST_F(BallLevel, TheControllersLevelIsWhatTheBallPlays) {
+    GameBehaviour& gb = w.engine.scene().createObject("GameBehaviour").addComponent<GameBehaviour>();
+    gb.cohort = "LevelG1EdgyTower";
+    gb.goal = &marker(40);
+    gb.blocks.emplace_back(&marker(0));
+    w.frames(1);
+    EXPECT_EQ(w.stage->goal.get(), gb.goal.get());
+    EXPECT_EQ(w.stage->blocks.size(), 1u);
+    EXPECT_TRUE(w.stage->levelGCohort());
+    gb.curCheckpoint = &marker(12); // reached during play
+    w.frames(1);
+    EXPECT_EQ(w.stage->curCheckpoint.get(), gb.curCheckpoint.get());
 }

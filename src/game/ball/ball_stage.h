@@ -50,6 +50,9 @@ public:
     static constexpr int kOrder = SystemOrder::Animation - 1;
     explicit BallStage(Scene& s) : scene(s) {}
     Scene& scene;
+    /// Takes the level's lists, goal, checkpoint and traits from the scene's controller, when
+    /// there is one, before every frame's updates (checkpoints change during play).
+    void earlyUpdate() override;
     Random ownRandom{1234};
 
     // ---- the level (the controller's fields)

@@ -11,6 +11,7 @@
 #include "game/ball/ball_script.h"
 #include "game/ball/jump_behaviour.h"
 #include "game/core/scoring.h"
+#include "game/objects/crate_behaviour.h"
 
 namespace bb {
 
@@ -32,6 +33,11 @@ std::optional<StickHit> castStick(BallStage& stage, Vec3 from, float reach, int 
 }
 
 const Quat kRootRest = Quat::euler(-180, 0, 0);
+
+void breakCrate(GameObject& struck) {
+    Transform* parent = struck.transform().parent();
+    if (auto* crate = parent ? parent->gameObject().getComponent<CrateBehaviour>() : nullptr) crate->destruct();
+}
 
 /// The human rigs have their own machine on the body: it poses the arms for a poke.
 void pokeHumanBody(BallScript& ball) {
@@ -214,7 +220,8 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
     if (hit.tag == "metal") outcome = Outcome::Metal;
     else if (hit.tag == "death") outcome = Outcome::Death;
     else if (hit.tag == "crate" || hit.tag == "treeBranch") outcome = Outcome::Crate;
-    if (stage.struck) stage.struck(hit); // crates break, logs split, boxes shake
+    if (hit.tag == "crate") breakCrate(struckObject);
+    if (stage.struck) stage.struck(hit); // logs split, bonus crates tumble, boxes shake
 
     Vec3 holeAt = ball.transform().position() + Vec3{0, 0, 1.8f};
     if (hit.tag == "wheel") {
