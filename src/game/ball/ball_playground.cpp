@@ -1,6 +1,7 @@
 #include "game/ball/ball_playground.h"
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -14,6 +15,7 @@
 #include "game/ball/ball_physics.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_setup.h"
+#include "game/ball/ball_sounds.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
 #include "game/ball/hit_effects.h"
@@ -79,6 +81,7 @@ void build(Scene& s) {
     cam.addComponent<Camera>();
     stage.camera = &cam;
     installHitEffects(s, stage);
+    installBallSounds(stage, s.createObject("sounds").addComponent<AudioSource>());
     stage.levelFailed = [&s] { restartSoon(s); };
     stage.levelCompleted = [&s] { restartSoon(s); };
     stage.finalPoke = [](const StickHit&) { return 0; };
