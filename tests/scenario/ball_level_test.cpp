@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ball_world.h"
+#include "game/core/game_data.h"
 #include "engine/render/particle_system.h"
 #include "game/ball/hit_effects.h"
 #include "game/ball/jump_behaviour.h"
@@ -41,11 +42,11 @@ TEST_F(BallLevel, FinalPokeLocksTheStickThenTheBallDropsOutOfTheLevel) {
     EXPECT_TRUE(w.stage->lastPoke);
     EXPECT_EQ(goalPasses, 1);
     w.plate(w.ballPos().y, 3, "perfect");
-    int scoreBefore = w.stage->score;
+    int scoreBefore = GameData::data.score;
     w.tap();
     ASSERT_TRUE(w.until([&] { return w.stuck(); }, 10));
     EXPECT_EQ(finalPokes, 1);
-    EXPECT_EQ(w.stage->score, scoreBefore + 10) << "no surface points on the final poke; the timing still counts";
+    EXPECT_EQ(GameData::data.score, scoreBefore + 10) << "no surface points on the final poke; the timing still counts";
     // Dragging is ignored while locked; after 1.7 s the ball drops.
     w.pointer(PointerEvent::Type::Down, {540, 1200});
     w.frames(2);
@@ -65,7 +66,7 @@ TEST_F(BallLevel, FinalPokeLocksTheStickThenTheBallDropsOutOfTheLevel) {
 }
 
 TEST_F(BallLevel, ChestLevelsLeaveFlightForTheChestAtTheGoal) {
-    w.stage->level = 9;
+    GameData::data.level = 9;
     float chestSpeed = -1;
     w.stage->chestReached = [&](float v) { chestSpeed = v; };
     w.column(60);

@@ -5,6 +5,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_behaviour.h"
+#include "game/core/game_data.h"
 
 namespace bb {
 
@@ -14,6 +15,8 @@ Random& generator(const BallStage& s, Random& own) {
     return r ? *r : own;
 }
 } // namespace
+
+bool BallStage::chestLevel() const { return GameData::data.level % decorLevelGap == decorLevelGap - 1; }
 
 int BallStage::randomInt(int min, int max) { return generator(*this, ownRandom).range(min, max); }
 float BallStage::randomRange(float min, float max) { return generator(*this, ownRandom).range(min, max); }

@@ -55,10 +55,9 @@ public:
     void earlyUpdate() override;
     Random ownRandom{1234};
 
-    // ---- the level (the controller's fields)
-    int level = 0;
+    // ---- the level (the controller's fields); the level number, skin, score, combo and
+    // second-chance spot are the persistent record's (GameData::data)
     std::string cohort;
-    int skinID = 0;
     bool human = false;
     bool started = false, hasPoked = false, lastPoke = false;
     int jumpType = 0;
@@ -71,10 +70,6 @@ public:
     bool homeTowerScene = false; ///< the "LV10" scene
     bool straightCamera = false, underwater = false, annoyingRingsLevel = false, bigLevel = false;
     float underwaterDeathY = -5;
-
-    // ---- the persistent record's fields the ball changes
-    int score = 0, combo = 0, curLevelScore = 0;
-    Vec3 lastPos, lastCameraPos;
 
     // ---- the world
     /// Nearest hit along `direction` within `maxDistance` on the layers of `layerMask`; the
@@ -143,7 +138,7 @@ public:
         report({BallEvent::Kind::GoalPassed});
     }
     bool levelGCohort() const { return cohort.rfind("LevelG", 0) == 0; }
-    bool chestLevel() const { return level % decorLevelGap == decorLevelGap - 1; }
+    bool chestLevel() const;
     void play(BallSound s, float volume = 1) const {
         if (sound) sound(s, volume);
     }

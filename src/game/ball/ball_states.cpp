@@ -1,4 +1,5 @@
 #include "game/ball/ball_states.h"
+#include "game/core/game_data.h"
 
 #include <cmath>
 
@@ -71,8 +72,8 @@ void ExtendedBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int)
     startMousePos = Vec3{};
     targetAngle = 0;
     locked = false;
-    skinned = stage.skinID > 0;
-    disco = stage.skinID == 29;
+    skinned = GameData::data.skinID > 0;
+    disco = GameData::data.skinID == 29;
 
     hit = castStick(stage, ball.transform().position(), kStickReach, kDefaultRaycastLayers);
     if (hit) {
@@ -88,7 +89,7 @@ void ExtendedBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int)
         if (hit->tag == "GiftBox" && stage.stuck) stage.stuck(*hit);
     } else {
         bad = true;
-        stage.combo = 0;
+        GameData::data.combo = 0;
     }
 
     float v = g.getFloat("vel");
@@ -175,7 +176,7 @@ void ExtendedBehaviour::poseBody(Animator& g, BallScript& ball) {
         if (std::optional<float> a = humanFloorAngle(floorQuery(stage, ball, targetAngle)))
             if (Transform* root = bone(ball, 0)) root->setLocalRotation(Quat::euler(*a, 0, 0));
         auto* human = dynamic_cast<Human*>(&ball);
-        bool flipped = (stage.level + 1) % 5 == 0 && (stage.level + 1) % 10 != 0;
+        bool flipped = (GameData::data.level + 1) % 5 == 0 && (GameData::data.level + 1) % 10 != 0;
         if (human && !flipped) {
             if (human->rightShoulder) human->rightShoulder->transform().setLocalRotation(Quat::euler(0, -0.4f * targetAngle, 0));
             if (Transform* anchor = bone(ball, 10); anchor && human->body) {
@@ -269,8 +270,8 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
         if (stage.tutorialState && stage.setTutorialState && stage.tutorialState() == 2) stage.setTutorialState(4);
         stage.show(BallEffect::Hit, at + Vec3{0, 0, 1.8f});
         bool free = !ball.transform().parent() || hit.tag == "wheel";
-        stage.lastPos = free ? at : Vec3{0, at.y, at.z};
-        if (free && stage.camera) stage.lastCameraPos = stage.camera->transform().position();
+        GameData::data.lastPos = free ? at : Vec3{0, at.y, at.z};
+        if (free && stage.camera) GameData::data.lastCameraPos = stage.camera->transform().position();
         break;
     }
     }
@@ -283,7 +284,7 @@ void StillBehaviour::scoreSurface(Animator& g, BallScript& ball, const StickHit&
     std::optional<int> mult = spotMultiplier(hit.tag);
     if (!mult) return;
     int surfaceGrade = *mult == 10 ? 2 : (*mult == 3 ? 1 : 0);
-    if (stage.grade) stage.grade(false, surfaceGrade, stage.combo);
+    if (stage.grade) stage.grade(false, surfaceGrade, GameData::data.combo);
     stage.jumpType = surfaceGrade + 1;
     if (hit.tag == "perfect") {
         g.setTrigger("greatFlash");
@@ -292,9 +293,9 @@ void StillBehaviour::scoreSurface(Animator& g, BallScript& ball, const StickHit&
         g.setInteger("accuracy", perfectSpotAccuracy(g.getInteger("accuracy")));
         stage.play(BallSound::Bullseye);
     }
-    int points = getPointsValue(stage.level, *mult);
+    int points = getPointsValue(GameData::data.level, *mult);
     if (stage.points) stage.points({hit.collider->transform().position(), points, false});
-    stage.score += points;
+    GameData::data.score += points;
 }
 
 void StillBehaviour::finalPoke(BallStage& stage, const StickHit& hit) {
@@ -305,14 +306,14 @@ void StillBehaviour::finalPoke(BallStage& stage, const StickHit& hit) {
 void StillBehaviour::scoreTiming(Animator& g, BallScript& ball) {
     BallStage& stage = stageOf(g);
     int accuracy = g.getInteger("accuracy");
-    TimingScore t = bb::scoreTiming(stage.combo, accuracy);
-    stage.combo = t.combo;
+    TimingScore t = bb::scoreTiming(GameData::data.combo, accuracy);
+    GameData::data.combo = t.combo;
     if (t.pokeMultiplier && stage.points) { // timing points need the HUD that shows them
-        int points = getPokePointsValue(stage.level, *t.pokeMultiplier);
+        int points = getPokePointsValue(GameData::data.level, *t.pokeMultiplier);
         stage.points({ball.transform().position() + Vec3{2, 0, 1}, points, true});
-        stage.score += points;
+        GameData::data.score += points;
     }
-    if (accuracy >= 1 && stage.grade) stage.grade(true, accuracy, stage.combo);
+    if (accuracy >= 1 && stage.grade) stage.grade(true, accuracy, GameData::data.combo);
     stage.play(accuracy >= 2 ? BallSound::PerfectHit : BallSound::Hit);
     ball.bouncing = false;
 }
@@ -375,14 +376,14 @@ void BloomBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     if (Transform* w = stage.meadow->transform().find("waterfall")) waterfall = &w->gameObject();
     if (Transform* b = stage.meadow->transform().find("balloons")) balloons = &b->gameObject();
     int gap = stage.decorLevelGap;
-    if (waterfall && 3 * gap <= stage.level && stage.level < 4 * gap) waterfall->setActive(true);
+    if (waterfall && 3 * gap <= GameData::data.level && GameData::data.level < 4 * gap) waterfall->setActive(true);
 }
 
 void BloomBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int) {
     BallStage& stage = stageOf(g);
     int gap = stage.decorLevelGap;
     if (!balloons || balloons->activeSelf()) return;
-    if (2 * gap <= stage.level && stage.level < 3 * gap && state.normalizedTime >= 0.5f) balloons->setActive(true);
+    if (2 * gap <= GameData::data.level && GameData::data.level < 3 * gap && state.normalizedTime >= 0.5f) balloons->setActive(true);
 }
 
 } // namespace bb

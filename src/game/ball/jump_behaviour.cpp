@@ -1,4 +1,5 @@
 #include "game/ball/jump_behaviour.h"
+#include "game/core/game_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,7 @@ void JumpBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
     Vec3 p = t.position();
     integrateFlight(p, speed, dt);
     t.setPosition(p);
-    stage.curLevelScore = std::max(stage.curLevelScore, int(p.y));
+    GameData::data.curLevelScore = std::max(GameData::data.curLevelScore, int(p.y));
 
     floors(g, ball);
     goalRules(g, ball);
@@ -146,7 +147,7 @@ void JumpBehaviour::goalRules(Animator& g, BallScript& ball) {
         stage.passGoal();
         if (stage.finalPokeHint) stage.finalPokeHint(true);
     }
-    stage.curLevelScore = int(goalY + 0.8f);
+    GameData::data.curLevelScore = int(goalY + 0.8f);
     if (stage.chestLevel()) {
         g.setTrigger("win");
         g.setBool("dead", true);
