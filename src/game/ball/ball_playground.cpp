@@ -2,7 +2,6 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -12,6 +11,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ball/ball_physics.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_setup.h"
@@ -20,6 +21,7 @@
 #include "game/ball/ball_template.h"
 #include "game/ball/hit_effects.h"
 #include "game/camera/camera_states.h"
+#include "game/core/hit_feedback.h"
 
 namespace bb {
 
@@ -78,14 +80,14 @@ void build(Scene& s) {
     GameObject& cam = s.createObject("Main Camera");
     cam.transform().setPosition({4, 4.6f, -15.7f});
     cam.transform().setEulerAngles({5, -13.5f, 0});
-    cam.addComponent<Camera>();
+    Camera& lens = cam.addComponent<Camera>();
     stage.camera = &cam;
     installHitEffects(s, stage);
     installBallSounds(stage, s.createObject("sounds").addComponent<AudioSource>());
     stage.levelFailed = [&s] { restartSoon(s); };
     stage.levelCompleted = [&s] { restartSoon(s); };
     stage.finalPoke = [](const StickHit&) { return 0; };
-    stage.points = [](const ScoreFeedback& f) { logInfo((f.timing ? "timing +" : "+") + std::to_string(f.points)); };
+    HitFeedback::install(s, stage, createCanvas(s), lens);
 
     BallSetup setup;
     setup.theme.ballColor = Color::hex(0x3fb7ff);
