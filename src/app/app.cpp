@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/dump_level_command.h"
 #include "app/commands/save_command.h"
 #include "app/commands/tool_command.h"
 #include "app/desktop_runner.h"
@@ -39,8 +38,6 @@ int runGame(Options options) {
 int runApp(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "save") return runSaveCommand({args.begin() + 1, args.end()});
-    if (args.size() >= 2 && args[0] == "tool" && args[1] == "dump-level")
-        return runDumpLevelCommand({args.begin() + 2, args.end()});
     if (!args.empty() && args[0] == "tool") return runToolCommand({args.begin() + 1, args.end()});
     ParseResult parsed = parseOptions(args);
     if (!parsed.error.empty()) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "app/commands/dump_level_command.h"
 #include "game/core/game_data_xml.h"
 #include "game/core/xml_number_text.h"
 #include "game/economy/coin_number_handler.h"
@@ -110,6 +111,10 @@ int rewardTier(Words words, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+int dumpLevel(Words words, std::ostream& out, std::ostream& err) {
+    return runDumpLevelCommand(std::vector<std::string>(words.begin(), words.end()), out, err);
+}
+
 struct ToolSubcommand {
     const char* name;
     const char* usage;
@@ -122,6 +127,7 @@ constexpr ToolSubcommand kTools[] = {
     {"coin-amount", "coin-amount --level L VALUE ...  level-scaled amount and its text", coinAmount},
     {"gift-price", "gift-price K ...                 price of gift box K and its text", giftPrice},
     {"reward-tier", "reward-tier --level L            reward tier and the worth of one coin", rewardTier},
+    {"dump-level", "dump-level N [--cohort NAME]     the objects level N places, as JSON lines", dumpLevel},
 };
 
 void printUsage(std::ostream& err) {

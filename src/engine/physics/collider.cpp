@@ -22,7 +22,7 @@ Bounds worldBox(const Transform& t, Vec3 center, Vec3 half) {
     Vec3 e;
     for (int axis = 0; axis < 3; ++axis)
         for (int col = 0; col < 3; ++col) e[axis] += std::fabs(m.m[col][axis]) * half[col];
-    return {c, e};
+    return Bounds::fromCenterExtents(c, e);
 }
 
 } // namespace
@@ -81,7 +81,7 @@ float SphereCollider::worldRadius() const { return std::fabs(radius_) * maxAbs(t
 
 Bounds SphereCollider::bounds() const {
     float r = worldRadius();
-    return {transform().transformPoint(center_), {r, r, r}};
+    return Bounds::fromCenterExtents(transform().transformPoint(center_), {r, r, r});
 }
 
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/physics/bounds.h"
+#include "engine/math/bounds.h"
 #include "engine/scene/component.h"
 
 namespace bb {

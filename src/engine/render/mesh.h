@@ -6,17 +6,12 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/bounds.h"
 #include "engine/math/vec.h"
 
 namespace bb {
 
 /// Axis-aligned box.
-struct Bounds {
-    Vec3 min{}, max{};
-    Vec3 center() const { return (min + max) * 0.5f; }
-    Vec3 extents() const { return (max - min) * 0.5f; }
-};
-
 /// A range of the index list drawn with one material.
 struct SubMesh {
     uint32_t firstIndex = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // How the level templates look: low-poly, flat-shaded meshes and one shared material per kind,
-// so that repeated pieces draw together. Kept apart from the colliders' code, because the
-// renderer's and the physics' headers both name a `Bounds`.
+// so that repeated pieces draw together.
+
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -21,16 +21,16 @@ TEST_F(Colliders, BoundsFollowPoseAndScale) {
     go.transform().setLocalRotation(Quat::euler(0, 90, 0));
     auto& box = go.addComponent<BoxCollider>(Vec3{1, 2, 4}, Vec3{0, 0.5f, 0});
     Bounds b = box.bounds();
-    EXPECT_TRUE(nearlyEqual(b.center, {2, 11, 0}, 1e-4f));
-    EXPECT_TRUE(nearlyEqual(b.extents, {4, 2, 1}, 1e-4f)) << "a quarter turn swaps x and z";
-    EXPECT_NEAR(b.min().y, 9.0f, 1e-4f);
+    EXPECT_TRUE(nearlyEqual(b.center(), {2, 11, 0}, 1e-4f));
+    EXPECT_TRUE(nearlyEqual(b.extents(), {4, 2, 1}, 1e-4f)) << "a quarter turn swaps x and z";
+    EXPECT_NEAR(b.min.y, 9.0f, 1e-4f);
 
     auto& sphere = object("sphere", {0, 0, 0}).addComponent<SphereCollider>(0.5f);
     sphere.transform().setLocalScale({1, 3, 2});
-    EXPECT_TRUE(nearlyEqual(sphere.bounds().extents, {1.5f, 1.5f, 1.5f})) << "the largest axis scales a sphere";
+    EXPECT_TRUE(nearlyEqual(sphere.bounds().extents(), {1.5f, 1.5f, 1.5f})) << "the largest axis scales a sphere";
 
     auto& capsule = object("capsule", {0, 0, 0}).addComponent<CapsuleCollider>(0.5f, 3.0f, CapsuleCollider::Axis::Z);
-    EXPECT_TRUE(nearlyEqual(capsule.bounds().extents, {0.5f, 0.5f, 1.5f}));
+    EXPECT_TRUE(nearlyEqual(capsule.bounds().extents(), {0.5f, 0.5f, 1.5f}));
     auto hit = physics().raycast({0, 0, -5}, Vec3::forward(), 10);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->gameObject->name(), "capsule");
