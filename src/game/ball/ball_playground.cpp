@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,7 +14,6 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "game/ball/ball_physics.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_setup.h"
 #include "game/ball/ball_sounds.h"
@@ -37,7 +37,7 @@ GameObject& block(Scene& s, const char* tag, Vec3 at, Vec3 size, const std::shar
     go.transform().setPosition(at);
     go.transform().setLocalScale(size);
     go.addComponent<MeshRenderer>(cube, m);
-    addBoxCollider(go);
+    go.addComponent<BoxCollider>();
     return go;
 }
 

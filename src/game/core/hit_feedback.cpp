@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/anim/animator.h"
+#include "engine/app/app_info.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
@@ -75,6 +76,16 @@ Text& label(Scene& s, const char* name, Transform& parent, float size, Vec2 anch
     return t;
 }
 
+/// The player's language as the text tables name it.
+std::string_view playerLanguage(Engine& engine) {
+    AppInfo* app = engine.service<AppInfo>();
+    switch (app ? app->language() : Language::English) {
+    case Language::ChineseSimplified: return MyConstants::kChineseSimplified;
+    case Language::ChineseTraditional: return MyConstants::kChineseTraditional;
+    default: return MyConstants::kEnglish;
+    }
+}
+
 Text* textOf(Animator& a) { return a.gameObject().getComponent<Text>(); }
 
 } // namespace
@@ -89,7 +100,7 @@ void CoolBehaviour::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) {
     if (!t) return;
     int accuracy = a.getInteger("accuracy");
     t->color = coolMat[size_t(accuracy == 0 ? 0 : accuracy == 1 ? 1 : 2)];
-    t->text = gradeText(accuracy, GameData::data.combo, MyConstants::kEnglish);
+    t->text = gradeText(accuracy, GameData::data.combo, playerLanguage(a.engine()));
 }
 
 void CoolBehaviour::OnStateUpdate(Animator& a, const AnimatorStateInfo& state, int) {
