@@ -1,6 +1,5 @@
 #include "game/ball/ball_playground.h"
 
-#include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -14,14 +13,10 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "game/ball/ball_script.h"
+#include "game/ball/ball_level_setup.h"
 #include "game/ball/ball_setup.h"
-#include "game/ball/ball_sounds.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
-#include "game/ball/hit_effects.h"
-#include "game/camera/camera_states.h"
-#include "game/core/hit_feedback.h"
 
 namespace bb {
 
@@ -81,21 +76,12 @@ void build(Scene& s) {
     cam.transform().setPosition({4, 4.6f, -15.7f});
     cam.transform().setEulerAngles({5, -13.5f, 0});
     Camera& lens = cam.addComponent<Camera>();
-    stage.camera = &cam;
-    installHitEffects(s, stage);
-    installBallSounds(stage, s.createObject("sounds").addComponent<AudioSource>());
-    stage.levelFailed = [&s] { restartSoon(s); };
-    stage.levelCompleted = [&s] { restartSoon(s); };
-    stage.finalPoke = [](const StickHit&) { return 0; };
-    HitFeedback::install(s, stage, createCanvas(s), lens);
-
     BallSetup setup;
     setup.theme.ballColor = Color::hex(0x3fb7ff);
     setup.theme.strokeColor = Color::hex(0xffffff);
-    SetupBall(s, plainBallTemplate(), setup, nullptr, &cam.transform());
-    // The camera starts following once there is a ball to follow.
-    cam.addComponent<CameraFX>();
-    cam.addComponent<Animator>(cameraController());
+    setupBallLevel(s, plainBallTemplate(), setup, lens, createCanvas(s), s.createObject("sounds").addComponent<AudioSource>());
+    stage.levelFailed = [&s] { restartSoon(s); };
+    stage.levelCompleted = [&s] { restartSoon(s); };
 }
 
 } // namespace
