@@ -39,6 +39,7 @@ struct BallWorld {
 
     BallWorld() {
         GameData::data = GameData::fresh(); // a new run of the application
+        Human::isHuman = false;
         engine.scenes().registerScene("main", [](Scene&) {});
         engine.scenes().loadSceneNow("main");
         Scene& s = engine.scene();

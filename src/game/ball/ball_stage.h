@@ -58,7 +58,6 @@ public:
     // ---- the level (the controller's fields); the level number, skin, score, combo and
     // second-chance spot are the persistent record's (GameData::data)
     std::string cohort;
-    bool human = false;
     bool started = false, hasPoked = false, lastPoke = false;
     int jumpType = 0;
     int nextBlock = 0, nextDestructable = 0;

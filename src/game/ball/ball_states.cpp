@@ -49,7 +49,7 @@ void pokeHumanBody(BallScript& ball) {
 }
 
 FloorQuery floorQuery(const BallStage& stage, BallScript& ball, float targetAngle) {
-    FloorQuery q{targetAngle, ball.transform().position().y, std::nullopt, stage.groundY, stage.levelGCohort(), stage.human};
+    FloorQuery q{targetAngle, ball.transform().position().y, std::nullopt, stage.groundY, stage.levelGCohort(), Human::isHuman};
     if (stage.curCheckpoint) q.checkpointY = stage.curCheckpoint->transform().position().y;
     return q;
 }
@@ -98,7 +98,7 @@ void ExtendedBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int)
     if (!stage.started) return;
     wobblyMagnitude = wobbleMagnitudeFor(v);
     g.setInteger("accuracy", accuracyFromSpeed(v));
-    if (stage.human) wobblyMagnitude = std::max(wobblyMagnitude, float(stage.randomInt(1, 5)));
+    if (Human::isHuman) wobblyMagnitude = std::max(wobblyMagnitude, float(stage.randomInt(1, 5)));
 }
 
 void ExtendedBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
@@ -172,7 +172,7 @@ void ExtendedBehaviour::poseBody(Animator& g, BallScript& ball) {
     Transform& body = ball.sphere->transform();
     if (disco) {
         body.setLocalEulerAngles({targetAngle + 90, 0, 0});
-    } else if (stage.human) {
+    } else if (Human::isHuman) {
         if (std::optional<float> a = humanFloorAngle(floorQuery(stage, ball, targetAngle)))
             if (Transform* root = bone(ball, 0)) root->setLocalRotation(Quat::euler(*a, 0, 0));
         auto* human = dynamic_cast<Human*>(&ball);
@@ -233,7 +233,7 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
         if (Transform* grand = parent ? parent->parent() : nullptr) ball.transform().setParent(grand);
         if (stage.hole) stage.hole(holeAt, struckObject);
     }
-    if (stage.human && hit.tag != "crate" && hit.tag != "metal" && hit.tag != "death") pokeHumanBody(ball);
+    if (Human::isHuman && hit.tag != "crate" && hit.tag != "metal" && hit.tag != "death") pokeHumanBody(ball);
     if (stage.lastPoke) finalPoke(stage, hit);
 
     Vec3 at = ball.transform().position();

@@ -21,7 +21,7 @@ void JumpBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     if (OnJump) OnJump(ball);
     if (stage.levelStarted) stage.levelStarted();
     ball.OnJumpStarted();
-    if (Animator* body = stage.human && ball.sphere ? ball.sphere->getComponent<Animator>() : nullptr) {
+    if (Animator* body = Human::isHuman && ball.sphere ? ball.sphere->getComponent<Animator>() : nullptr) {
         body->setTrigger("flicked");
         body->setBool("poked", false);
     }
@@ -72,7 +72,7 @@ void JumpBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
         q.x = centredX(q.x, dt);
         t.setPosition(q);
     }
-    if (auto* human = dynamic_cast<Human*>(&ball); human && stage.human && ball.sphere) {
+    if (auto* human = dynamic_cast<Human*>(&ball); human && Human::isHuman && ball.sphere) {
         Transform& body = ball.sphere->transform();
         body.setLocalPosition(lerp(body.localPosition(), human->startPos, 0.2f));
     }
