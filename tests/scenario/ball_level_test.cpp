@@ -189,3 +189,34 @@ TEST_F(BallLevel, TheControllersLevelIsWhatTheBallPlays) {
     w.frames(1);
     EXPECT_EQ(w.stage->curCheckpoint.get(), gb.curCheckpoint.get());
 }
+
+TEST(BallRide, HangingBallMovesWithWheelsAndMovingBlocks) {
+    struct Case {
+        const char* tag;
+        bool nested; // the collider sits two levels under a moving block
+        bool rides;
+    };
+    for (Case c : {Case{"wheel", false, true}, {"good", true, true}, {"good", false, false}, {"metal", true, false}}) {
+        BallWorld w;
+        w.column(60);
+        w.spawnBall();
+        w.frames(5);
+        w.dragRelease(1);
+        ASSERT_TRUE(w.until([&] { return w.graph().getFloat("vel") < 3; }, 300));
+        GameObject& mover = w.engine.scene().createObject("mover");
+        GameObject& piece = w.engine.scene().createObject("piece", &mover.transform());
+        GameObject& plate = w.plate(w.ballPos().y, 3, c.tag);
+        if (c.nested) plate.transform().setParent(&piece.transform());
+        w.tap();
+        w.frames(2);
+        Vec3 before = w.ballPos();
+        Transform& moving = c.nested ? mover.transform() : plate.transform();
+        moving.setPosition(moving.position() + Vec3{1, 0, 0});
+        EXPECT_NEAR(w.ballPos().x - before.x, c.rides ? 1 : 0, 1e-4f) << c.tag << (c.nested ? " nested" : "");
+        if (c.rides) {
+            w.dragRelease(1);
+            ASSERT_TRUE(w.until([&] { return w.flying(); }, 60));
+            EXPECT_FALSE(w.ball->transform().parent()) << "the launch lets go of what it hung on";
+        }
+    }
+}
