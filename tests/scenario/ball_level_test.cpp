@@ -178,6 +178,7 @@ TEST_F(BallLevel, StickLeavesAHoleInTheBlockItStruck) {
 
 TEST_F(BallLevel, TheControllersLevelIsWhatTheBallPlays) {
     GameBehaviour& gb = w.engine.scene().createObject("GameBehaviour").addComponent<GameBehaviour>();
+    gb.setEnabled(false); // the test is the level builder here
     gb.cohort = "LevelG1EdgyTower";
     gb.goal = &marker(40);
     gb.blocks.emplace_back(&marker(0));
