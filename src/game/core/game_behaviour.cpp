@@ -22,6 +22,8 @@
 #include "game/levels/building.h"
 #include "game/levels/level_data.h"
 #include "game/services/quorbit.h"
+#include "game/ui/game_view.h"
+#include "game/ui/tutorial_view.h"
 
 namespace bb {
 
@@ -126,7 +128,10 @@ void GameBehaviour::LoadLevel() {
     blocks.clear();
     destructables.clear();
     chestCoins.clear();
+    if (TutorialView* tutorial = TutorialView::instance.get(); tutorial && tutorial->state() == TutorialState::ready)
+        tutorial->ShowSwipe();
     if (GameObject* sky = skyObject.get()) sky->setActive(false);
+    if (GameView* hud = GameView::instance.get()) hud->SetupLevel();
     chooseSceneAndBuild();
     Quorbit::OnGameStarted(std::to_string(d.level));
     theme = levelTheme(d.level);

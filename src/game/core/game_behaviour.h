@@ -2,6 +2,7 @@
 // The scene's game controller: it loads the record, makes the ball, picks the scene, world and
 // palette of the level, has the builders place the level, and carries out every change between
 // levels. It also holds the per-level lists and references the ball, obstacles and screens share.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace bb {
 
 class BallScript;
+class CanvasGroup;
 class GameObject;
 struct LevelPack;
 struct Template;
@@ -70,6 +72,46 @@ public:
     /// True when a ball exists and stands at least as high as the goal.
     bool IsBallPassGoal() const;
 
+    // ---- rewarded offers, end-of-level hook and the home-tower prompt (game_behaviour_offers.cpp).
+    // Every offer is granted only when its video reports completion.
+    /// Second chance: a video, then the level again from the last landing.
+    void showRV();
+    void secondChance(bool completed);
+    /// Skip: a video, then the next level.
+    void SkipLevelButtonTapped();
+    void SkipLevel(bool completed);
+    /// A skin (a `Skin` value) for a video.
+    void ShowUnlockSkinRewardVideo(int skin);
+    void UnlockSkinWithRewardVideo(bool completed);
+    /// Extra coins at the end of a level for a video; the result goes to `OnBonusCoinRVCompleted`.
+    void ShowCoinBonusRewardVideo();
+    void CoinBonusWithRewardVideo(bool completed);
+    /// End-of-level bookkeeping: the level-finished skin of one cohort.
+    void onLevelFinished();
+    /// The two buttons of the prompt after a chest level: into the home tower, or on.
+    void GoToHome();
+    void NextLevelFromTower();
+    /// Covers the screen with black over 1 s, then calls `onComplete`.
+    void FadeToBlack(std::function<void()> onComplete);
+    /// The worth of the coins the final poke released (each coin's "worth", truncated).
+    int GetTotalCoinsWorth() const;
+    /// The level completed screen offers the coin-bonus video.
+    bool IsShowLevelFinishCoinBonusUI() const;
+
+    /// The one listener of a finished coin-bonus video (the level completed screen installs it).
+    static std::function<void(bool completed)> OnBonusCoinRVCompleted;
+    /// What the shop does with a skin a video paid for, and its level-finished skin check;
+    /// empty while no shop is installed.
+    static std::function<void(int skin)> unlockSkinForVideo;
+    static std::function<void(int level)> checkAndUnlockSkinWhenLevelFinished;
+
+    /// The skin whose video is playing; 0 (`Ball`) when none.
+    int targetVideoUnlockSkin = 0;
+    /// A full-screen black image that `FadeToBlack` copies.
+    const Template* blackScreen = nullptr;
+    /// The prompt after a chest level, with its two buttons.
+    Ref<CanvasGroup> enterHomeTowerPrompt;
+
     /// The player's cohort, read from the publisher services when the scene starts.
     std::optional<std::string> cohort;
 
@@ -108,6 +150,8 @@ public:
     bool annoyingRingsLevel = false;
     bool bigLevel = false;
 
+    /// Loads the active scene again (every retry, second chance and skip is a full reload).
+    void reloadActiveScene();
     /// The world loaded now (-2 before any).
     int loadedWorld() const { return worldIndex_; }
 
@@ -115,7 +159,6 @@ private:
     void chooseSceneAndBuild();
     void loadWorld(int index);
     void applyColours();
-    void reloadActiveScene();
 
     int worldIndex_ = -2;
     bool secondChanceAtStart_ = false;

@@ -5,7 +5,6 @@
 #include "engine/render/light.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
-#include "engine/tween/tweens.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
 #include "game/ball/hit_effects.h"
@@ -15,6 +14,7 @@
 #include "game/levels/level_scene.h"
 #include "game/objects/level_templates.h"
 #include "game/services/quorbit.h"
+#include "game/ui/screens.h"
 
 namespace bb {
 
@@ -39,21 +39,6 @@ GameObject& addCamera(Scene& s) {
     return cam;
 }
 
-// Until the end screens exist, a finished or failed attempt moves on by itself after a moment.
-void wireLevelEnds(Scene& s, BallStage& stage) {
-    stage.levelFailed = [&s] {
-        tween::delayedCall(s, 1.5f, [] {
-            if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->retry();
-        });
-    };
-    stage.levelCompleted = [&s] {
-        tween::delayedCall(s, 1.0f, [] {
-            if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->next();
-        });
-    };
-    stage.finalPoke = [](const StickHit&) { return 0; };
-}
-
 } // namespace
 
 void registerGameResources(Engine& engine) {
@@ -65,12 +50,15 @@ void registerGameResources(Engine& engine) {
 void buildGameplayScene(Scene& s) {
     addSun(s);
     GameObject& cam = addCamera(s);
-    LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
-    if (const Template* ball = s.engine().resources().findTemplate(kPlainBall)) level.gb.balls.push_back(ball);
     BallStage& stage = s.system<BallStage>();
     stage.camera = &cam;
+    installScreens(s, stage, *cam.getComponent<Camera>());
+    LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
+    if (const Template* ball = s.engine().resources().findTemplate(kPlainBall)) level.gb.balls.push_back(ball);
+    level.gb.blackScreen = &blackScreenTemplate();
     installHitEffects(s, stage);
-    wireLevelEnds(s, stage);
+    // No coins from the final poke until the bonus blocks release them.
+    stage.finalPoke = [](const StickHit&) { return 0; };
 }
 
 void registerGameScenes(Engine& engine) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
-#include "engine/render/camera.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
@@ -11,12 +11,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ball/ball_script.h"
-#include "game/ball/ball_stage.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
-#include "game/core/scoring.h"
+#include "game/core/hit_feedback.h"
 #include "game/ui/boss_text_behaviour.h"
-#include "game/ui/hud_states.h"
+#include "game/ui/coin_counter.h"
 #include "game/ui/localization.h"
 #include "game/ui/safe_coin_txt.h"
 #include "game/ui/ui_kit.h"
@@ -29,7 +28,8 @@ Ref<GameView> GameView::instance;
 
 namespace {
 const Color kBadgeCurrent = kOrange;
-const Color kBadgeNext = Color(1, 1, 1, 0.92f);
+const Color kBadgeNext = Color(1, 1, 1, 0.94f);
+constexpr float kRowY = -215; // the level row, from the top edge
 } // namespace
 
 void GameView::Awake() {
@@ -44,11 +44,6 @@ void GameView::OnDestroy() {
 
 void GameView::Start() { Show(); }
 
-int GameView::currentScore() const {
-    if (BallStage* stage = const_cast<GameView*>(this)->scene().findSystem<BallStage>()) return stage->score;
-    return GameData::data.score;
-}
-
 void GameView::SetupLevel() {
     const int level = GameData::data.level;
     if (prevLevelTxt) prevLevelTxt->text = std::to_string(level + 1);
@@ -59,7 +54,7 @@ void GameView::SetupLevel() {
     if (bestScoreTxt) bestScoreTxt->text = localized("best") + " : " + std::to_string(GameData::data.bestScore);
     if (bossTxt) bossTxt->setActive(false);
     // The score lines are drawn black on the one palette whose sky is too light for white.
-    Color ink = level % 10 == 7 ? Color::black() : Color::white();
+    Color ink = blackScoreTexts(level) ? Color::black() : Color::white();
     for (Text* t : {scoreTxt.get(), bestScoreTxt.get()})
         if (t) t->color = Color(ink.r, ink.g, ink.b, t->color.a);
     if (nextLevel) nextLevel->color = kBadgeNext;
@@ -72,34 +67,6 @@ void GameView::PopCool(const std::string& anim, int accuracy) {
     if (!cool) return;
     cool->setTrigger(anim);
     cool->setInteger("accuracy", accuracy);
-    cool->setInteger("combo", 0);
-}
-
-void GameView::PopWobble(int accuracy, int combo) {
-    if (!wobbleCool) return;
-    wobbleCool->setTrigger("pop");
-    wobbleCool->setInteger("accuracy", accuracy);
-    wobbleCool->setInteger("combo", combo);
-}
-
-void GameView::ShowPoints(const ScoreFeedback& f) {
-    if (pointsLayer) {
-        GameObject& go = createUiObject(scene(), "points", pointsLayer.get());
-        RectTransform& r = rectOf(go);
-        r.sizeDelta = {420, 110};
-        Text& t = label(go, pointsText(f.points), f.timing ? 64.0f : 80.0f, f.timing ? Color::rgb8(255, 236, 120) : Color::white());
-        t.outlineColor = Color(0, 0, 0, 0.45f);
-        if (Camera* cam = Camera::main()) {
-            Vec3 s = cam->worldToScreenPoint(f.position);
-            r.setWindowPosition({s.x, s.y});
-        }
-        go.addComponent<Animator>(pointsController());
-        ++pointsShown;
-    }
-    if (Animator* a = scoreTxt ? scoreTxt->gameObject().getComponent<Animator>() : nullptr) {
-        a->setTrigger("pop");
-        a->setInteger("startPts", currentScore());
-    }
 }
 
 void GameView::PopCoins() {
@@ -129,8 +96,58 @@ void GameView::LateUpdate() {
 
 namespace {
 
+void place(GameObject& go, Transform& parent, const Place& p) {
+    go.transform().setParent(&parent, false);
+    RectTransform& r = rectOf(go);
+    r.setAnchor(p.anchor);
+    r.pivot = p.pivot;
+    r.anchoredPosition = p.position;
+    r.sizeDelta = p.size;
+}
+
+void styleWord(Text& t, float size) {
+    t.style.fontSize = size;
+    t.outlineWidth = size * 0.08f;
+    t.outlineColor = Color(0.1f, 0.05f, 0.2f, 0.85f);
+    t.shadowOffset = {0, -size * 0.07f};
+    t.shadowColor = Color(0, 0, 0, 0.3f);
+}
+
+} // namespace
+
+void GameView::adopt(HitFeedback& fb) {
+    Transform& c = container ? container->transform() : transform();
+    if (GameObject* score = fb.scoreText.get()) {
+        place(*score, c, {{0.5f, 1}, {0.5f, 0.5f}, {0, kRowY - 185}, {760, 170}});
+        Text& t = *score->getComponent<Text>();
+        styleWord(t, 150);
+        t.outlineColor = Color(0, 0, 0, 0.3f);
+        scoreTxt = &t;
+    }
+    if (GameObject* word = fb.cool.get()) {
+        styleWord(*word->getComponent<Text>(), 120);
+        cool = word->getComponent<Animator>();
+    }
+    if (GameObject* word = fb.wobbleCool.get()) {
+        place(*word, c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {960, 150}});
+        styleWord(*word->getComponent<Text>(), 104);
+        wobbleCool = word->getComponent<Animator>();
+    }
+}
+
+std::optional<Vec2> coinCounterWindowPoint() {
+    GameView* hud = GameView::instance.get();
+    Text* coins = hud ? hud->coinTxt.get() : nullptr;
+    if (!coins) return std::nullopt;
+    Rect r = coins->gameObject().getComponent<RectTransform>()->windowRect();
+    // The icon leads the number, in the left part of the counter.
+    return Vec2{r.x + r.height * 0.6f, r.center().y};
+}
+
+namespace {
+
 Image& badge(Scene& s, Transform& parent, const char* name, float x, Color c, Ref<Text>& number, Color ink) {
-    GameObject& go = box(s, name, parent, {{0.5f, 1}, {0.5f, 0.5f}, {x, -210}, {132, 132}});
+    GameObject& go = box(s, name, parent, {{0.5f, 1}, {0.5f, 0.5f}, {x, kRowY}, {132, 132}});
     GameObject& shadow = box(s, "shadow", go.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -8}, {140, 140}});
     shape(shadow, kShade, 2).feather = 10;
     GameObject& disc = fill(s, "disc", go.transform());
@@ -140,6 +157,7 @@ Image& badge(Scene& s, Transform& parent, const char* name, float x, Color c, Re
     GameObject& txt = fill(s, "number", go.transform());
     number = &label(txt, "", 62, ink);
     number->outlineWidth = 0;
+    number->shadowColor = Color(0, 0, 0, 0.15f);
     return img;
 }
 
@@ -156,17 +174,8 @@ GameObject& houseIcon(Scene& s, Transform& parent) {
     return icon;
 }
 
-Ref<Animator> wordPopup(Scene& s, Transform& parent, const char* name, float y, float size) {
-    GameObject& holder = box(s, name, parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {900, 160}});
-    Text& t = label(holder, "", size);
-    t.outlineWidth = size * 0.08f;
-    t.outlineColor = Color(0.1f, 0.05f, 0.2f, 0.8f);
-    holder.transform().setLocalScale(Vec3::zero());
-    return &holder.addComponent<Animator>(coolController());
-}
-
 void buildBossBanner(Scene& s, Transform& parent, GameView& view) {
-    GameObject& banner = box(s, "bossTxt", parent, {{0.5f, 1}, {0.5f, 0.5f}, {0, -575}, {560, 104}});
+    GameObject& banner = box(s, "bossTxt", parent, {{0.5f, 1}, {0.5f, 0.5f}, {0, kRowY - 390}, {560, 104}});
     pill(s, banner, kRed, 52).outlineWidth = 6;
     GameObject& word = fill(s, "word", banner.transform());
     Text& t = label(word, "", 60);
@@ -178,22 +187,12 @@ void buildBossBanner(Scene& s, Transform& parent, GameView& view) {
     AnimatorState& shown = l.addState("shown");
     AnimatorState& gone = l.addState("hidden", 0.3f);
     l.addTransition(shown, gone).whenTrigger("hide");
-    banner.addComponent<Animator>(c);
+    banner.addComponent<Animator>(std::shared_ptr<const AnimatorController>(c));
     view.bossTxt = &banner;
 }
 
-} // namespace
-
-GameView& buildGameView(Scene& s, Transform& canvas) {
-    GameObject& root = fill(s, "GameView", canvas);
-    GameView& view = root.addComponent<GameView>();
-    GameObject& container = fill(s, "container", root.transform());
-    view.fade = &root.addComponent<CanvasGroup>();
-    view.container = &container;
-    Transform& c = container.transform();
-
-    // Progress row: the current level's badge, the bar, the next level's badge.
-    GameObject& bar = box(s, "progress", c, {{0.5f, 1}, {0.5f, 0.5f}, {0, -210}, {560, 34}});
+void buildLevelRow(Scene& s, Transform& c, GameView& view) {
+    GameObject& bar = box(s, "progress", c, {{0.5f, 1}, {0.5f, 0.5f}, {0, kRowY}, {560, 34}});
     shape(bar, Color(0, 0, 0, 0.22f), 1, 17);
     GameObject& fillObj = fill(s, "fill", bar.transform());
     Image& f = shape(fillObj, Color::white(), 1, 17);
@@ -206,14 +205,10 @@ GameView& buildGameView(Scene& s, Transform& canvas) {
     view.nextLevel = &badge(s, c, "nextLevel", 330, kBadgeNext, view.nextLevelTxt, kInk);
     view.homeIcon = &houseIcon(s, *view.nextLevel->gameObject().transform().parent());
     view.homeIcon->setActive(false);
+}
 
-    GameObject& score = box(s, "scoreTxt", c, {{0.5f, 1}, {0.5f, 0.5f}, {0, -380}, {700, 170}});
-    view.scoreTxt = &label(score, "0", 150);
-    score.addComponent<Animator>(scoreController());
-    GameObject& best = box(s, "bestScoreTxt", c, {{0.5f, 1}, {0.5f, 0.5f}, {0, -480}, {700, 64}});
-    view.bestScoreTxt = &label(best, "", 46, Color(1, 1, 1, 0.85f));
-
-    // Coin counter in a dark pill, kept in the safe area's top-right corner.
+void buildCoinCounter(Scene& s, Transform& c, GameView& view) {
+    // A dark pill kept in the safe area's top-right corner.
     GameObject& coins = box(s, "coinPanel", c, {{1, 1}, {1, 1}, {-28, -28}, {330, 92}});
     pill(s, coins, Color(0, 0, 0, 0.32f), 46);
     coins.addComponent<SafeCoinTxt>();
@@ -221,11 +216,22 @@ GameView& buildGameView(Scene& s, Transform& canvas) {
     view.coinTxt = &label(coinText, "<sprite=0>0", 58, kGold);
     view.coinTxt->outlineColor = Color(0.35f, 0.2f, 0, 0.6f);
     coinText.addComponent<Animator>(coinCounterController());
+}
 
+} // namespace
+
+GameView& buildGameView(Scene& s, Transform& canvas) {
+    GameObject& root = fill(s, "GameView", canvas);
+    GameView& view = root.addComponent<GameView>();
+    GameObject& container = fill(s, "container", root.transform());
+    view.fade = &root.addComponent<CanvasGroup>();
+    view.container = &container;
+    Transform& c = container.transform();
+    buildLevelRow(s, c, view);
+    GameObject& best = box(s, "bestScoreTxt", c, {{0.5f, 1}, {0.5f, 0.5f}, {0, kRowY - 290}, {700, 64}});
+    view.bestScoreTxt = &label(best, "", 46, Color(1, 1, 1, 0.85f));
+    buildCoinCounter(s, c, view);
     buildBossBanner(s, c, view);
-    view.cool = wordPopup(s, c, "cool", 330, 120);
-    view.wobbleCool = wordPopup(s, c, "wobbleCool", 180, 104);
-    view.pointsLayer = &fill(s, "points", c).transform();
     return view;
 }
 

@@ -1,20 +1,20 @@
 #pragma once
-// The in-game HUD: the current and next level badges with the progress between them, the score
-// and best score, the coin counter, the boss banner, the grade words and the floating points.
+// The in-game HUD: the current and next level badges with the climb between them, the score
+// and best score, the coin counter, the boss banner and the grade words.
+#include <optional>
 #include <string>
 
-#include "engine/math/color.h"
 #include "engine/math/vec.h"
 #include "game/ui/view_script.h"
 
 namespace bb {
 
 class Animator;
+class HitFeedback;
 class Image;
 class Scene;
 class Text;
 class Transform;
-struct ScoreFeedback;
 
 class GameView : public ViewScript {
 public:
@@ -32,10 +32,8 @@ public:
     /// Grade word of the struck surface, and of the tap's timing.
     Ref<Animator> cool, wobbleCool;
     Ref<GameObject> homeIcon;
-    /// Fill of the bar between the badges: how far up the level the ball is.
+    /// Fill of the bar between the badges: how far up the level the ball has climbed.
     Ref<Image> progressFill;
-    /// Parent of the floating points texts.
-    Ref<Transform> pointsLayer;
 
     void Awake() override;
     void OnDestroy() override;
@@ -44,21 +42,14 @@ public:
 
     /// Badges, score lines and banner for the level in the record.
     void SetupLevel();
-    /// Fires `anim` on the surface grade word with its accuracy (0 good, 1 great, 2 perfect).
+    /// Fires `anim` on the surface grade word with its accuracy.
     void PopCool(const std::string& anim, int accuracy);
-    /// The timing grade word (accuracy 1 to 3) with the combo after it.
-    void PopWobble(int accuracy, int combo);
-    /// A floating "+N" over a world point, and the score counting up to include it.
-    void ShowPoints(const ScoreFeedback& f);
-    /// The coin counter shows the current total.
+    /// The coin counter shows the current total, with a punch.
     void PopCoins();
     /// The goal is passed: the next badge takes the current badge's colour.
     void MarkNextLevelReached();
-    /// The live score: the ball's while a level is played, else the record's.
-    int currentScore() const;
-
-    /// The floating points texts made so far (for tests and the picture of the HUD).
-    int pointsShown = 0;
+    /// Takes over the score counter and grade words the score feedback made, and styles them.
+    void adopt(HitFeedback& feedback);
 
 private:
     float progressStartY_ = 0;
@@ -67,5 +58,9 @@ private:
 
 /// Builds the HUD on `canvas` (hidden until its first frame).
 GameView& buildGameView(Scene& scene, Transform& canvas);
+
+/// Where flying coins should land: the window point (pixels, origin bottom-left) of the HUD's
+/// coin icon; none without a HUD. Call `GameView::instance->PopCoins()` as each one arrives.
+std::optional<Vec2> coinCounterWindowPoint();
 
 } // namespace bb

@@ -17,7 +17,7 @@ std::string_view systemLanguage(Engine* engine) {
     }
 }
 
-std::string localized(std::string_view key) { return std::string(MyConstants::i18n(key, systemLanguage(Engine::current()))); }
+std::string localized(std::string_view key) { return std::string(MyConstants::i18n(key, systemLanguage(Engine::currentOrNull()))); }
 
 void Localization::Start() {
     if (auto* t = gameObject().getComponent<Text>()) t->text = localized(key);

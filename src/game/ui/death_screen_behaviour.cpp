@@ -1,0 +1,12 @@
+#include "game/ui/death_screen_behaviour.h"
+
+#include "game/core/game_behaviour.h"
+
+namespace bb {
+
+void DeathScreenBehaviour::onPointerDown() {
+    if (tapped) tapped();
+    else if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->retry();
+}
+
+} // namespace bb

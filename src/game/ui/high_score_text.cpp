@@ -1,0 +1,60 @@
+#include "game/ui/high_score_text.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/game_object.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/text.h"
+#include "game/core/game_data.h"
+#include "game/ui/ui_sparkles.h"
+
+namespace bb {
+
+void HighScoreText::Start() {
+    Transform& t = transform();
+    if (text) text->text = "NEW HIGH SCORE: \n" + std::to_string(GameData::data.score);
+    t.setLocalEulerAngles(-rotateTo);
+    t.setLocalScale(Vec3::zero());
+    if (particles) {
+        particles->transform().setLocalScale(Vec3::zero());
+        tween::scale(particles->transform(), 1.0f, 0.5f);
+    }
+    scaling = tween::scale(t, scaleTo, 0.5f).setEase(Ease::OutBack).onComplete([this] { Bounce(); });
+    tween::localRotate(t, rotateTo, 0.5f).onComplete([this] { ReverseRotation(); });
+    if (sfxSource && highScoreSfx) sfxSource->playOneShot(highScoreSfx, 1);
+}
+
+void HighScoreText::Bounce() {
+    scaling = tween::scale(transform(), 1.0f, 0.5f)
+                  .setEase(Ease::InOutQuad)
+                  .setLoops(7, LoopType::Yoyo)
+                  .onComplete([this] { Shrink(); });
+}
+
+void HighScoreText::ReverseRotation() {
+    rotateTo = -rotateTo;
+    tween::localRotate(transform(), rotateTo, 1.0f).setEase(Ease::InOutQuad).onComplete([this] { ReverseRotation(); });
+}
+
+void HighScoreText::Shrink() {
+    if (scaling.isActive()) scaling.kill();
+    tween::scale(transform(), 0.0f, 0.5f).setEase(Ease::InBack).onComplete([this] { Deactivate(); });
+    if (particles && particles->transform().childCount() > 0)
+        if (auto* sparks = particles->transform().child(0)->gameObject().getComponent<UiSparkles>()) sparks->stop();
+}
+
+void HighScoreText::Deactivate() {
+    if (hasFinished) return;
+    hasFinished = true;
+    auto popIn = [](GameObject* go, float duration) {
+        if (!go) return;
+        go->setActive(true);
+        go->transform().setLocalScale(Vec3::zero());
+        tween::scale(go->transform(), 1.0f, duration).setEase(Ease::OutBack);
+    };
+    popIn(tapToRestart.get(), 0.5f);
+    popIn(continueButton.get(), 0.75f);
+    if (particles) particles->setActive(false);
+    gameObject().setActive(false);
+}
+
+} // namespace bb

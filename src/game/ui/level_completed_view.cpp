@@ -1,0 +1,247 @@
+#include "game/ui/level_completed_view.h"
+
+#include <cmath>
+
+#include "engine/anim/animator.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/custom_cohort.h"
+#include "game/core/game_behaviour.h"
+#include "game/core/game_data.h"
+#include "game/ui/localization.h"
+#include "game/ui/skip_button.h"
+#include "game/ui/ui_kit.h"
+
+namespace bb {
+
+using namespace ui_kit;
+
+Ref<LevelCompletedView> LevelCompletedView::instance;
+std::function<std::vector<Ref<GameObject>>(int, Vec3, bool)> LevelCompletedView::generateCoins;
+
+namespace {
+constexpr float kCollectWait = 2; // seconds for the coins to reach the counter
+} // namespace
+
+void LevelCompletedView::Awake() {
+    instance = this;
+    ViewScript::Awake();
+    // A finished coin-bonus video decides how the level ends: the bonus when it completed,
+    // the plain way on otherwise.
+    Ref<LevelCompletedView> self = this;
+    GameBehaviour::OnBonusCoinRVCompleted = [self](bool completed) {
+        LevelCompletedView* view = self.get();
+        if (!view) return;
+        if (completed) view->BonusCoinLevelDone();
+        else view->OnNextLevelButtonClicked();
+    };
+}
+
+void LevelCompletedView::OnDestroy() {
+    if (instance.get() == this) {
+        instance.reset();
+        GameBehaviour::OnBonusCoinRVCompleted = nullptr;
+    }
+    ViewScript::OnDestroy();
+}
+
+void LevelCompletedView::Show() {
+    if (levelClearTxt) {
+        levelClearTxt->setActive(true);
+        Transform& t = levelClearTxt->transform();
+        t.setLocalScale(Vec3::zero());
+        tween::scale(t, 1.0f, 0.45f).setEase(Ease::OutBack);
+    }
+    if (bonusOffer) bonusOffer->setActive(false);
+    GameData& d = GameData::data;
+    d.skip = false;
+    d.bestScore = std::max(d.bestScore, d.score);
+    if (SkipButton* skip = SkipButton::instance.get()) skip->LevelCompleted();
+    ViewScript::Show();
+}
+
+bool LevelCompletedView::claimFinish() {
+    if (finishing_) return false;
+    finishing_ = true;
+    return true;
+}
+
+void LevelCompletedView::bankAndAdvance(bool save) {
+    GameData& d = GameData::data;
+    d.coins += d.levelCoins;
+    // Banked: the counter (total plus the level's) must not count them twice meanwhile.
+    d.levelCoins = 0;
+    GameBehaviour* gb = GameBehaviour::gb.get();
+    if (!gb) return;
+    gb->onLevelFinished();
+    if (save) gb->saveState();
+    gb->next();
+}
+
+void LevelCompletedView::LevelDone() {
+    if (claimFinish()) bankAndAdvance(false);
+}
+
+void LevelCompletedView::OfferBonusOrFinish() {
+    GameBehaviour* gb = GameBehaviour::gb.get();
+    if (gb && gb->IsShowLevelFinishCoinBonusUI() && bonusOffer && !finishing_) {
+        if (bonusRatioTxt)
+            bonusRatioTxt->text =
+                localized("claim") + "  <sprite=0>x" + std::to_string(CustomCohort::GetLevelFinishCoinBonusRatio(gb->cohort));
+        bonusOffer->setActive(true);
+        bonusOffer->transform().setLocalScale(Vec3::zero());
+        tween::scale(bonusOffer->transform(), 1.0f, 0.4f).setEase(Ease::OutBack);
+        return;
+    }
+    startRoutine(finishSoon());
+}
+
+Routine LevelCompletedView::finishSoon() {
+    co_await WaitForSeconds{1.5f};
+    LevelDone();
+}
+
+void LevelCompletedView::OnNextLevelButtonClicked() {
+    if (claimFinish()) startRoutine(nextLevelRoutine());
+}
+
+Routine LevelCompletedView::nextLevelRoutine() {
+    if (bonusOffer) bonusOffer->setActive(false);
+    CollectAllCoins();
+    co_await WaitForSeconds{kCollectWait};
+    bankAndAdvance(false);
+}
+
+void LevelCompletedView::OnShowRewardVideoButtonClicked() {
+    if (finishing_) return;
+    if (bonusOffer) bonusOffer->setActive(false);
+    if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->ShowCoinBonusRewardVideo();
+}
+
+void LevelCompletedView::CollectAllCoins() {
+    GameBehaviour* gb = GameBehaviour::gb.get();
+    if (!gb) return;
+    for (const Ref<GameObject>& coin : gb->coins)
+        if (Animator* a = coin ? coin->getComponent<Animator>() : nullptr) a->setTrigger("collect");
+}
+
+void LevelCompletedView::BonusCoinLevelDone() {
+    if (claimFinish()) startRoutine(bonusCoinRoutine());
+}
+
+Routine LevelCompletedView::bonusCoinRoutine() {
+    GameBehaviour* gb = GameBehaviour::gb.get();
+    if (gb) {
+        int worth = gb->GetTotalCoinsWorth();
+        int ratio = CustomCohort::GetLevelFinishCoinBonusRatio(gb->cohort);
+        bool spread = gb->IsShowLevelFinishCoinBonusUI();
+        GameObject* block = gb->lastPokedObj.get();
+        GameObject* portal = scene().findWithTag("portal");
+        int extra = worth * std::max(ratio - 1, 0);
+        if (generateCoins && block && portal && extra > 0) {
+            Vec3 at = block->transform().position();
+            at.y = portal->transform().position().y;
+            for (Ref<GameObject>& coin : generateCoins(extra, at, spread)) {
+                if (Animator* a = coin ? coin->getComponent<Animator>() : nullptr) {
+                    a->setFloat("worth", 1);
+                    a->setFloat("offsetY", 3);
+                    a->setFloat("offsetX", 1);
+                    a->setTrigger("pop");
+                }
+                gb->coins.push_back(coin);
+            }
+        }
+    }
+    co_await WaitForSeconds{kCollectWait};
+    CollectAllCoins();
+    co_await WaitForSeconds{kCollectWait};
+    bankAndAdvance(true);
+}
+
+// ---- the look
+
+namespace {
+
+// An eight-pointed gold seal (two squares, one turned) with a white tick.
+GameObject& clearSeal(Scene& s, Transform& parent) {
+    GameObject& seal = box(s, "seal", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {300, 300}});
+    GameObject& shadow = box(s, "shadow", seal.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -14}, {330, 330}});
+    shape(shadow, kShade, 2).feather = 30;
+    for (float angle : {0.0f, 45.0f}) {
+        GameObject& sq = box(s, "point", seal.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {232, 232}});
+        Image& img = shape(sq, kGold, 1, 28);
+        img.outlineWidth = 8;
+        img.outlineColor = Color::white();
+        sq.transform().setLocalEulerAngles({0, 0, angle});
+    }
+    GameObject& core = box(s, "core", seal.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {214, 214}});
+    shape(core, Color::rgb8(255, 176, 20), 2);
+    // The tick: a short and a long bar meeting at the bottom.
+    GameObject& tick = box(s, "tick", seal.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {-6, -10}, {150, 150}});
+    GameObject& shortBar = box(s, "short", tick.transform(), {{0.5f, 0.5f}, {1, 0.5f}, {-8, -6}, {70, 30}});
+    shape(shortBar, Color::white(), 1, 15);
+    shortBar.transform().setLocalEulerAngles({0, 0, -45});
+    GameObject& longBar = box(s, "long", tick.transform(), {{0.5f, 0.5f}, {0, 0.5f}, {-22, -28}, {130, 30}});
+    shape(longBar, Color::white(), 1, 15);
+    longBar.transform().setLocalEulerAngles({0, 0, 50});
+    return seal;
+}
+
+GameObject& clearCaption(Scene& s, Transform& c) {
+    GameObject& caption = box(s, "levelClearTxt", c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 330}, {900, 520}});
+    clearSeal(s, caption.transform());
+    GameObject& words = box(s, "words", caption.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -170}, {900, 120}});
+    Text& t = label(words, localized("clear"), 96, kGold);
+    t.outlineWidth = 8;
+    t.outlineColor = Color(0.45f, 0.18f, 0, 0.95f);
+    caption.setActive(false);
+    return caption;
+}
+
+GameObject& bonusOfferPanel(Scene& s, Transform& c, LevelCompletedView& view) {
+    GameObject& panel = box(s, "bonusOffer", c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -330}, {820, 560}});
+    GameObject& card = fill(s, "card", panel.transform());
+    pill(s, card, Color(0.1f, 0.1f, 0.18f, 0.82f), 48);
+    GameObject& hint = box(s, "hint", panel.transform(), {{0.5f, 1}, {0.5f, 0.5f}, {0, -70}, {760, 70}});
+    label(hint, localized("pressButtonToClaimCoins"), 44);
+    Ref<LevelCompletedView> ref = &view;
+    GameObject& claim = box(s, "claim", panel.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {600, 170}});
+    button(s, claim, kGreen, 85).onClick.addListener([ref] {
+        if (ref) ref->OnShowRewardVideoButtonClicked();
+    });
+    GameObject& claimWords = box(s, "words", claim.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {-50, 4}, {440, 130}});
+    view.bonusRatioTxt = &label(claimWords, "", 72);
+    GameObject& play = box(s, "play", claim.transform(), {{1, 0.5f}, {0.5f, 0.5f}, {-80, 0}, {100, 100}});
+    shape(play, Color::white(), 2);
+    GameObject& mark = box(s, "mark", play.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {5, 0}, {80, 80}});
+    label(mark, "\u25B6", 52, kGreen).outlineWidth = 0;
+    GameObject& next = box(s, "next", panel.transform(), {{0.5f, 0}, {0.5f, 0.5f}, {0, 100}, {340, 120}});
+    button(s, next, Color(1, 1, 1, 0.9f), 60).onClick.addListener([ref] {
+        if (ref) ref->OnNextLevelButtonClicked();
+    });
+    GameObject& arrow = box(s, "arrow", next.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {8, 2}, {200, 100}});
+    label(arrow, "\u25B6\u25B6", 64, kInk).outlineWidth = 0;
+    panel.setActive(false);
+    return panel;
+}
+
+} // namespace
+
+LevelCompletedView& buildLevelCompletedView(Scene& s, Transform& canvas) {
+    GameObject& root = fill(s, "LevelCompletedView", canvas);
+    LevelCompletedView& view = root.addComponent<LevelCompletedView>();
+    view.fade = &root.addComponent<CanvasGroup>();
+    GameObject& container = fill(s, "container", root.transform());
+    view.container = &container;
+    view.levelClearTxt = &clearCaption(s, container.transform());
+    view.bonusOffer = &bonusOfferPanel(s, container.transform(), view);
+    return view;
+}
+
+} // namespace bb

@@ -1,0 +1,79 @@
+#include "game/ui/screens.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/ball/ball_stage.h"
+#include "game/core/hit_feedback.h"
+#include "game/ui/game_view.h"
+#include "game/ui/level_completed_view.h"
+#include "game/ui/level_failed_view.h"
+#include "game/ui/menu_view.h"
+#include "game/ui/skip_button.h"
+#include "game/ui/tutorial_view.h"
+#include "game/ui/ui_kit.h"
+
+namespace bb {
+
+namespace {
+
+void wireBallReports(BallStage& stage) {
+    stage.levelFailed = [] { LevelFailedView::ShowForDeath(); };
+    stage.goalPassed = [] {
+        if (GameView* hud = GameView::instance.get()) hud->MarkNextLevelReached();
+        if (LevelCompletedView* view = LevelCompletedView::instance.get()) view->Show();
+    };
+    stage.levelCompleted = [] {
+        if (LevelCompletedView* view = LevelCompletedView::instance.get()) view->OfferBonusOrFinish();
+    };
+    // The skip button counts the attempt from its first jump, which it knows by the menu still
+    // being up; so the menu goes after.
+    stage.levelStarted = [] {
+        if (SkipButton* skip = SkipButton::instance.get()) skip->LevelStarted();
+        if (MenuView* menu = MenuView::instance.get()) menu->HideForJump();
+    };
+    stage.tutorialState = [] {
+        TutorialView* t = TutorialView::instance.get();
+        return t && t->gameObject().activeInHierarchy() ? int(t->state()) : int(TutorialState::done);
+    };
+    stage.setTutorialState = [](int s) {
+        if (TutorialView* t = TutorialView::instance.get()) t->setState(TutorialState(s));
+    };
+    stage.showTapHint = [] {
+        if (TutorialView* t = TutorialView::instance.get()) t->ShowTap();
+    };
+}
+
+} // namespace
+
+void installScreens(Scene& s, BallStage& stage, Camera& camera) {
+    Canvas& canvas = createCanvas(s, "Canvas");
+    Transform& root = canvas.gameObject().transform();
+    // Back to front: the HUD and the floating points, the title, the skip button, the end
+    // screens, the tutorial on top.
+    GameView& hud = buildGameView(s, root);
+    hud.adopt(HitFeedback::install(s, stage, canvas, camera));
+    buildMenuView(s, root);
+    buildSkipButton(s, root);
+    buildLevelCompletedView(s, root);
+    buildLevelFailedView(s, root);
+    buildTutorialView(s, root);
+    wireBallReports(stage);
+}
+
+const Template& blackScreenTemplate() {
+    static const Template t{"blackScreen", [](Scene& s) -> GameObject& {
+        Canvas& canvas = createCanvas(s, "BlackScreen", 100);
+        GameObject& image = ui_kit::fill(s, "black", canvas.gameObject().transform());
+        // Catches every press while the picture goes dark.
+        ui_kit::shape(image, Color(0, 0, 0, 0), 0).raycastTarget = true;
+        return canvas.gameObject();
+    }};
+    return t;
+}
+
+} // namespace bb

@@ -1,0 +1,174 @@
+#include "game/ui/tutorial_view.h"
+
+#include <cmath>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/input/input.h"
+#include "engine/math/mathf.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/tween/ease.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/ui/ui_kit.h"
+
+namespace bb {
+
+using namespace ui_kit;
+
+Ref<TutorialView> TutorialView::instance;
+
+namespace {
+constexpr const char* kKey = "tutorialState";
+
+void setTimeScale(Engine& e, float s) { e.time().timeScale = s; }
+} // namespace
+
+void TutorialView::setState(TutorialState s) {
+    state_ = s;
+    if (auto* store = engine().service<KeyValueStore>()) {
+        store->setInt(kKey, int(s));
+        store->flush();
+    }
+}
+
+void TutorialView::Awake() {
+    instance = this;
+    ViewScript::Awake();
+    auto* store = engine().service<KeyValueStore>();
+    int stored = store ? store->getInt(kKey, 0) : 0;
+    state_ = stored >= 0 && stored <= 4 ? TutorialState(stored) : TutorialState::ready;
+    // An unfinished tutorial starts again from the beginning.
+    if (state_ != TutorialState::done) setState(TutorialState::ready);
+}
+
+void TutorialView::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+    ViewScript::OnDestroy();
+}
+
+void TutorialView::Start() {
+    Show();
+    setAlpha(0);
+    setTimeScale(engine(), 1);
+}
+
+void TutorialView::ShowSwipe() {
+    setState(TutorialState::swipe);
+    if (label) label->text = " ";
+    if (animator) animator->setBool("Tap", false);
+    setTimeScale(engine(), 0);
+    FadeIn(0.5f);
+}
+
+void TutorialView::ShowTap() {
+    setState(TutorialState::tap);
+    if (animator) animator->setBool("Tap", true);
+    if (label) label->text = "";
+    FadeIn(0.5f);
+    setTimeScale(engine(), 0);
+}
+
+void TutorialView::Update() {
+    if (!active || !engine().input().pointerPressedThisFrame()) return;
+    setAlpha(0);
+    setTimeScale(engine(), 1);
+    if (state_ == TutorialState::tap) {
+        setState(TutorialState::done);
+        gameObject().setActive(false);
+    } else if (state_ == TutorialState::swipe) {
+        setState(TutorialState::swiped);
+    }
+}
+
+void TutorialHint::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) {
+    // Children of the hint: the ring the finger leaves where it touches, then the finger.
+    Transform& hint = a.transform();
+    if (hint.childCount() < 2) return;
+    Transform& ring = *hint.child(0);
+    Transform& finger = *hint.child(1);
+    auto* fingerRect = finger.gameObject().getComponent<RectTransform>();
+    auto* ringRect = ring.gameObject().getComponent<RectTransform>();
+    float t = s.normalizedTime - std::floor(s.normalizedTime);
+    float press = 0, spread = 0;
+    Vec2 at;
+    if (tap) {
+        // Presses, lifts; the ring spreads with each press.
+        press = t < 0.2f ? evaluate(Ease::OutQuad, t / 0.2f) : 1 - evaluate(Ease::InOutQuad, std::min(1.0f, (t - 0.2f) / 0.4f));
+        at = {0, 30 - 30 * press};
+        spread = t;
+    } else {
+        // Lands, drags down, lifts off and comes back to the top.
+        float drag = std::clamp((t - 0.2f) / 0.55f, 0.0f, 1.0f);
+        press = t < 0.2f ? t / 0.2f : t < 0.8f ? 1 : 1 - (t - 0.8f) / 0.2f;
+        at = {0, 170 - 340 * evaluate(Ease::InOutQuad, drag)};
+        spread = drag;
+    }
+    fingerRect->anchoredPosition = at;
+    finger.setLocalScale(Vec3::one() * (1 - 0.15f * press));
+    ringRect->anchoredPosition = tap ? Vec2{0, 0} : at;
+    ring.setLocalScale(Vec3::one() * (0.7f + 0.8f * spread));
+    if (auto* img = ring.gameObject().getComponent<Image>()) img->color.a = 0.45f * press * (1 - spread * 0.7f);
+}
+
+std::shared_ptr<const AnimatorController> tutorialController() {
+    static const auto c = [] {
+        auto g = std::make_shared<AnimatorController>("tutorial");
+        g->addBool("Tap");
+        AnimatorLayer& l = g->addLayer("hint");
+        AnimatorState& swipe = l.addState("swipe", 1.6f);
+        swipe.addBehaviour<TutorialHint>(false);
+        AnimatorState& tap = l.addState("tap", 1.0f);
+        tap.addBehaviour<TutorialHint>(true);
+        l.addTransition(swipe, tap).whenTrue("Tap");
+        l.addTransition(tap, swipe).whenFalse("Tap");
+        return std::shared_ptr<const AnimatorController>(g);
+    }();
+    return c;
+}
+
+namespace {
+
+// A fingertip (a white disc with a soft shadow and a nail) over the ring it leaves.
+void buildFinger(Scene& s, Transform& hint) {
+    GameObject& ring = box(s, "ring", hint, {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {190, 190}});
+    shape(ring, Color(1, 1, 1, 0), 2);
+    GameObject& finger = box(s, "finger", hint, {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {130, 130}});
+    GameObject& shadow = box(s, "shadow", finger.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {8, -12}, {136, 136}});
+    shape(shadow, kShade, 2).feather = 16;
+    GameObject& tip = fill(s, "tip", finger.transform());
+    Image& t = shape(tip, Color::white(), 2);
+    t.outlineWidth = 6;
+    t.outlineColor = Color(0.85f, 0.88f, 0.95f, 1);
+    GameObject& nail = box(s, "nail", finger.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 22}, {52, 40}});
+    shape(nail, Color(0.93f, 0.95f, 1, 1), 1, 18);
+}
+
+} // namespace
+
+TutorialView& buildTutorialView(Scene& s, Transform& canvas) {
+    GameObject& root = fill(s, "TutorialView", canvas);
+    TutorialView& view = root.addComponent<TutorialView>();
+    view.fade = &root.addComponent<CanvasGroup>();
+    view.fade->blocksRaycasts = false; // the touch that ends a hint also plays
+    GameObject& container = fill(s, "container", root.transform());
+    view.container = &container;
+    // A soft band darkens the lower screen where the hint plays.
+    GameObject& band = box(s, "band", container.transform(), {{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {1400, 900}});
+    shape(band, Color(0, 0, 0, 0.3f), 2).feather = 320;
+    GameObject& hint = box(s, "hint", container.transform(), {{0.5f, 0.3f}, {0.5f, 0.5f}, {0, 40}, {200, 200}});
+    buildFinger(s, hint.transform());
+    Animator& anim = hint.addComponent<Animator>(tutorialController());
+    anim.setUpdateMode(AnimatorUpdateMode::Unscaled);
+    view.animator = &anim;
+    GameObject& caption = box(s, "label", container.transform(), {{0.5f, 0.3f}, {0.5f, 0.5f}, {0, -300}, {900, 100}});
+    view.label = &label(caption, " ", 64);
+    return view;
+}
+
+} // namespace bb
