@@ -17,6 +17,7 @@
 #include "game/ui/localization.h"
 #include "game/ui/skip_button.h"
 #include "game/ui/ui_kit.h"
+#include "game/ui/ui_sparkles.h"
 
 namespace bb {
 
@@ -194,7 +195,9 @@ GameObject& clearSeal(Scene& s, Transform& parent) {
 }
 
 GameObject& clearCaption(Scene& s, Transform& c) {
-    GameObject& caption = box(s, "levelClearTxt", c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 330}, {900, 520}});
+    GameObject& caption = box(s, "levelClearTxt", c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {900, 520}});
+    GameObject& sparks = box(s, "sparks", caption.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {10, 10}});
+    buildSparkles(s, sparks.transform(), 12, 210);
     clearSeal(s, caption.transform());
     GameObject& words = box(s, "words", caption.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -170}, {900, 120}});
     Text& t = label(words, localized("clear"), 96, kGold);

@@ -1,0 +1,434 @@
+// The screens through the real gameplay scene: the HUD for a level, the tutorial's pauses,
+// the failed and completed screens, the controller's rewarded offers and the skip button.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/app/app_info.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/ball/ball_script.h"
+#include "game/ball/ball_stage.h"
+#include "game/core/game_behaviour.h"
+#include "game/core/game_data.h"
+#include "game/core/save_file.h"
+#include "game/scenes/game_scenes.h"
+#include "game/services/quorbit.h"
+#include "game/ui/continue_button.h"
+#include "game/ui/game_view.h"
+#include "game/ui/high_score_text.h"
+#include "game/ui/level_completed_view.h"
+#include "game/ui/level_failed_view.h"
+#include "game/ui/menu_view.h"
+#include "game/ui/skip_button.h"
+#include "game/ui/tutorial_view.h"
+#include "log_capture.h"
+#include "temp_folder.h"
+
+using namespace bb;
+
+namespace {
+
+struct ScreensFlow : ::testing::Test {
+    test::TempFolder folder;
+    test::LogCapture log;
+    Engine engine;
+    std::shared_ptr<KeyValueStore> prefs;
+    ScreensFlow() {
+        Quorbit::reset();
+        GameData::data = GameData::fresh();
+        auto app = std::make_shared<AppInfo>("beakball");
+        app->setDataDirOverride(folder.path);
+        engine.setService(app);
+        prefs = std::make_shared<KeyValueStore>(folder.path / "prefs.kv");
+        engine.setService(prefs);
+        engine.addFrameStartHook(Quorbit::deliverPending);
+        registerGameResources(engine);
+        registerGameScenes(engine);
+    }
+    ~ScreensFlow() override { Quorbit::reset(); }
+    SaveFile save() { return SaveFile::inDataFolder(folder.path.string()); }
+    /// Opens "main" at `level` with the record `d` and the tutorial finished unless asked.
+    void start(int level, GameData d = GameData::fresh(), int tutorialState = 4) {
+        d.level = level;
+        save().save(d);
+        prefs->setInt("tutorialState", tutorialState);
+        engine.scenes().loadSceneNow("main");
+        frames(2);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine.frame(1.0f / 60);
+    }
+    void seconds(float s) { frames(int(s * 60 + 0.5f)); }
+    /// A press and release at a window point (pixels, origin bottom-left).
+    void tap(Vec2 at = {540, 700}) {
+        engine.input().queuePointer({PointerEvent::Type::Down, at});
+        frames(1);
+        engine.input().queuePointer({PointerEvent::Type::Up, at});
+        frames(1);
+    }
+    Vec2 centreOf(GameObject& go) { return go.getComponent<RectTransform>()->windowRect().center(); }
+    BallStage& stage() { return *engine.scene().findSystem<BallStage>(); }
+    GameBehaviour& gb() { return *GameBehaviour::gb; }
+    LevelFailedView& failed() { return *LevelFailedView::instance; }
+};
+
+} // namespace
+
+TEST_F(ScreensFlow, HudBadgesShowTheLevelCountedFromOneAndTheHomeIconAfterEveryTenth) {
+    struct Case {
+        int level;
+        const char *current, *next;
+        bool home;
+    };
+    for (Case c : {Case{0, "1", "2", false}, Case{8, "9", "10", false}, Case{9, "10", "", true},
+                   Case{19, "20", "", true}, Case{7, "8", "9", false}}) {
+        GameData d = GameData::fresh();
+        d.score = 120;
+        d.bestScore = 340;
+        start(c.level, d);
+        GameView& hud = *GameView::instance;
+        EXPECT_EQ(hud.prevLevelTxt->text, c.current) << "level " << c.level;
+        EXPECT_EQ(hud.nextLevelTxt->text, c.next) << "level " << c.level;
+        EXPECT_EQ(hud.homeIcon->activeSelf(), c.home) << "level " << c.level;
+        EXPECT_EQ(hud.scoreTxt->text, "120");
+        EXPECT_EQ(hud.bestScoreTxt->text, "best : 340");
+        EXPECT_EQ(hud.scoreTxt->color.r, c.level % 10 == 7 ? 0.0f : 1.0f) << "black only on palette 7";
+        EXPECT_FALSE(hud.bossTxt->activeSelf());
+    }
+}
+
+TEST_F(ScreensFlow, CoinCounterShowsTheAbbreviatedTotalAndSaysWhereFlyingCoinsLand) {
+    GameData d = GameData::fresh();
+    d.coins = mpz_class("1234567");
+    start(2, d);
+    frames(2);
+    EXPECT_EQ(GameView::instance->coinTxt->text.rfind("<sprite=0>", 0), 0u);
+    EXPECT_NE(GameView::instance->coinTxt->text, "<sprite=0>1234567") << "abbreviated";
+    std::optional<Vec2> target = coinCounterWindowPoint();
+    ASSERT_TRUE(target);
+    EXPECT_GT(target->x, 1080 * 0.6f) << "top right";
+    EXPECT_GT(target->y, 1920 * 0.9f);
+}
+
+TEST_F(ScreensFlow, SwipeHintPausesUntilATouchAndAnUnfinishedTutorialStartsOver) {
+    start(0, GameData::fresh(), /*tutorialState=*/2);
+    TutorialView& t = *TutorialView::instance;
+    EXPECT_EQ(t.state(), TutorialState::swipe) << "2 at launch went back to 0, so the level load showed the hint";
+    EXPECT_EQ(engine.time().timeScale, 0);
+    double before = engine.time().time;
+    frames(40);
+    EXPECT_EQ(engine.time().time, before) << "paused";
+    EXPECT_GT(t.alpha(), 0.99f) << "the fade runs in unscaled time";
+    tap();
+    EXPECT_EQ(engine.time().timeScale, 1);
+    EXPECT_EQ(t.state(), TutorialState::swiped);
+    EXPECT_EQ(prefs->getInt("tutorialState"), 2);
+
+    t.ShowTap();
+    EXPECT_EQ(engine.time().timeScale, 0);
+    tap();
+    EXPECT_EQ(prefs->getInt("tutorialState"), 4);
+    EXPECT_FALSE(t.gameObject().activeSelf()) << "done for the rest of the scene";
+    EXPECT_EQ(engine.time().timeScale, 1);
+}
+
+TEST_F(ScreensFlow, AFinishedTutorialNeverShowsTheSwipeHint) {
+    start(0, GameData::fresh(), 4);
+    EXPECT_EQ(TutorialView::instance->state(), TutorialState::done);
+    EXPECT_EQ(engine.time().timeScale, 1);
+    EXPECT_EQ(prefs->getInt("tutorialState"), 4);
+}
+
+TEST_F(ScreensFlow, ADeathShowsTheFailedScreenOnceAndBanksTheAttemptsCoinsOnce) {
+    GameData d = GameData::fresh();
+    d.coins = 10;
+    d.bestScore = 500;
+    start(1, d);
+    GameData::data.levelCoins = 5;
+    GameData::data.score = 200;
+    stage().fail();
+    seconds(1);
+    stage().fail(); // a fall after a fatal hit
+    EXPECT_EQ(GameData::data.coins, 15);
+    EXPECT_TRUE(failed().continueButton->activeSelf());
+    EXPECT_FALSE(failed().shouldShowHighScore);
+    // The countdown was not restarted by the second death: the level restarts 2.5 s after the
+    // button appeared.
+    Ref<GameBehaviour> before = GameBehaviour::gb;
+    seconds(1.4f);
+    EXPECT_TRUE(before) << "still counting";
+    seconds(0.2f);
+    frames(3);
+    EXPECT_FALSE(before) << "restarted by itself";
+    EXPECT_EQ(save().read().data.coins, 15) << "the kept coins were saved with the retry";
+    EXPECT_EQ(GameData::data.score, 0);
+}
+
+TEST_F(ScreensFlow, AScoreEqualToTheBestShowsNoBanner) {
+    GameData d = GameData::fresh();
+    d.bestScore = 300;
+    start(1, d);
+    GameData::data.score = 300;
+    stage().fail();
+    seconds(0.5f);
+    EXPECT_FALSE(failed().shouldShowHighScore);
+    EXPECT_FALSE(failed().highScore->activeSelf());
+    EXPECT_TRUE(failed().continueButton->activeSelf());
+    EXPECT_TRUE(failed().tapToRestart->activeSelf());
+}
+
+TEST_F(ScreensFlow, ANewBestScoreCelebratesThenATapShrinksTheBannerAndTheNextRetries) {
+    GameData d = GameData::fresh();
+    d.bestScore = 100;
+    start(1, d);
+    GameData::data.score = 250;
+    stage().fail();
+    EXPECT_EQ(GameData::data.bestScore, 250);
+    seconds(0.5f);
+    tap();
+    EXPECT_TRUE(GameBehaviour::gb) << "taps during the fireworks are ignored";
+    seconds(1.2f);
+    ASSERT_TRUE(failed().showingHighScore);
+    HighScoreText& banner = *failed().highScore->getComponent<HighScoreText>();
+    EXPECT_EQ(banner.text->text, "NEW HIGH SCORE: \n250");
+    EXPECT_FALSE(failed().continueButton->activeSelf()) << "the button waits for the banner";
+    seconds(1.2f); // into the bounce
+    tap();
+    EXPECT_FALSE(failed().showingHighScore);
+    seconds(0.8f);
+    EXPECT_TRUE(banner.hasFinished);
+    EXPECT_TRUE(failed().continueButton->activeSelf());
+    Ref<GameBehaviour> before = GameBehaviour::gb;
+    tap({540, 300});
+    frames(2);
+    EXPECT_FALSE(before) << "the second tap retries";
+}
+
+TEST_F(ScreensFlow, UntouchedBannerRunsItsCourseThenTheCountdownRestartsTheLevel) {
+    start(1);
+    GameData::data.score = 50;
+    stage().fail();
+    seconds(1.5f + 0.5f + 3.5f + 0.6f); // fireworks, grow, bounce, shrink
+    ASSERT_TRUE(failed().continueButton->activeSelf());
+    Ref<GameBehaviour> before = GameBehaviour::gb;
+    seconds(2.7f);
+    EXPECT_FALSE(before);
+}
+
+TEST_F(ScreensFlow, TheContinueButtonBuysASecondChanceAtTheLastLanding) {
+    GameData d = GameData::fresh();
+    d.lastPos = {0, 40, 1};
+    d.lastCameraPos = {4, 43.5f, -15.7f};
+    d.bestScore = 1000;
+    start(2, d);
+    GameData::data.score = 80;
+    stage().fail();
+    seconds(0.5f);
+    Ref<GameBehaviour> before = GameBehaviour::gb;
+    tap(centreOf(*failed().continueButton));
+    frames(3);
+    EXPECT_FALSE(before);
+    ASSERT_TRUE(GameBehaviour::gb);
+    BallScript& ball = *gb().theBall;
+    EXPECT_NEAR(ball.transform().position().y, 40, 0.01f);
+    // Lowered to 10 below the ball (not the saved 43.5); the follow then eases it back up.
+    EXPECT_GE(Camera::main()->transform().position().y, 30 - 0.01f);
+    EXPECT_LT(Camera::main()->transform().position().y, 34);
+    EXPECT_EQ(GameData::data.score, 80) << "the score is kept";
+    EXPECT_FALSE(GameData::data.secondChance) << "used up";
+}
+
+TEST_F(ScreensFlow, AFailedSecondChanceVideoRestartsTheLevelWithTheScoreKept) {
+    Quorbit::configure({std::nullopt, VideoMode::Fail, ""});
+    start(2);
+    GameData::data.score = 80;
+    gb().saveState();
+    Ref<GameBehaviour> before = GameBehaviour::gb;
+    gb().showRV();
+    frames(3);
+    EXPECT_FALSE(before) << "reloaded";
+    EXPECT_EQ(GameData::data.score, 80);
+    EXPECT_FALSE(GameData::data.secondChance);
+    EXPECT_EQ(GameData::data.level, 2);
+}
+
+TEST_F(ScreensFlow, SkippingLevelThreeLoadsTheBonusSceneAsLevelFour) {
+    start(3);
+    gb().SkipLevelButtonTapped();
+    frames(4);
+    EXPECT_EQ(engine.scenes().activeName(), "Bonus_New");
+    EXPECT_EQ(GameData::data.level, 4);
+    EXPECT_EQ(save().read().data.level, 4);
+}
+
+TEST_F(ScreensFlow, AFailedSkipVideoChangesNothing) {
+    Quorbit::configure({std::nullopt, VideoMode::Fail, ""});
+    start(3);
+    Ref<GameBehaviour> before = GameBehaviour::gb;
+    gb().SkipLevelButtonTapped();
+    frames(3);
+    EXPECT_TRUE(before);
+    EXPECT_EQ(GameData::data.level, 3);
+}
+
+TEST_F(ScreensFlow, TheSkinVideoForgetsTheSkinWhetherOrNotItCompleted) {
+    int unlocked = -1;
+    GameBehaviour::unlockSkinForVideo = [&](int skin) { unlocked = skin; };
+    for (VideoMode mode : {VideoMode::Complete, VideoMode::Fail}) {
+        unlocked = -1;
+        Quorbit::configure({std::nullopt, mode, ""});
+        start(1);
+        gb().ShowUnlockSkinRewardVideo(12);
+        EXPECT_EQ(gb().targetVideoUnlockSkin, 12);
+        frames(1);
+        EXPECT_EQ(gb().targetVideoUnlockSkin, 0);
+        EXPECT_EQ(unlocked, mode == VideoMode::Complete ? 12 : -1);
+    }
+    GameBehaviour::unlockSkinForVideo = nullptr;
+}
+
+TEST_F(ScreensFlow, ACompletedLevelBanksItsCoinsOnceAndAdvances) {
+    GameData d = GameData::fresh();
+    d.coins = 100;
+    d.bestScore = 10;
+    start(1, d);
+    GameData::data.score = 90;
+    GameData::data.levelCoins = 40;
+    stage().passGoal();
+    EXPECT_TRUE(LevelCompletedView::instance->levelClearTxt->activeSelf());
+    EXPECT_EQ(GameData::data.bestScore, 90);
+    stage().complete();
+    seconds(1.4f);
+    EXPECT_EQ(GameData::data.level, 1) << "the ball's drop plays out first";
+    LevelCompletedView::instance->LevelDone();
+    // Any further end of the level (the 1.5 s wait, the next button) is ignored.
+    LevelCompletedView::instance->OnNextLevelButtonClicked();
+    LevelCompletedView::instance->LevelDone();
+    EXPECT_EQ(GameData::data.coins, 140);
+    EXPECT_EQ(save().read().data.coins, 140);
+    EXPECT_EQ(save().read().data.level, 2);
+    frames(3);
+    EXPECT_EQ(GameData::data.level, 2);
+    EXPECT_EQ(GameData::data.coins, 140);
+}
+
+TEST_F(ScreensFlow, ACompletedCoinBonusVideoStartsTheBonusRoutineWithItsExtraCoins) {
+    Quorbit::configure({std::string("LevelCompleteBonusCoinsX3"), VideoMode::Complete, ""});
+    start(1);
+    // The final poke's block and released coins, as the bonus column leaves them.
+    GameObject& block = engine.scene().createObject("bonusBlock");
+    block.transform().setPosition({0, 60, 6});
+    gb().lastPokedObj = &block;
+    engine.scene().createObject("portal").setTag("portal");
+    int asked = -1;
+    LevelCompletedView::generateCoins = [&](int count, Vec3, bool spread) {
+        asked = count;
+        EXPECT_TRUE(spread);
+        return std::vector<Ref<GameObject>>{};
+    };
+    GameObject& coin = engine.scene().createObject("coin");
+    Animator& a = coin.addComponent<Animator>([] {
+        auto c = std::make_shared<AnimatorController>("coin");
+        c->addFloat("worth");
+        c->addTrigger("collect");
+        c->addLayer("l").addState("idle");
+        return std::shared_ptr<const AnimatorController>(c);
+    }());
+    a.setFloat("worth", 7.9f);
+    gb().coins.push_back(&coin);
+    GameData::data.levelCoins = 21;
+    ASSERT_TRUE(gb().IsShowLevelFinishCoinBonusUI());
+    EXPECT_EQ(gb().GetTotalCoinsWorth(), 7);
+
+    stage().passGoal();
+    stage().complete();
+    frames(1);
+    EXPECT_TRUE(LevelCompletedView::instance->bonusOffer->activeSelf()) << "the offer instead of moving on";
+    LevelCompletedView::instance->OnShowRewardVideoButtonClicked();
+    frames(2);
+    EXPECT_EQ(asked, 14) << "worth x (ratio - 1)";
+    seconds(4.1f);
+    EXPECT_EQ(GameData::data.coins, 21);
+    EXPECT_EQ(save().read().data.level, 2);
+    LevelCompletedView::generateCoins = nullptr;
+}
+
+TEST_F(ScreensFlow, ADeclinedCoinBonusVideoMovesOnWithTheLevelsCoins) {
+    Quorbit::configure({std::string("LevelCompleteBonusCoinsX2"), VideoMode::Fail, ""});
+    start(1);
+    GameData::data.levelCoins = 9;
+    gb().ShowCoinBonusRewardVideo();
+    frames(1);
+    seconds(2.1f);
+    EXPECT_EQ(GameData::data.coins, 9);
+    EXPECT_EQ(save().read().data.level, 2);
+}
+
+TEST_F(ScreensFlow, TheSkipButtonWaitsForBothDelaysAndForAVideo) {
+    start(0);
+    SkipButton& skip = *SkipButton::instance;
+    SaveDateTime t0 = SaveDateTime::now();
+    double offset = 0;
+    skip.now = [&] {
+        SaveDateTime t = t0;
+        t.ticks += int64_t(offset * SaveDateTime::kTicksPerSecond);
+        return t;
+    };
+    GameData::data.levelCompletedTime = t0; // as the first frame of level 0 set it
+    skip.LevelStarted(); // the first jump, with the title still up
+    ASSERT_TRUE(skip.levelStarted);
+    for (double at : {4.0, 30.0, 44.9}) {
+        offset = at;
+        frames(31);
+        EXPECT_FALSE(skip.isShowing) << at << " s";
+    }
+    offset = 45.5;
+    frames(31);
+    EXPECT_TRUE(skip.isShowing);
+    EXPECT_FALSE(skip.isMinimized);
+    seconds(4.1f);
+    EXPECT_TRUE(skip.isMinimized) << "folds after 4 s";
+    stage().fail();
+    EXPECT_FALSE(skip.isShowing) << "hidden at death";
+}
+
+TEST_F(ScreensFlow, WithoutAVideoTheSkipButtonIsNeverOffered) {
+    Quorbit::configure({std::nullopt, VideoMode::Unavailable, ""});
+    start(1);
+    SkipButton& skip = *SkipButton::instance;
+    SaveDateTime t0 = SaveDateTime::now();
+    skip.now = [&] {
+        SaveDateTime t = t0;
+        t.ticks += 100 * SaveDateTime::kTicksPerSecond;
+        return t;
+    };
+    GameData::data.levelCompletedTime = t0;
+    skip.levelStartedTime = t0;
+    skip.levelStarted = true;
+    frames(61);
+    EXPECT_FALSE(skip.isShowing);
+}
+
+TEST_F(ScreensFlow, TheTitleLogoBelongsToEveryTenthLevelOnEvenAttempts) {
+    struct Case {
+        int level, attempt;
+        bool logo;
+    };
+    // The first frame raises the attempt by one after the menu has been shown.
+    for (Case c : {Case{0, 0, true}, Case{10, 2, true}, Case{3, 0, false}, Case{11, 4, false}}) {
+        GameData d = GameData::fresh();
+        d.attempt = c.attempt - 1;
+        start(c.level, d);
+        MenuView& menu = *MenuView::instance;
+        EXPECT_EQ(menu.logo->activeSelf(), c.logo) << "level " << c.level;
+        EXPECT_TRUE(menu.xPromoHidden);
+        EXPECT_TRUE(menu.active);
+    }
+}
