@@ -201,7 +201,7 @@ const Template& fireworksTemplate() {
         const Color colours[][2] = {{Color::hex(0xffd83a), Color::hex(0xff7a1a)},
                                     {Color::hex(0x5ad2ff), Color::hex(0xffffff)},
                                     {Color::hex(0xff5ac8), Color::hex(0xffe680)}};
-        const Vec3 at[] = {{-4.5f, 9, 0}, {0, 12, 0}, {4.5f, 8, 0}};
+        const Vec3 at[] = {{-3.5f, 2.5f, 0}, {0, 5, 0}, {3.5f, 1.5f, 0}};
         for (int i = 0; i < 3; ++i) {
             GameObject& burst = s.createObject("burst");
             burst.transform().setParent(&root.transform(), false);

@@ -1,0 +1,99 @@
+// The end screens as the player sees them, rendered offscreen over a real level. With
+// BEAKBALL_PICTURE_DIR set the pictures are written there as PNG files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "../engine/render/offscreen_gl.h"
+#include "engine/app/app_info.h"
+#include "engine/render/image_file.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/ui/ui_system.h"
+#include "game/ball/ball_stage.h"
+#include "game/core/game_data.h"
+#include "game/core/save_file.h"
+#include "game/scenes/game_scenes.h"
+#include "game/services/quorbit.h"
+#include "temp_folder.h"
+
+using namespace bb;
+using namespace bb::test;
+
+namespace {
+
+constexpr int kW = 540, kH = 960;
+
+struct ScreensPicture : ::testing::Test {
+    TempFolder folder;
+    LogCapture log;
+    Engine engine;
+    std::unique_ptr<OffscreenFrame> frame;
+
+    void open(int level, GameData d) {
+        Quorbit::reset();
+        auto app = std::make_shared<AppInfo>("beakball");
+        app->setDataDirOverride(folder.path);
+        engine.setService(app);
+        auto prefs = std::make_shared<KeyValueStore>(folder.path / "prefs.kv");
+        prefs->setInt("tutorialState", 4);
+        engine.setService(prefs);
+        engine.addFrameStartHook(Quorbit::deliverPending);
+        registerGameResources(engine);
+        registerGameScenes(engine);
+        d.level = level;
+        SaveFile::inDataFolder(folder.path.string()).save(d);
+        frame = std::make_unique<OffscreenFrame>(engine, kW, kH);
+        engine.scenes().loadSceneNow("main");
+        frame->render(2);
+        frame->ui = &engine.scene().findSystem<UiSystem>()->drawList();
+    }
+    ~ScreensPicture() override { Quorbit::reset(); }
+    BallStage& stage() { return *engine.scene().findSystem<BallStage>(); }
+    Image shoot(float seconds, const char* name) {
+        Image img = frame->render(int(seconds * 60));
+        if (const char* out = std::getenv("BEAKBALL_PICTURE_DIR")) savePng(std::string(out) + "/" + name + ".png", img);
+        return img;
+    }
+    /// Pixels in a box (window pixels, origin bottom-left) that pass `test`.
+    template <class Test> int count(const Image& img, int x0, int y0, int x1, int y1, Test test) {
+        int n = 0;
+        for (int y = y0; y < y1; y += 2)
+            for (int x = x0; x < x1; x += 2) n += test(pixelColor(img, x, y)) ? 1 : 0;
+        return n;
+    }
+};
+
+bool gold(Color c) { return c.r > 0.85f && c.g > 0.55f && c.b < 0.35f; }
+
+} // namespace
+
+TEST_F(ScreensPicture, ANewBestScoreShowsTheGoldBannerOverADimmedLevel) {
+    SKIP_WITHOUT_OFFSCREEN_GL();
+    GameData d = GameData::fresh();
+    d.bestScore = 120;
+    open(3, d);
+    GameData::data.score = 480;
+    stage().fail();
+    Image fireworks = shoot(1.0f, "failed_fireworks");
+    Image banner = shoot(1.6f, "failed_new_best");
+    // The banner's words, in the upper middle (canvas y +420 of the centre).
+    int bannerY = kH / 2 + 420 * kW / 1080;
+    EXPECT_GT(count(banner, 60, bannerY - 60, kW - 60, bannerY + 60, gold), 40);
+    EXPECT_LT(count(fireworks, 60, bannerY - 60, kW - 60, bannerY + 60, gold), 20) << "no banner during the fireworks";
+    Image after = shoot(4.5f, "failed_continue");
+    // The green continue button in the middle, with its countdown ring.
+    Color button = pixelColor(after, kW / 2 - 40, kH / 2 + 30 * kW / 1080);
+    EXPECT_GT(button.g, button.r + 0.2f) << "green button";
+}
+
+TEST_F(ScreensPicture, TheLevelCompletedMomentShowsTheGoldSeal) {
+    SKIP_WITHOUT_OFFSCREEN_GL();
+    open(2, GameData::fresh());
+    shoot(0.3f, "hud_in_play");
+    stage().passGoal();
+    Image img = shoot(0.6f, "level_completed");
+    int sealY = kH / 2 + 120 * kW / 1080;
+    EXPECT_GT(count(img, kW / 2 - 60, sealY - 60, kW / 2 + 60, sealY + 60, gold), 100);
+}
