@@ -222,6 +222,8 @@ void buildCoinCounter(Scene& s, Transform& c, GameView& view) {
 
 GameView& buildGameView(Scene& s, Transform& canvas) {
     GameObject& root = fill(s, "GameView", canvas);
+    // Wired while switched off, so the creation hook sees the screen whole.
+    root.setActive(false);
     GameView& view = root.addComponent<GameView>();
     GameObject& container = fill(s, "container", root.transform());
     view.fade = &root.addComponent<CanvasGroup>();
@@ -232,6 +234,7 @@ GameView& buildGameView(Scene& s, Transform& canvas) {
     view.bestScoreTxt = &label(best, "", 46, Color(1, 1, 1, 0.85f));
     buildCoinCounter(s, c, view);
     buildBossBanner(s, c, view);
+    root.setActive(true);
     return view;
 }
 

@@ -238,12 +238,15 @@ GameObject& bonusOfferPanel(Scene& s, Transform& c, LevelCompletedView& view) {
 
 LevelCompletedView& buildLevelCompletedView(Scene& s, Transform& canvas) {
     GameObject& root = fill(s, "LevelCompletedView", canvas);
+    // Wired while switched off, so the creation hook sees the screen whole.
+    root.setActive(false);
     LevelCompletedView& view = root.addComponent<LevelCompletedView>();
     view.fade = &root.addComponent<CanvasGroup>();
     GameObject& container = fill(s, "container", root.transform());
     view.container = &container;
     view.levelClearTxt = &clearCaption(s, container.transform());
     view.bonusOffer = &bonusOfferPanel(s, container.transform(), view);
+    root.setActive(true);
     return view;
 }
 

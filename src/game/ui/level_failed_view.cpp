@@ -234,6 +234,8 @@ const Template& fireworksTemplate() {
 
 LevelFailedView& buildLevelFailedView(Scene& s, Transform& canvas) {
     GameObject& root = fill(s, "LevelFailedView", canvas);
+    // Wired while switched off, so the creation hook sees the screen whole.
+    root.setActive(false);
     LevelFailedView& view = root.addComponent<LevelFailedView>();
     view.fade = &root.addComponent<CanvasGroup>();
     Image& dim = shape(root, kDim, 0);
@@ -256,6 +258,7 @@ LevelFailedView& buildLevelFailedView(Scene& s, Transform& canvas) {
         h->continueButton = view.continueButton;
     }
     view.fireworks = &fireworksTemplate();
+    root.setActive(true);
     return view;
 }
 

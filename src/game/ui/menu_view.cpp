@@ -93,11 +93,14 @@ GameObject& buildLogo(Scene& s, Transform& parent) {
 
 MenuView& buildMenuView(Scene& s, Transform& canvas) {
     GameObject& root = fill(s, "MenuView", canvas);
+    // Wired while switched off, so the creation hook sees the screen whole.
+    root.setActive(false);
     MenuView& view = root.addComponent<MenuView>();
     view.fade = &root.addComponent<CanvasGroup>();
     GameObject& container = fill(s, "container", root.transform());
     view.container = &container;
     view.logo = &buildLogo(s, container.transform());
+    root.setActive(true);
     return view;
 }
 

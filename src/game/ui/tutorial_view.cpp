@@ -153,6 +153,8 @@ void buildFinger(Scene& s, Transform& hint) {
 
 TutorialView& buildTutorialView(Scene& s, Transform& canvas) {
     GameObject& root = fill(s, "TutorialView", canvas);
+    // Wired while switched off, so the creation hook sees the screen whole.
+    root.setActive(false);
     TutorialView& view = root.addComponent<TutorialView>();
     view.fade = &root.addComponent<CanvasGroup>();
     view.fade->blocksRaycasts = false; // the touch that ends a hint also plays
@@ -168,6 +170,7 @@ TutorialView& buildTutorialView(Scene& s, Transform& canvas) {
     view.animator = &anim;
     GameObject& caption = box(s, "label", container.transform(), {{0.5f, 0.3f}, {0.5f, 0.5f}, {0, -300}, {900, 100}});
     view.label = &label(caption, " ", 64);
+    root.setActive(true);
     return view;
 }
 
