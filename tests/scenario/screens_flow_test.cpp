@@ -11,6 +11,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ball/ball_script.h"
@@ -431,4 +432,27 @@ TEST_F(ScreensFlow, TheTitleLogoBelongsToEveryTenthLevelOnEvenAttempts) {
         EXPECT_TRUE(menu.xPromoHidden);
         EXPECT_TRUE(menu.active);
     }
+}
+
+TEST_F(ScreensFlow, NextLevelFromTheTowerPromptFadesToBlackThenAdvances) {
+    start(9);
+    CanvasGroup& prompt = *gb().enterHomeTowerPrompt;
+    prompt.alpha = 1; // as the path travel shows it
+    prompt.interactable = prompt.blocksRaycasts = true;
+    gb().NextLevelFromTower();
+    EXPECT_FALSE(prompt.interactable) << "one choice only";
+    seconds(0.4f);
+    EXPECT_FLOAT_EQ(prompt.alpha, 0);
+    EXPECT_EQ(GameData::data.level, 9) << "still going dark";
+    seconds(0.7f);
+    EXPECT_EQ(save().read().data.level, 10);
+}
+
+TEST_F(ScreensFlow, FadeToBlackGoesOnAtOnceWithoutItsImage) {
+    start(1);
+    gb().blackScreen = nullptr;
+    bool called = false;
+    gb().FadeToBlack([&] { called = true; });
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(log.contains("no black screen"));
 }

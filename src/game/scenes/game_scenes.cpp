@@ -5,6 +5,7 @@
 #include "engine/render/light.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
 #include "game/ball/hit_effects.h"
@@ -52,10 +53,11 @@ void buildGameplayScene(Scene& s) {
     GameObject& cam = addCamera(s);
     BallStage& stage = s.system<BallStage>();
     stage.camera = &cam;
-    installScreens(s, stage, *cam.getComponent<Camera>());
+    Screens screens = installScreens(s, stage, *cam.getComponent<Camera>());
     LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
     if (const Template* ball = s.engine().resources().findTemplate(kPlainBall)) level.gb.balls.push_back(ball);
     level.gb.blackScreen = &blackScreenTemplate();
+    level.gb.enterHomeTowerPrompt = &screens.homeTowerPrompt;
     installHitEffects(s, stage);
     // No coins from the final poke until the bonus blocks release them.
     stage.finalPoke = [](const StickHit&) { return 0; };

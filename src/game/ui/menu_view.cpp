@@ -66,7 +66,7 @@ namespace {
 
 // The game's mark: the title over a ball with a beak.
 GameObject& buildLogo(Scene& s, Transform& parent) {
-    GameObject& logo = box(s, "logo", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {900, 420}});
+    GameObject& logo = box(s, "logo", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {900, 420}});
     GameObject& ball = box(s, "ball", logo.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 70}, {190, 190}});
     GameObject& ballShadow = box(s, "shadow", ball.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {200, 200}});
     shape(ballShadow, kShade, 2).feather = 14;

@@ -10,6 +10,7 @@
 #include "game/ball/ball_stage.h"
 #include "game/core/hit_feedback.h"
 #include "game/ui/game_view.h"
+#include "game/ui/home_tower_prompt.h"
 #include "game/ui/level_completed_view.h"
 #include "game/ui/level_failed_view.h"
 #include "game/ui/menu_view.h"
@@ -50,19 +51,21 @@ void wireBallReports(BallStage& stage) {
 
 } // namespace
 
-void installScreens(Scene& s, BallStage& stage, Camera& camera) {
+Screens installScreens(Scene& s, BallStage& stage, Camera& camera) {
     Canvas& canvas = createCanvas(s, "Canvas");
     Transform& root = canvas.gameObject().transform();
     // Back to front: the HUD and the floating points, the title, the skip button, the end
-    // screens, the tutorial on top.
+    // screens, the home-tower prompt, the tutorial on top.
     GameView& hud = buildGameView(s, root);
     hud.adopt(HitFeedback::install(s, stage, canvas, camera));
     buildMenuView(s, root);
     buildSkipButton(s, root);
     buildLevelCompletedView(s, root);
     buildLevelFailedView(s, root);
+    CanvasGroup& prompt = buildHomeTowerPrompt(s, root);
     buildTutorialView(s, root);
     wireBallReports(stage);
+    return {prompt};
 }
 
 const Template& blackScreenTemplate() {

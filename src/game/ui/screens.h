@@ -5,12 +5,18 @@ namespace bb {
 
 class BallStage;
 class Camera;
+class CanvasGroup;
 class Scene;
 struct Template;
 
+struct Screens {
+    /// The prompt after a chest level, for the controller's `enterHomeTowerPrompt`.
+    CanvasGroup& homeTowerPrompt;
+};
+
 /// Builds the screens; call before the controller is made, so the screens' first frames come
 /// before the level load that may pause the game for the tutorial.
-void installScreens(Scene& scene, BallStage& stage, Camera& camera);
+Screens installScreens(Scene& scene, BallStage& stage, Camera& camera);
 
 /// A full-screen image, transparent black, over everything (what `FadeToBlack` darkens).
 const Template& blackScreenTemplate();
