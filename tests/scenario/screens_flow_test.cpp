@@ -19,6 +19,7 @@
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
 #include "game/core/save_file.h"
+#include "game/levels/building.h"
 #include "game/scenes/game_scenes.h"
 #include "game/services/quorbit.h"
 #include "game/ui/continue_button.h"
@@ -101,8 +102,23 @@ TEST_F(ScreensFlow, HudBadgesShowTheLevelCountedFromOneAndTheHomeIconAfterEveryT
         EXPECT_EQ(hud.scoreTxt->text, "120");
         EXPECT_EQ(hud.bestScoreTxt->text, "best : 340");
         EXPECT_EQ(hud.scoreTxt->color.r, c.level % 10 == 7 ? 0.0f : 1.0f) << "black only on palette 7";
-        EXPECT_FALSE(hud.bossTxt->activeSelf());
     }
+}
+
+TEST_F(ScreensFlow, TheBossBannerIsUpExactlyOnTheBuildersBossLevels) {
+    int shown = 0;
+    for (int level : {8, 9, 19, 29, 39, 49, 59}) {
+        start(level);
+        GameView& hud = *GameView::instance;
+        ASSERT_TRUE(Building::instance);
+        EXPECT_EQ(hud.bossTxt->activeSelf(), Building::instance->bossLevel) << "level " << level;
+        if (!hud.bossTxt->activeSelf()) continue;
+        ++shown;
+        frames(30);
+        const char* word = Building::instance->trickyLevel ? "Tricky Level!" : "Boss Level!";
+        EXPECT_EQ(hud.bossTxt->getComponentInChildren<Text>()->text, word) << "level " << level;
+    }
+    EXPECT_GT(shown, 0);
 }
 
 TEST_F(ScreensFlow, CoinCounterShowsTheAbbreviatedTotalAndSaysWhereFlyingCoinsLand) {
@@ -417,21 +433,34 @@ TEST_F(ScreensFlow, WithoutAVideoTheSkipButtonIsNeverOffered) {
     EXPECT_FALSE(skip.isShowing);
 }
 
-TEST_F(ScreensFlow, TheTitleLogoBelongsToEveryTenthLevelOnEvenAttempts) {
+TEST_F(ScreensFlow, TheTitleOffersCrossPromotionOnOddAttemptsAndTheLogoOnlyOnEveryTenthLevel) {
     struct Case {
         int level, attempt;
-        bool logo;
+        bool logo, promoHidden;
     };
-    // The first frame raises the attempt by one after the menu has been shown.
-    for (Case c : {Case{0, 0, true}, Case{10, 2, true}, Case{3, 0, false}, Case{11, 4, false}}) {
+    // The menu shows itself before the first frame counts the attempt. The stand-in services
+    // never show a promotion, so on odd attempts the logo is left as the level rule puts it.
+    for (Case c : {Case{0, 0, true, true}, Case{10, 2, true, true}, Case{3, 0, false, true}, Case{11, 4, false, true},
+                   Case{20, 1, true, false}, Case{5, 3, false, false}}) {
         GameData d = GameData::fresh();
-        d.attempt = c.attempt - 1;
+        d.attempt = c.attempt;
         start(c.level, d);
         MenuView& menu = *MenuView::instance;
-        EXPECT_EQ(menu.logo->activeSelf(), c.logo) << "level " << c.level;
-        EXPECT_TRUE(menu.xPromoHidden);
+        EXPECT_EQ(menu.logo->activeSelf(), c.logo) << "level " << c.level << " attempt " << c.attempt;
+        EXPECT_EQ(menu.xPromoHidden, c.promoHidden) << "attempt " << c.attempt;
         EXPECT_TRUE(menu.active);
     }
+}
+
+TEST_F(ScreensFlow, TheFirstJumpTakesTheTitleDown) {
+    start(1);
+    stage().levelStarted();
+    EXPECT_FALSE(MenuView::instance->active);
+    EXPECT_TRUE(MenuView::instance->xPromoHidden);
+    EXPECT_TRUE(SkipButton::instance->levelStarted) << "counted while the title was still up";
+    SkipButton::instance->levelStarted = false;
+    stage().levelStarted(); // a later jump
+    EXPECT_FALSE(SkipButton::instance->levelStarted);
 }
 
 TEST_F(ScreensFlow, NextLevelFromTheTowerPromptFadesToBlackThenAdvances) {

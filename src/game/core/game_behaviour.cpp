@@ -131,8 +131,10 @@ void GameBehaviour::LoadLevel() {
     if (TutorialView* tutorial = TutorialView::instance.get(); tutorial && tutorial->state() == TutorialState::ready)
         tutorial->ShowSwipe();
     if (GameObject* sky = skyObject.get()) sky->setActive(false);
-    if (GameView* hud = GameView::instance.get()) hud->SetupLevel();
+    GameView* hud = GameView::instance.get();
+    if (hud) hud->SetupLevel();
     chooseSceneAndBuild();
+    if (Building* b = Building::instance.get(); hud && b && b->bossLevel) hud->ShowBossBanner(b->trickyLevel);
     Quorbit::OnGameStarted(std::to_string(d.level));
     theme = levelTheme(d.level);
     d.levelCoins = 0;

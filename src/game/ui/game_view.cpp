@@ -6,6 +6,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -67,6 +68,15 @@ void GameView::PopCool(const std::string& anim, int accuracy) {
     if (!cool) return;
     cool->setTrigger(anim);
     cool->setInteger("accuracy", accuracy);
+}
+
+void GameView::ShowBossBanner(bool tricky) {
+    if (!bossTxt) return;
+    if (auto* b = bossTxt->getComponent<BossTextBehaviour>()) b->isTricky = tricky;
+    bossTxt->setActive(true);
+    Transform& t = bossTxt->transform();
+    t.setLocalScale(Vec3::zero());
+    tween::scale(t, 1.0f, 0.4f).setEase(Ease::OutBack).setDelay(0.3f);
 }
 
 void GameView::PopCoins() {
@@ -188,6 +198,8 @@ void buildBossBanner(Scene& s, Transform& parent, GameView& view) {
     AnimatorState& gone = l.addState("hidden", 0.3f);
     l.addTransition(shown, gone).whenTrigger("hide");
     banner.addComponent<Animator>(std::shared_ptr<const AnimatorController>(c));
+    // Down until the level builders put it up for a boss or tricky level.
+    banner.setActive(false);
     view.bossTxt = &banner;
 }
 

@@ -44,6 +44,8 @@ public:
     void SetupLevel();
     /// Fires `anim` on the surface grade word with its accuracy.
     void PopCool(const std::string& anim, int accuracy);
+    /// Puts up the boss banner ("Tricky Level!" in rainbow colours when `tricky`).
+    void ShowBossBanner(bool tricky);
     /// The coin counter shows the current total, with a punch.
     void PopCoins();
     /// The goal is passed: the next badge takes the current badge's colour.
