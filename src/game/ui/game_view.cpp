@@ -76,7 +76,7 @@ void GameView::ShowBossBanner(bool tricky) {
     bossTxt->setActive(true);
     Transform& t = bossTxt->transform();
     t.setLocalScale(Vec3::zero());
-    tween::scale(t, 1.0f, 0.4f).setEase(Ease::OutBack).setDelay(0.3f);
+    tween::scale(t, 1.0f, 0.4f).setEase(Ease::OutBack).setDelay(0.3f).setUnscaled();
 }
 
 void GameView::PopCoins() {
