@@ -13,6 +13,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
@@ -410,8 +411,15 @@ TEST_F(ScreensFlow, TheSkipButtonWaitsForBothDelaysAndForAVideo) {
     frames(31);
     EXPECT_TRUE(skip.isShowing);
     EXPECT_FALSE(skip.isMinimized);
-    seconds(4.1f);
+    seconds(0.5f);
+    Transform& face = *skip.button->transform().find("caption");
+    EXPECT_GT(skip.button->gameObject().getComponent<RectTransform>()->sizeDelta.x, 250) << "wide open";
+    EXPECT_GT(face.gameObject().getComponent<Text>()->color.a, 0.9f) << "with its caption";
+    seconds(3.6f);
     EXPECT_TRUE(skip.isMinimized) << "folds after 4 s";
+    seconds(0.4f);
+    EXPECT_LT(skip.button->gameObject().getComponent<RectTransform>()->sizeDelta.x, 130) << "to its icon";
+    EXPECT_LT(face.gameObject().getComponent<Text>()->color.a, 0.01f);
     stage().fail();
     EXPECT_FALSE(skip.isShowing) << "hidden at death";
 }

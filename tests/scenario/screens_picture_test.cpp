@@ -16,6 +16,7 @@
 #include "game/core/save_file.h"
 #include "game/scenes/game_scenes.h"
 #include "game/services/quorbit.h"
+#include "game/ui/skip_button.h"
 #include "temp_folder.h"
 
 using namespace bb;
@@ -96,4 +97,15 @@ TEST_F(ScreensPicture, TheLevelCompletedMomentShowsTheGoldSeal) {
     Image img = shoot(0.6f, "level_completed");
     int sealY = kH / 2 + 120 * kW / 1080;
     EXPECT_GT(count(img, kW / 2 - 60, sealY - 60, kW / 2 + 60, sealY + 60, gold), 100);
+}
+
+TEST_F(ScreensPicture, TheSkipButtonOpensIntoABluePillWithItsCaption) {
+    SKIP_WITHOUT_OFFSCREEN_GL();
+    open(1, GameData::fresh());
+    SkipButton::instance->ShowButton();
+    Image img = shoot(0.6f, "skip_button");
+    auto blue = [](Color c) { return c.b > 0.8f && c.r < 0.2f && c.g > 0.35f && c.g < 0.65f; };
+    // Canvas: the pill's left end 32 units in, 372 below the top, 300 wide and 116 tall.
+    int y = kH - 372 * kW / 1080, right = (32 + 280) * kW / 1080;
+    EXPECT_GT(count(img, right - 20, y - 10, right, y + 10, blue), 10) << "open wide, not just the icon";
 }

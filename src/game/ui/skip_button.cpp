@@ -103,8 +103,9 @@ void SkipButtonSize::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int)
     float t = evaluate(Ease::OutBack, std::clamp(s.normalizedTime, 0.0f, 1.0f));
     float from = wide ? kNarrow : kWide, to = wide ? kWide : kNarrow;
     if (auto* r = a.gameObject().getComponent<RectTransform>()) r->sizeDelta.x = from + (to - from) * t;
-    if (Text* caption = a.gameObject().getComponentInChildren<Text>())
-        caption->color.a = std::clamp(wide ? t : 1 - 2 * t, 0.0f, 1.0f);
+    Transform* caption = a.transform().find("caption");
+    if (Text* text = caption ? caption->gameObject().getComponent<Text>() : nullptr)
+        text->color.a = std::clamp(wide ? t : 1 - 2 * t, 0.0f, 1.0f);
 }
 
 std::shared_ptr<const AnimatorController> skipButtonController() {
@@ -121,7 +122,7 @@ std::shared_ptr<const AnimatorController> skipButtonController() {
 SkipButton& buildSkipButton(Scene& s, Transform& canvas) {
     GameObject& holder = box(s, "SkipButton", canvas, {{0, 1}, {0, 1}, {}, {0, 0}});
     SkipButton& skip = holder.addComponent<SkipButton>();
-    GameObject& pillObj = box(s, "button", holder.transform(), {{0, 0.5f}, {0, 0.5f}, {32, -330}, {kWide, kNarrow}});
+    GameObject& pillObj = box(s, "button", holder.transform(), {{0, 0.5f}, {0, 0.5f}, {32, -372}, {kWide, kNarrow}});
     Button& b = button(s, pillObj, kBlue, kNarrow / 2);
     b.onClick.addListener([] {
         if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->SkipLevelButtonTapped();
