@@ -12,6 +12,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/ui_system.h"
 #include "game/ball/ball_stage.h"
+#include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
 #include "game/core/save_file.h"
 #include "game/scenes/game_scenes.h"
@@ -108,4 +109,19 @@ TEST_F(ScreensPicture, TheSkipButtonOpensIntoABluePillWithItsCaption) {
     // Canvas: the pill's left end 32 units in, 372 below the top, 300 wide and 116 tall.
     int y = kH - 372 * kW / 1080, right = (32 + 280) * kW / 1080;
     EXPECT_GT(count(img, right - 20, y - 10, right, y + 10, blue), 10) << "open wide, not just the icon";
+}
+
+TEST_F(ScreensPicture, TheCoinBonusOfferShowsAGreenClaimButtonUnderTheSeal) {
+    SKIP_WITHOUT_OFFSCREEN_GL();
+    open(2, GameData::fresh());
+    Quorbit::configure({std::string("LevelCompleteBonusCoinsX3"), VideoMode::Complete, ""});
+    GameBehaviour& gb = *GameBehaviour::gb;
+    gb.cohort = Quorbit::GetPlayerCohort();
+    gb.lastPokedObj = &engine.scene().createObject("bonusBlock");
+    stage().passGoal();
+    stage().complete();
+    Image img = shoot(0.7f, "coin_bonus_offer");
+    auto green = [](Color c) { return c.g > 0.6f && c.r < 0.3f && c.b < 0.2f; };
+    int y = kH / 2 - 390 * kW / 1080;
+    EXPECT_GT(count(img, kW / 2 - 120, y - 20, kW / 2 + 120, y + 20, green), 40);
 }

@@ -208,7 +208,7 @@ GameObject& clearCaption(Scene& s, Transform& c) {
 }
 
 GameObject& bonusOfferPanel(Scene& s, Transform& c, LevelCompletedView& view) {
-    GameObject& panel = box(s, "bonusOffer", c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -330}, {820, 560}});
+    GameObject& panel = box(s, "bonusOffer", c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -400}, {820, 560}});
     GameObject& card = fill(s, "card", panel.transform());
     pill(s, card, Color(0.1f, 0.1f, 0.18f, 0.82f), 48);
     GameObject& hint = box(s, "hint", panel.transform(), {{0.5f, 1}, {0.5f, 0.5f}, {0, -70}, {760, 70}});
