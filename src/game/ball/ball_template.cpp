@@ -15,6 +15,7 @@
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_state_graph.h"
 #include "game/ball/eye_script.h"
+#include "game/ball/stick_skin.h"
 
 namespace bb {
 
@@ -37,16 +38,20 @@ MeshRenderer& dress(GameObject& go, std::shared_ptr<Mesh> mesh, std::shared_ptr<
 }
 
 std::shared_ptr<Material> stickMaterial() {
-    static auto m = Material::create(Color::rgb8(255, 176, 46), "stick");
+    static auto m = Material::create(Color::rgb8(255, 212, 58), "stick");
     return m;
 }
 
-/// The pole is one segment per bone, so it bends with the chain; the tip is a cone.
+/// The pole is a tube laid along the bones each frame, so it bends with the chain; the tip is a
+/// cone on the root.
 void buildStick(Scene& s, GameObject& root, BallScript& ball) {
     GameObject& beak = child(s, root, "beak");
     GameObject& cylinder = child(s, beak, "cylinder");
-    static auto segment = primitives::cylinder(kStickRadius, kBoneStep, 8);
-    static auto tip = primitives::cone(kStickRadius * 1.6f, 0.35f, 8);
+    dress(cylinder, Mesh::create(), stickMaterial()); // one mesh per ball: each bends its own
+    StickSkin& skin = cylinder.addComponent<StickSkin>();
+    skin.tipRadius = kStickRadius;
+    skin.bodyRadius = kStickRadius * 1.7f;
+    static auto tip = primitives::cone(kStickRadius * 1.6f, 0.35f, 10);
     Transform* parent = &cylinder.transform();
     for (int i = 0; i < kStickBones; ++i) {
         GameObject& b = s.createObject("bone_" + std::to_string(i), parent);
@@ -59,13 +64,8 @@ void buildStick(Scene& s, GameObject& root, BallScript& ball) {
         } else {
             b.transform().setLocalPosition({0, 0, kBoneStep});
         }
-        if (i < kStickBones - 1) { // a segment from this bone to the next
-            GameObject& seg = child(s, b, "segment");
-            seg.transform().setLocalPosition({0, 0, kBoneStep / 2});
-            seg.transform().setLocalEulerAngles({90, 0, 0});
-            dress(seg, segment, stickMaterial());
-        }
         ball.bones.emplace_back(&b.transform());
+        skin.bones.emplace_back(&b.transform());
         parent = &b.transform();
     }
     ball.beak = &beak;
@@ -126,6 +126,7 @@ void buildEyes(Scene& s, GameObject& root, BallScript& ball) {
     GameObject& face = child(s, root, "eyes");
     EyeScript& eyes = face.addComponent<EyeScript>();
     eyes.follow = &ball.sphere->transform();
+    eyes.bendJoint = ball.bones[3];
     static auto white = Material::create(Color::white(), "eye");
     static auto pupil = Material::create(Color::rgb8(20, 20, 30), "pupil");
     static auto eyeMesh = primitives::sphere(0.16f, 10, 6);
