@@ -5,6 +5,7 @@
 
 #include "ball_world.h"
 #include "game/core/game_data.h"
+#include "game/ball/ball_looks.h"
 #include "game/ball/flight_rules.h"
 #include "game/ball/jump_behaviour.h"
 #include "game/core/my_constants.h"
@@ -274,4 +275,30 @@ TEST(BallTiming, SpeedAtTheTapGradesItAndDrivesTheCombo) {
         bool worded = !w.words.empty() && w.words.back().timing && w.words.back().accuracy == c.accuracy;
         EXPECT_EQ(worded, c.accuracy >= 1) << c.speed << ": a fast tap shows no timing word";
     }
+}
+
+TEST_F(BallFlow, BullsEyeFlaresAndTheLaunchStretchesTheBody) {
+    w.column(60);
+    w.spawnBall();
+    w.frames(5);
+    launchToApex(1);
+    w.plate(w.ballPos().y, 3, "perfect");
+    w.tap();
+    ASSERT_TRUE(w.until([&] { return w.stuck(); }, 10));
+    w.frames(1);
+    Transform* glow = w.ball->sphere->transform().find(kFlashName);
+    ASSERT_TRUE(glow);
+    EXPECT_TRUE(glow->gameObject().activeSelf()) << "the bull's-eye lights the glow";
+    w.frames(30);
+    EXPECT_FALSE(glow->gameObject().activeSelf()) << "and it has died down";
+
+    w.dragRelease(1);
+    float longest = 1;
+    for (int i = 0; i < 20; ++i) {
+        w.frames(1);
+        longest = std::max(longest, w.ball->sphere->transform().localScale().y);
+    }
+    EXPECT_GT(longest, 1.1f) << "the launch stretches the body";
+    w.frames(40);
+    EXPECT_TRUE(nearlyEqual(w.ball->sphere->transform().localScale(), Vec3::one())) << "and it settles round";
 }

@@ -1,5 +1,6 @@
 #include "game/ball/ball_state_graph.h"
 
+#include "game/ball/ball_looks.h"
 #include "game/ball/ball_states.h"
 #include "game/ball/jump_behaviour.h"
 
@@ -48,9 +49,19 @@ void buildBody(AnimatorController& c) {
 void buildLooks(AnimatorController& c) {
     AnimatorLayer& fx = c.addLayer("fx");
     AnimatorState& idle = fx.addState("idle");
-    AnimatorState& wobble = fx.addState("wobble", 0.5f).addBehaviour<WobbleBehaviour>();
+    AnimatorState& wobble = fx.addState("wobble", 0.5f).addBehaviour<WobbleBehaviour>().addBehaviour<SquashLook>();
     fx.addTransition(idle, wobble).whenTrigger("wobble");
     fx.addTransition(wobble, idle).exitTime(1);
+
+    // A bull's-eye flares gold; the launch gives a short white flash.
+    AnimatorLayer& flash = c.addLayer("flash");
+    AnimatorState& dark = flash.addState("none");
+    AnimatorState& great = flash.addState("greatFlash", 0.4f).addBehaviour<FlashLook>(Color::rgb8(255, 214, 60), 1.8f);
+    AnimatorState& done = flash.addState("doneFlash", 0.15f).addBehaviour<FlashLook>(Color(0.55f, 0.55f, 0.55f), 1.25f);
+    flash.addAnyStateTransition(great).whenTrigger("greatFlash");
+    flash.addAnyStateTransition(done).whenTrigger("doneFlash");
+    flash.addTransition(great, dark).exitTime(1);
+    flash.addTransition(done, dark).exitTime(1);
 
     c.addLayer("meadow").addState("bloom", 2).addBehaviour<BloomBehaviour>();
 }

@@ -8,10 +8,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
+#include "engine/render/procedural_textures.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "game/ball/ball_looks.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_state_graph.h"
 #include "game/ball/eye_script.h"
@@ -97,6 +99,16 @@ void buildBody(Scene& s, GameObject& root, BallScript& ball) {
     sphere.addComponent<BallBehaviour>().connectedJoint = ball.bones.back();
     ball.sphere = &sphere;
 
+    // The glow the flashes light: a shell just outside the body, added on top of the picture.
+    static auto glowMesh = primitives::sphere(kBallRadius * 1.08f, 18, 12, false);
+    static auto glowMaterial = [] {
+        auto m = Material::create(Color::white(), "ball flash");
+        m->additive = true;
+        m->unlit = true;
+        return m;
+    }();
+    dress(child(s, sphere, kFlashName, false), glowMesh, glowMaterial);
+
     TrailRenderer& trail = child(s, sphere, "trail").addComponent<TrailRenderer>();
     trail.time = 0.35f;
     trail.startWidth = kBallRadius * 1.6f;
@@ -105,10 +117,10 @@ void buildBody(Scene& s, GameObject& root, BallScript& ball) {
     ParticleSystem& fire = child(s, sphere, "fire").addComponent<ParticleSystem>();
     fire.playOnAwake = false;
     fire.looping = true;
-    fire.rateOverTime = 70;
-    fire.startLifetime = {0.25f, 0.45f};
+    fire.rateOverTime = 240; // dense enough to stay a flame at the speed of a perfect jump
+    fire.startLifetime = {0.25f, 0.5f};
     fire.startSpeed = {2, 4};
-    fire.startSize = {0.35f, 0.6f};
+    fire.startSize = {0.5f, 0.9f};
     fire.endSizeScale = 0.2f;
     fire.startColorA = Color::rgb8(255, 230, 80);
     fire.startColorB = Color::rgb8(255, 90, 20);
@@ -118,6 +130,7 @@ void buildBody(Scene& s, GameObject& root, BallScript& ball) {
     auto flame = Material::create(Color::white(), "flame");
     flame->additive = true;
     flame->unlit = true;
+    flame->mainTexture = procedural_textures::softDot(32, 1); // soft tongues, not squares
     fire.material = flame;
     ball.fire = &fire;
 }
