@@ -5,6 +5,7 @@
 
 #include "ball_world.h"
 #include "game/core/game_data.h"
+#include "engine/render/trail_renderer.h"
 #include "game/ball/ball_looks.h"
 #include "game/ball/flight_rules.h"
 #include "game/ball/jump_behaviour.h"
@@ -301,4 +302,31 @@ TEST_F(BallFlow, BullsEyeFlaresAndTheLaunchStretchesTheBody) {
     EXPECT_GT(longest, 1.1f) << "the launch stretches the body";
     w.frames(40);
     EXPECT_TRUE(nearlyEqual(w.ball->sphere->transform().localScale(), Vec3::one())) << "and it settles round";
+}
+
+TEST(BallTrail, LandingPicksTheTrailColour) {
+    struct Case {
+        const char* tag;
+        Color start, end;
+    };
+    // A bull's-eye turns the trail to a clear gold: the flame of the perfect jump shows instead.
+    const Case cases[] = {
+        {"perfect", {1, 0.98f, 0, 0}, {1, 0.98f, 0, 0}},
+        {"good", {1, 1, 1, 0.6f}, {1, 1, 1, 0}},
+        {"metal", {1, 1, 1, 0.6f}, {1, 1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        BallWorld w;
+        w.column(60);
+        w.spawnBall();
+        w.frames(5);
+        w.ball->setTrailColors(Color::hex(0xff0000), Color::hex(0xff0000)); // anything stale
+        w.dragRelease(1);
+        ASSERT_TRUE(w.until([&] { return w.flying() && w.graph().getFloat("vel") < 3; }, 300));
+        w.plate(w.ballPos().y, 3, c.tag);
+        w.tap();
+        w.frames(3);
+        EXPECT_TRUE(w.ball->trail->startColor == c.start) << c.tag;
+        EXPECT_TRUE(w.ball->trail->endColor == c.end) << c.tag;
+    }
 }
