@@ -1,6 +1,7 @@
 // The level lifecycle through the real scenes: loader, "main", "Bonus_New", "LV10".
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "engine/app/app_info.h"
@@ -133,4 +134,24 @@ TEST(LevelRules, SkyBottomIsAPalerSky) {
     Hsv top = rgbToHsv(bright.top), bottom = rgbToHsv(bright.bottom);
     EXPECT_NEAR(bottom.s, top.s - 0.55f, 1e-4f);
     EXPECT_NEAR(bottom.v, top.v, 1e-4f);
+}
+
+TEST_F(GameFlow, ComingBackFromTheBackgroundReportsAStartAgain) {
+    std::string analytics = (folder.path / "analytics.log").string();
+    Quorbit::configure({std::nullopt, VideoMode::Complete, analytics});
+    saveLevel(7);
+    engine.scenes().loadSceneNow("main");
+    frames(2);
+    auto starts = [&] {
+        std::ifstream in(analytics);
+        int n = 0;
+        for (std::string line; std::getline(in, line);)
+            n += line.find(R"("event":"level_started","level":"7")") != std::string::npos;
+        return n;
+    };
+    int before = starts();
+    engine.applicationPause(true);
+    EXPECT_EQ(starts(), before) << "going to the background reports nothing";
+    engine.applicationPause(false);
+    EXPECT_EQ(starts(), before + 1);
 }
