@@ -330,3 +330,22 @@ TEST(BallTrail, LandingPicksTheTrailColour) {
         EXPECT_TRUE(w.ball->trail->endColor == c.end) << c.tag;
     }
 }
+
+TEST_F(BallFlow, StickIsDrawnInInFlightAndShootsOutOnTheTap) {
+    w.column(60);
+    w.spawnBall();
+    w.frames(5);
+    auto reach = [&] { return w.ball->beak->transform().localScale().z; };
+    EXPECT_FLOAT_EQ(reach(), 1) << "in the block at the start";
+    w.dragRelease(1);
+    w.frames(30);
+    ASSERT_TRUE(w.flying());
+    EXPECT_NEAR(reach(), 0.35f, 1e-4f) << "drawn in while flying";
+    EXPECT_TRUE(nearlyEqual(w.ball->sphere->transform().position(), w.ballPos(), 1e-3f)) << "the body stays on the stick";
+    w.tap();
+    w.frames(1);
+    EXPECT_LT(reach(), 1) << "it runs out over a few frames";
+    w.frames(3);
+    EXPECT_TRUE(w.stuck());
+    EXPECT_FLOAT_EQ(reach(), 1);
+}

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/math/mathf.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_states.h"
@@ -41,6 +43,15 @@ void FlashLook::OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int) 
 
 void FlashLook::OnStateExit(Animator& g, const AnimatorStateInfo&, int) {
     if (GameObject* glow = glowOf(g)) glow->setActive(false);
+}
+
+void StickReachLook::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
+    BallScript& ball = ballOf(g);
+    if (!ball.beak) return;
+    Transform& beak = ball.beak->transform();
+    Vec3 s = beak.localScale();
+    s.z = moveTowards(s.z, reach, g.engine().time().deltaTime / seconds);
+    beak.setLocalScale(s);
 }
 
 float squashStretch(float t) { return 1 + 0.22f * std::exp(-7 * t) * std::cos(28 * t); }

@@ -1,6 +1,7 @@
 #pragma once
-// The ball's short looks, played by states of its graph: a glow that flares on a bull's-eye
-// and at the launch, and the body's squash and stretch as the stick lets go.
+// The ball's short looks, played by states of its graph: the stick running out and in, a glow
+// that flares on a bull's-eye and at the launch, and the body's squash and stretch as the
+// stick lets go.
 #include "engine/anim/state_behaviour.h"
 #include "engine/math/color.h"
 
@@ -19,6 +20,15 @@ public:
     void OnStateEnter(Animator& g, const AnimatorStateInfo& state, int layer) override;
     void OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int layer) override;
     void OnStateExit(Animator& g, const AnimatorStateInfo& state, int layer) override;
+};
+
+/// Runs the stick (`beak`) out to `reach` of its full length, at most one full length per
+/// `seconds`: it snaps out when it shoots and draws in while the ball flies.
+class StickReachLook : public StateBehaviour {
+public:
+    float reach, seconds;
+    StickReachLook(float r, float s) : reach(r), seconds(s) {}
+    void OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int layer) override;
 };
 
 /// Stretch of the body along its axis, `t` seconds into the wobble: a damped spring that

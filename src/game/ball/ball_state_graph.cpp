@@ -19,8 +19,9 @@ void declareParameters(AnimatorController& c) {
 
 void buildStick(AnimatorController& c) {
     AnimatorLayer& l = c.addLayer("stick");
-    AnimatorState& retracted = l.addState("retracted").addBehaviour<BallDefault>();
-    AnimatorState& extended = l.addState("extended").addBehaviour<ExtendedBehaviour>();
+    // In flight the stick is drawn in; a tap shoots it out in three frames.
+    AnimatorState& retracted = l.addState("retracted").addBehaviour<BallDefault>().addBehaviour<StickReachLook>(0.35f, 0.15f);
+    AnimatorState& extended = l.addState("extended").addBehaviour<ExtendedBehaviour>().addBehaviour<StickReachLook>(1.0f, 0.05f);
     AnimatorState& flick = l.addState("flick", 0.3f).addBehaviour<FlickBehaviour>();
     AnimatorState& dead = l.addState("dead");
     AnimatorState& falling = l.addState("falling").addBehaviour<FallBehaviour>();

@@ -51,7 +51,7 @@ struct PlainBall : ::testing::Test {
         engine.scenes().registerScene("main", [](Scene&) {});
         engine.scenes().loadSceneNow("main");
         ball = engine.scene().instantiate(plainBallTemplate(), {0, 1.1f, 1}, Quat::identity())->getComponent<BallScript>();
-        frames(1);
+        frames(20); // not shot yet: the stick draws in and rests
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(1.0f / 60);
