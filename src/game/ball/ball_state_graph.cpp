@@ -58,7 +58,7 @@ void buildLooks(AnimatorController& c) {
     AnimatorLayer& flash = c.addLayer("flash");
     AnimatorState& dark = flash.addState("none");
     AnimatorState& great = flash.addState("greatFlash", 0.4f).addBehaviour<FlashLook>(Color::rgb8(255, 214, 60), 1.8f);
-    AnimatorState& done = flash.addState("doneFlash", 0.15f).addBehaviour<FlashLook>(Color(0.55f, 0.55f, 0.55f), 1.25f);
+    AnimatorState& done = flash.addState("doneFlash", 0.15f).addBehaviour<FlashLook>(Color(0.4f, 0.4f, 0.4f), 1.25f);
     flash.addAnyStateTransition(great).whenTrigger("greatFlash");
     flash.addAnyStateTransition(done).whenTrigger("doneFlash");
     flash.addTransition(great, dark).exitTime(1);
