@@ -58,6 +58,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
     /// Advances to the next level (level completed).
     void next();

@@ -5,7 +5,9 @@
 #include "engine/render/light.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/canvas_group.h"
+#include "game/ball/ball_sounds.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
 #include "game/ball/hit_effects.h"
@@ -59,6 +61,7 @@ void buildGameplayScene(Scene& s) {
     level.gb.blackScreen = &blackScreenTemplate();
     level.gb.enterHomeTowerPrompt = &screens.homeTowerPrompt;
     installHitEffects(s, stage);
+    installBallSounds(stage, s.createObject("Sounds").addComponent<AudioSource>());
     // No coins from the final poke until the bonus blocks release them.
     stage.finalPoke = [](const StickHit&) { return 0; };
 }
