@@ -322,6 +322,7 @@ TEST_F(ScreensFlow, ACompletedLevelBanksItsCoinsOnceAndAdvances) {
     stage().passGoal();
     EXPECT_TRUE(LevelCompletedView::instance->levelClearTxt->activeSelf());
     EXPECT_EQ(GameData::data.bestScore, 90);
+    EXPECT_EQ(GameView::instance->bestScoreTxt->text, "best : 90");
     stage().complete();
     seconds(1.4f);
     EXPECT_EQ(GameData::data.level, 1) << "the ball's drop plays out first";

@@ -52,7 +52,7 @@ void GameView::SetupLevel() {
     if (nextLevelTxt) nextLevelTxt->text = home ? "" : std::to_string(level + 2);
     if (homeIcon) homeIcon->setActive(home);
     if (scoreTxt) scoreTxt->text = std::to_string(GameData::data.score);
-    if (bestScoreTxt) bestScoreTxt->text = localized("best") + " : " + std::to_string(GameData::data.bestScore);
+    ShowBestScore();
     if (bossTxt) bossTxt->setActive(false);
     // The score lines are drawn black on the one palette whose sky is too light for white.
     Color ink = blackScoreTexts(level) ? Color::black() : Color::white();
@@ -68,6 +68,10 @@ void GameView::PopCool(const std::string& anim, int accuracy) {
     if (!cool) return;
     cool->setTrigger(anim);
     cool->setInteger("accuracy", accuracy);
+}
+
+void GameView::ShowBestScore() {
+    if (bestScoreTxt) bestScoreTxt->text = localized("best") + " : " + std::to_string(GameData::data.bestScore);
 }
 
 void GameView::ShowBossBanner(bool tricky) {

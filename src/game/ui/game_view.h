@@ -44,6 +44,8 @@ public:
     void SetupLevel();
     /// Fires `anim` on the surface grade word with its accuracy.
     void PopCool(const std::string& anim, int accuracy);
+    /// The best-score line shows the record's best score.
+    void ShowBestScore();
     /// Puts up the boss banner ("Tricky Level!" in rainbow colours when `tricky`).
     void ShowBossBanner(bool tricky);
     /// The coin counter shows the current total, with a punch.

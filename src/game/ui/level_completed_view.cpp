@@ -14,6 +14,7 @@
 #include "game/core/custom_cohort.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
+#include "game/ui/game_view.h"
 #include "game/ui/localization.h"
 #include "game/ui/skip_button.h"
 #include "game/ui/ui_kit.h"
@@ -63,6 +64,7 @@ void LevelCompletedView::Show() {
     GameData& d = GameData::data;
     d.skip = false;
     d.bestScore = std::max(d.bestScore, d.score);
+    if (GameView* hud = GameView::instance.get()) hud->ShowBestScore();
     if (SkipButton* skip = SkipButton::instance.get()) skip->LevelCompleted();
     ViewScript::Show();
 }

@@ -21,6 +21,7 @@
 #include "game/ui/continue_button.h"
 #include "game/ui/death_screen_behaviour.h"
 #include "game/ui/high_score_text.h"
+#include "game/ui/game_view.h"
 #include "game/ui/localization.h"
 #include "game/ui/skip_button.h"
 #include "game/ui/ui_kit.h"
@@ -62,6 +63,7 @@ void LevelFailedView::Show() {
     GameData& d = GameData::data;
     shouldShowHighScore = d.bestScore < d.score;
     d.bestScore = std::max(d.bestScore, d.score);
+    if (GameView* hud = GameView::instance.get()) hud->ShowBestScore();
     // Coins picked up in a failed attempt stay with the player; the level's count starts over,
     // so the counter does not show them twice.
     d.coins += d.levelCoins;
