@@ -163,9 +163,9 @@ namespace {
 Image& badge(Scene& s, Transform& parent, const char* name, float x, Color c, Ref<Text>& number, Color ink) {
     GameObject& go = box(s, name, parent, {{0.5f, 1}, {0.5f, 0.5f}, {x, kRowY}, {132, 132}});
     GameObject& shadow = box(s, "shadow", go.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -8}, {140, 140}});
-    shape(shadow, kShade, 2).feather = 10;
-    GameObject& disc = fill(s, "disc", go.transform());
-    Image& img = shape(disc, c, 2);
+    disc(shadow, kShade).feather = 10;
+    GameObject& face = fill(s, "disc", go.transform());
+    Image& img = disc(face, c);
     img.outlineWidth = 9;
     img.outlineColor = Color::white();
     GameObject& txt = fill(s, "number", go.transform());
@@ -179,12 +179,12 @@ Image& badge(Scene& s, Transform& parent, const char* name, float x, Color c, Re
 GameObject& houseIcon(Scene& s, Transform& parent) {
     GameObject& icon = box(s, "homeIcon", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -4}, {70, 70}});
     GameObject& roof = box(s, "roof", icon.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 12}, {46, 46}});
-    shape(roof, kOrange, 1, 6);
+    rounded(roof, kOrange, 6);
     roof.transform().setLocalEulerAngles({0, 0, 45});
     GameObject& body = box(s, "body", icon.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {46, 36}});
-    shape(body, kOrange, 1, 4);
+    rounded(body, kOrange, 4);
     GameObject& door = box(s, "door", icon.transform(), {{0.5f, 0.5f}, {0.5f, 0}, {0, -28}, {14, 20}});
-    shape(door, Color::white(), 1, 3);
+    rounded(door, Color::white(), 3);
     return icon;
 }
 
@@ -209,9 +209,9 @@ void buildBossBanner(Scene& s, Transform& parent, GameView& view) {
 
 void buildLevelRow(Scene& s, Transform& c, GameView& view) {
     GameObject& bar = box(s, "progress", c, {{0.5f, 1}, {0.5f, 0.5f}, {0, kRowY}, {560, 34}});
-    shape(bar, Color(0, 0, 0, 0.22f), 1, 17);
+    rounded(bar, Color(0, 0, 0, 0.22f), 17);
     GameObject& fillObj = fill(s, "fill", bar.transform());
-    Image& f = shape(fillObj, Color::white(), 1, 17);
+    Image& f = rounded(fillObj, Color::white(), 17);
     f.type = ImageType::Filled;
     f.fillMethod = FillMethod::Horizontal;
     f.fillOrigin = FillOrigin::Left;

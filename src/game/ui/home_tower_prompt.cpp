@@ -19,12 +19,12 @@ namespace {
 // A house: a roof (a square turned 45 degrees) over a body with a door.
 void house(Scene& s, Transform& parent, Color c) {
     GameObject& roof = box(s, "roof", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {110, 110}});
-    shape(roof, c, 1, 14);
+    rounded(roof, c, 14);
     roof.transform().setLocalEulerAngles({0, 0, 45});
     GameObject& body = box(s, "body", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -24}, {112, 86}});
-    shape(body, c, 1, 10);
+    rounded(body, c, 10);
     GameObject& door = box(s, "door", parent, {{0.5f, 0.5f}, {0.5f, 0}, {0, -66}, {32, 48}});
-    shape(door, Color::white(), 1, 8);
+    rounded(door, Color::white(), 8);
 }
 
 Button& choice(Scene& s, Transform& parent, const char* name, float x, Color c) {

@@ -175,23 +175,23 @@ namespace {
 GameObject& clearSeal(Scene& s, Transform& parent) {
     GameObject& seal = box(s, "seal", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {300, 300}});
     GameObject& shadow = box(s, "shadow", seal.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -14}, {330, 330}});
-    shape(shadow, kShade, 2).feather = 30;
+    disc(shadow, kShade).feather = 30;
     for (float angle : {0.0f, 45.0f}) {
         GameObject& sq = box(s, "point", seal.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {232, 232}});
-        Image& img = shape(sq, kGold, 1, 28);
+        Image& img = rounded(sq, kGold, 28);
         img.outlineWidth = 8;
         img.outlineColor = Color::white();
         sq.transform().setLocalEulerAngles({0, 0, angle});
     }
     GameObject& core = box(s, "core", seal.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {214, 214}});
-    shape(core, Color::rgb8(255, 176, 20), 2);
+    disc(core, Color::rgb8(255, 176, 20));
     // The tick: a short and a long bar meeting at the bottom.
     GameObject& tick = box(s, "tick", seal.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {-6, -10}, {150, 150}});
     GameObject& shortBar = box(s, "short", tick.transform(), {{0.5f, 0.5f}, {1, 0.5f}, {-8, -6}, {70, 30}});
-    shape(shortBar, Color::white(), 1, 15);
+    rounded(shortBar, Color::white(), 15);
     shortBar.transform().setLocalEulerAngles({0, 0, -45});
     GameObject& longBar = box(s, "long", tick.transform(), {{0.5f, 0.5f}, {0, 0.5f}, {-22, -28}, {130, 30}});
-    shape(longBar, Color::white(), 1, 15);
+    rounded(longBar, Color::white(), 15);
     longBar.transform().setLocalEulerAngles({0, 0, 50});
     return seal;
 }
@@ -223,7 +223,7 @@ GameObject& bonusOfferPanel(Scene& s, Transform& c, LevelCompletedView& view) {
     GameObject& claimWords = box(s, "words", claim.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {-50, 4}, {440, 130}});
     view.bonusRatioTxt = &label(claimWords, "", 72);
     GameObject& play = box(s, "play", claim.transform(), {{1, 0.5f}, {0.5f, 0.5f}, {-80, 0}, {100, 100}});
-    shape(play, Color::white(), 2);
+    disc(play, Color::white());
     GameObject& mark = box(s, "mark", play.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {5, 0}, {80, 80}});
     label(mark, "\u25B6", 52, kGreen).outlineWidth = 0;
     GameObject& next = box(s, "next", panel.transform(), {{0.5f, 0}, {0.5f, 0.5f}, {0, 100}, {340, 120}});

@@ -68,10 +68,7 @@ void LevelFailedView::Show() {
     // so the counter does not show them twice.
     d.coins += d.levelCoins;
     d.levelCoins = 0;
-    if (SkipButton* skip = SkipButton::instance.get()) {
-        skip->HideButton();
-        skip->levelStarted = false;
-    }
+    if (SkipButton* skip = SkipButton::instance.get()) skip->LevelFailed();
     if (shouldShowHighScore) {
         startRoutine(highScoreRoutine());
     } else {
@@ -145,9 +142,9 @@ GameObject& continueGroup(Scene& s, Transform& c, LevelFailedView& view) {
     label(caption, localized("continue"), 110);
     // The countdown ring around the button.
     GameObject& track = fill(s, "track", group.transform());
-    shape(track, Color(1, 1, 1, 0.25f), 2);
+    disc(track, Color(1, 1, 1, 0.25f));
     GameObject& ring = fill(s, "timer", group.transform());
-    Image& timer = shape(ring, Color::white(), 2);
+    Image& timer = disc(ring, Color::white());
     timer.type = ImageType::Filled;
     timer.fillMethod = FillMethod::Radial360;
     timer.fillAmount = 1;
@@ -240,7 +237,7 @@ LevelFailedView& buildLevelFailedView(Scene& s, Transform& canvas) {
     root.setActive(false);
     LevelFailedView& view = root.addComponent<LevelFailedView>();
     view.fade = &root.addComponent<CanvasGroup>();
-    Image& dim = shape(root, kDim, 0);
+    Image& dim = rect(root, kDim);
     dim.raycastTarget = true;
     view.background = &dim;
     Ref<LevelFailedView> ref = &view;

@@ -73,7 +73,7 @@ const Template& blackScreenTemplate() {
         Canvas& canvas = createCanvas(s, "BlackScreen", 100);
         GameObject& image = ui_kit::fill(s, "black", canvas.gameObject().transform());
         // Catches every press while the picture goes dark.
-        ui_kit::shape(image, Color(0, 0, 0, 0), 0).raycastTarget = true;
+        ui_kit::rect(image, Color(0, 0, 0, 0)).raycastTarget = true;
         return canvas.gameObject();
     }};
     return t;

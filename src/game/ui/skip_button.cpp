@@ -128,9 +128,9 @@ SkipButton& buildSkipButton(Scene& s, Transform& canvas) {
         if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->SkipLevelButtonTapped();
     });
     // A play mark in a white disc at the left end, the caption after it.
-    GameObject& disc = box(s, "icon", pillObj.transform(), {{0, 0.5f}, {0.5f, 0.5f}, {kNarrow / 2, 0}, {76, 76}});
-    shape(disc, Color::white(), 2);
-    GameObject& mark = box(s, "play", disc.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {4, 0}, {60, 60}});
+    GameObject& icon = box(s, "icon", pillObj.transform(), {{0, 0.5f}, {0.5f, 0.5f}, {kNarrow / 2, 0}, {76, 76}});
+    disc(icon, Color::white());
+    GameObject& mark = box(s, "play", icon.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {4, 0}, {60, 60}});
     label(mark, "\u25B6", 40, kBlue).outlineWidth = 0;
     GameObject& caption = box(s, "caption", pillObj.transform(), {{0, 0.5f}, {0, 0.5f}, {kNarrow - 6, 0}, {180, 80}});
     skip.skipText = &label(caption, "", 50);

@@ -137,16 +137,16 @@ namespace {
 // A fingertip (a white disc with a soft shadow and a nail) over the ring it leaves.
 void buildFinger(Scene& s, Transform& hint) {
     GameObject& ring = box(s, "ring", hint, {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {190, 190}});
-    shape(ring, Color(1, 1, 1, 0), 2);
+    disc(ring, Color(1, 1, 1, 0));
     GameObject& finger = box(s, "finger", hint, {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {130, 130}});
     GameObject& shadow = box(s, "shadow", finger.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {8, -12}, {136, 136}});
-    shape(shadow, kShade, 2).feather = 16;
+    disc(shadow, kShade).feather = 16;
     GameObject& tip = fill(s, "tip", finger.transform());
-    Image& t = shape(tip, Color::white(), 2);
+    Image& t = disc(tip, Color::white());
     t.outlineWidth = 6;
     t.outlineColor = Color(0.85f, 0.88f, 0.95f, 1);
     GameObject& nail = box(s, "nail", finger.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 22}, {52, 40}});
-    shape(nail, Color(0.93f, 0.95f, 1, 1), 1, 18);
+    rounded(nail, Color(0.93f, 0.95f, 1, 1), 18);
 }
 
 } // namespace
@@ -162,7 +162,7 @@ TutorialView& buildTutorialView(Scene& s, Transform& canvas) {
     view.container = &container;
     // A soft band darkens the lower screen where the hint plays.
     GameObject& band = box(s, "band", container.transform(), {{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {1400, 900}});
-    shape(band, Color(0, 0, 0, 0.3f), 2).feather = 320;
+    disc(band, Color(0, 0, 0, 0.3f)).feather = 320;
     GameObject& hint = box(s, "hint", container.transform(), {{0.5f, 0.3f}, {0.5f, 0.5f}, {0, 40}, {200, 200}});
     buildFinger(s, hint.transform());
     Animator& anim = hint.addComponent<Animator>(tutorialController());

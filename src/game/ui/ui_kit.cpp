@@ -27,14 +27,20 @@ GameObject& fill(Scene& scene, const std::string& name, Transform& parent) {
     return go;
 }
 
-Image& shape(GameObject& go, Color c, int kind, float radius) {
+namespace {
+Image& shaped(GameObject& go, Color c, ImageShape shape, float cornerRadius) {
     Image& img = go.addComponent<Image>();
     img.color = c;
-    img.shape = kind == 2 ? ImageShape::Circle : kind == 1 ? ImageShape::RoundedRect : ImageShape::Rect;
-    img.cornerRadius = radius;
+    img.shape = shape;
+    img.cornerRadius = cornerRadius;
     img.raycastTarget = false;
     return img;
 }
+} // namespace
+
+Image& rect(GameObject& go, Color c) { return shaped(go, c, ImageShape::Rect, 0); }
+Image& rounded(GameObject& go, Color c, float cornerRadius) { return shaped(go, c, ImageShape::RoundedRect, cornerRadius); }
+Image& disc(GameObject& go, Color c) { return shaped(go, c, ImageShape::Circle, 0); }
 
 Text& label(GameObject& go, const std::string& text, float fontSize, Color c) {
     Text& t = go.addComponent<Text>();
@@ -53,11 +59,11 @@ Text& label(GameObject& go, const std::string& text, float fontSize, Color c) {
 Image& pill(Scene& scene, GameObject& go, Color c, float radius) {
     GameObject& shadow = createUiObject(scene, "shadow", &go.transform());
     rectOf(shadow).stretch(-4, -14, -4, 6);
-    Image& s = shape(shadow, kShade, 1, radius);
+    Image& s = rounded(shadow, kShade, radius);
     s.feather = 12;
     // The face is a sibling after the shadow, so it draws on top of it.
     GameObject& face = fill(scene, "face", go.transform());
-    return shape(face, c, 1, radius);
+    return rounded(face, c, radius);
 }
 
 Button& button(Scene& scene, GameObject& go, Color c, float radius) {

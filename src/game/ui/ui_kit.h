@@ -39,7 +39,10 @@ GameObject& box(Scene& scene, const std::string& name, Transform& parent, const 
 /// A full-size child of `parent`.
 GameObject& fill(Scene& scene, const std::string& name, Transform& parent);
 RectTransform& rectOf(GameObject& go);
-Image& shape(GameObject& go, Color c, int kind /*0 rect, 1 rounded, 2 circle*/, float radius = 0);
+/// Images on `go` that take no presses: a rectangle, a rounded rectangle, a circle or ellipse.
+Image& rect(GameObject& go, Color c);
+Image& rounded(GameObject& go, Color c, float cornerRadius);
+Image& disc(GameObject& go, Color c);
 /// A bold label with a soft outline and drop shadow, legible over the level.
 Text& label(GameObject& go, const std::string& text, float fontSize, Color c = Color::white());
 /// A pill with a blurred shadow below it (both children of `go`); returns the pill's image.

@@ -41,7 +41,7 @@ UiSparkles& buildSparkles(Scene& s, Transform& parent, int count, float radius) 
         float r = radius * (big ? 1.0f : 0.82f);
         GameObject& spark = box(s, "spark", ring.transform(),
                                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {std::cos(a) * r * 1.35f, std::sin(a) * r}, {big ? 34.0f : 22.0f, big ? 34.0f : 22.0f}});
-        Image& img = shape(spark, big ? kGold : Color::white(), 1, big ? 6 : 4);
+        Image& img = rounded(spark, big ? kGold : Color::white(), big ? 6 : 4);
         img.feather = 3;
         spark.transform().setLocalEulerAngles({0, 0, 45});
     }
