@@ -10,6 +10,7 @@
 #include "engine/app/app_info.h"
 #include "engine/render/image_file.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/ball/ball_stage.h"
 #include "game/core/game_behaviour.h"
@@ -17,6 +18,7 @@
 #include "game/core/save_file.h"
 #include "game/scenes/game_scenes.h"
 #include "game/services/quorbit.h"
+#include "game/ui/game_view.h"
 #include "game/ui/skip_button.h"
 #include "temp_folder.h"
 
@@ -77,11 +79,12 @@ TEST_F(ScreensPicture, ANewBestScoreShowsTheGoldBannerOverADimmedLevel) {
     d.bestScore = 120;
     open(3, d);
     GameData::data.score = 480;
+    GameView::instance->scoreTxt->text = "480"; // as the counter shows it after the last points
     stage().fail();
     Image fireworks = shoot(1.0f, "failed_fireworks");
     Image banner = shoot(1.6f, "failed_new_best");
-    // The banner's words, in the upper middle (canvas y +420 of the centre).
-    int bannerY = kH / 2 + 420 * kW / 1080;
+    // The banner's words, in the upper middle (canvas y +230 of the centre).
+    int bannerY = kH / 2 + 230 * kW / 1080;
     EXPECT_GT(count(banner, 60, bannerY - 60, kW - 60, bannerY + 60, gold), 40);
     EXPECT_LT(count(fireworks, 60, bannerY - 60, kW - 60, bannerY + 60, gold), 20) << "no banner during the fireworks";
     Image after = shoot(4.5f, "failed_continue");

@@ -174,10 +174,10 @@ GameObject& tapCaption(Scene& s, Transform& c) {
 }
 
 void highScoreBanner(Scene& s, Transform& c, LevelFailedView& view, AudioSource& sfx) {
-    GameObject& sparkHolder = box(s, "uiParticle", c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 420}, {700, 300}});
+    GameObject& sparkHolder = box(s, "uiParticle", c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 230}, {700, 300}});
     buildSparkles(s, sparkHolder.transform(), 14, 260);
     sparkHolder.setActive(false);
-    GameObject& banner = box(s, "highScore", c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 420}, {980, 300}});
+    GameObject& banner = box(s, "highScore", c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 230}, {980, 300}});
     Text& t = label(banner, "", 104, kGold);
     t.style.lineSpacing = 1.1f;
     t.outlineWidth = 9;
