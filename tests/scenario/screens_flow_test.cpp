@@ -11,9 +11,9 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
@@ -66,7 +66,8 @@ struct ScreensFlow : ::testing::Test {
         frames(2);
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1.0f / 60);
+        for (int i = 0; i < n; ++i)
+            engine.frame(1.0f / 60);
     }
     void seconds(float s) { frames(int(s * 60 + 0.5f)); }
     /// A press and release at a window point (pixels, origin bottom-left).
@@ -138,7 +139,8 @@ TEST_F(ScreensFlow, CoinCounterShowsTheAbbreviatedTotalAndSaysWhereFlyingCoinsLa
 TEST_F(ScreensFlow, SwipeHintPausesUntilATouchAndAnUnfinishedTutorialStartsOver) {
     start(0, GameData::fresh(), /*tutorialState=*/2);
     TutorialView& t = *TutorialView::instance;
-    EXPECT_EQ(t.state(), TutorialState::swipe) << "2 at launch went back to 0, so the level load showed the hint";
+    EXPECT_EQ(t.state(), TutorialState::swipe)
+        << "2 at launch went back to 0, so the level load showed the hint";
     EXPECT_EQ(engine.time().timeScale, 0);
     double before = engine.time().time;
     frames(40);
@@ -401,7 +403,7 @@ TEST_F(ScreensFlow, TheSkipButtonWaitsForBothDelaysAndForAVideo) {
         return t;
     };
     GameData::data.levelCompletedTime = t0; // as the first frame of level 0 set it
-    skip.LevelStarted(); // the first jump, with the title still up
+    skip.LevelStarted();                    // the first jump, with the title still up
     ASSERT_TRUE(skip.levelStarted);
     for (double at : {4.0, 30.0, 44.9}) {
         offset = at;
@@ -449,8 +451,8 @@ TEST_F(ScreensFlow, TheTitleOffersCrossPromotionOnOddAttemptsAndTheLogoOnlyOnEve
     };
     // The menu shows itself before the first frame counts the attempt. The stand-in services
     // never show a promotion, so on odd attempts the logo is left as the level rule puts it.
-    for (Case c : {Case{0, 0, true, true}, Case{10, 2, true, true}, Case{3, 0, false, true}, Case{11, 4, false, true},
-                   Case{20, 1, true, false}, Case{5, 3, false, false}}) {
+    for (Case c : {Case{0, 0, true, true}, Case{10, 2, true, true}, Case{3, 0, false, true},
+                   Case{11, 4, false, true}, Case{20, 1, true, false}, Case{5, 3, false, false}}) {
         GameData d = GameData::fresh();
         d.attempt = c.attempt;
         start(c.level, d);

@@ -57,14 +57,16 @@ struct ScreensPicture : ::testing::Test {
     BallStage& stage() { return *engine.scene().findSystem<BallStage>(); }
     Image shoot(float seconds, const char* name) {
         Image img = frame->render(int(seconds * 60));
-        if (const char* out = std::getenv("BEAKBALL_PICTURE_DIR")) savePng(std::string(out) + "/" + name + ".png", img);
+        if (const char* out = std::getenv("BEAKBALL_PICTURE_DIR"))
+            savePng(std::string(out) + "/" + name + ".png", img);
         return img;
     }
     /// Pixels in a box (window pixels, origin bottom-left) that pass `test`.
     template <class Test> int count(const Image& img, int x0, int y0, int x1, int y1, Test test) {
         int n = 0;
         for (int y = y0; y < y1; y += 2)
-            for (int x = x0; x < x1; x += 2) n += test(pixelColor(img, x, y)) ? 1 : 0;
+            for (int x = x0; x < x1; x += 2)
+                n += test(pixelColor(img, x, y)) ? 1 : 0;
         return n;
     }
 };
@@ -86,7 +88,8 @@ TEST_F(ScreensPicture, ANewBestScoreShowsTheGoldBannerOverADimmedLevel) {
     // The banner's words, in the upper middle (canvas y +230 of the centre).
     int bannerY = kH / 2 + 230 * kW / 1080;
     EXPECT_GT(count(banner, 60, bannerY - 60, kW - 60, bannerY + 60, gold), 40);
-    EXPECT_LT(count(fireworks, 60, bannerY - 60, kW - 60, bannerY + 60, gold), 20) << "no banner during the fireworks";
+    EXPECT_LT(count(fireworks, 60, bannerY - 60, kW - 60, bannerY + 60, gold), 20)
+        << "no banner during the fireworks";
     Image after = shoot(4.5f, "failed_continue");
     // The green continue button in the middle, with its countdown ring.
     Color button = pixelColor(after, kW / 2 - 40, kH / 2 + 30 * kW / 1080);

@@ -45,7 +45,9 @@ void GameBehaviour::secondChance(bool completed) {
     reloadActiveScene();
 }
 
-void GameBehaviour::SkipLevelButtonTapped() { Quorbit::ShowRewardedVideo(callbackOf(*this, &GameBehaviour::SkipLevel)); }
+void GameBehaviour::SkipLevelButtonTapped() {
+    Quorbit::ShowRewardedVideo(callbackOf(*this, &GameBehaviour::SkipLevel));
+}
 
 void GameBehaviour::SkipLevel(bool completed) {
     if (!completed) return;
@@ -78,7 +80,8 @@ void GameBehaviour::CoinBonusWithRewardVideo(bool completed) {
 }
 
 void GameBehaviour::onLevelFinished() {
-    if (CustomCohort::CheckCohort(CustomCohortType::AdditionSkins02, cohort) && checkAndUnlockSkinWhenLevelFinished)
+    if (CustomCohort::CheckCohort(CustomCohortType::AdditionSkins02, cohort) &&
+        checkAndUnlockSkinWhenLevelFinished)
         checkAndUnlockSkinWhenLevelFinished(GameData::data.level);
 }
 
@@ -88,7 +91,8 @@ void fadePromptOut(CanvasGroup* prompt) {
     if (!prompt) return;
     prompt->interactable = false;
     prompt->blocksRaycasts = false;
-    tween::alpha(*prompt, prompt->alpha, [prompt](float a) { prompt->alpha = a; }, 0, 0.3f);
+    tween::alpha(
+        *prompt, prompt->alpha, [prompt](float a) { prompt->alpha = a; }, 0, 0.3f);
 }
 
 } // namespace
@@ -110,7 +114,8 @@ void GameBehaviour::NextLevelFromTower() {
 }
 
 void GameBehaviour::FadeToBlack(std::function<void()> onComplete) {
-    GameObject* screen = blackScreen ? scene().instantiate(*blackScreen, Vec3::zero(), Quat::identity()) : nullptr;
+    GameObject* screen =
+        blackScreen ? scene().instantiate(*blackScreen, Vec3::zero(), Quat::identity()) : nullptr;
     Image* image = screen ? screen->getComponentInChildren<Image>(true) : nullptr;
     if (!image) {
         // Nothing to fade with: go on at once rather than stall the game.
@@ -119,19 +124,22 @@ void GameBehaviour::FadeToBlack(std::function<void()> onComplete) {
         return;
     }
     Color from = image->color;
-    tween::color(*image, from, [image](Color c) { image->color = c; }, Color(0, 0, 0, 1), 1.0f)
+    tween::color(
+        *image, from, [image](Color c) { image->color = c; }, Color(0, 0, 0, 1), 1.0f)
         .onComplete(std::move(onComplete));
 }
 
 int GameBehaviour::GetTotalCoinsWorth() const {
     int total = 0;
     for (const Ref<GameObject>& coin : coins)
-        if (Animator* a = coin ? coin->getComponent<Animator>() : nullptr) total += int(std::trunc(a->getFloat("worth")));
+        if (Animator* a = coin ? coin->getComponent<Animator>() : nullptr)
+            total += int(std::trunc(a->getFloat("worth")));
     return total;
 }
 
 bool GameBehaviour::IsShowLevelFinishCoinBonusUI() const {
-    return CustomCohort::GetLevelFinishCoinBonusRatio(cohort) > 1 && lastPokedObj && Quorbit::IsRewardedVideoAvailable();
+    return CustomCohort::GetLevelFinishCoinBonusRatio(cohort) > 1 && lastPokedObj &&
+           Quorbit::IsRewardedVideoAvailable();
 }
 
 } // namespace bb

@@ -30,7 +30,8 @@ Color trickyColor(double time) {
 }
 
 void BossTextBehaviour::Start() {
-    if (Text* t = wordOf(gameObject())) t->text = localized(isLastPoke ? "lastpoke" : isTricky ? "tricky" : "boss");
+    if (Text* t = wordOf(gameObject()))
+        t->text = localized(isLastPoke ? "lastpoke" : isTricky ? "tricky" : "boss");
 }
 
 void BossTextBehaviour::Update() {

@@ -7,7 +7,7 @@
 namespace bb {
 
 class BossTextBehaviour : public Behaviour {
-public:
+  public:
     bool isTricky = false;
     bool isLastPoke = false;
 

@@ -20,8 +20,9 @@ float punch(float t) {
 
 void CoinTextAppear::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) {
     if (Text* t = a.gameObject().getComponent<Text>())
-        t->text = "<sprite=0>" +
-                  CoinNumberHandler::AbbreviateCoinValue(GameData::data.coins + GameData::data.levelCoins).coinText;
+        t->text =
+            "<sprite=0>" +
+            CoinNumberHandler::AbbreviateCoinValue(GameData::data.coins + GameData::data.levelCoins).coinText;
 }
 
 void CoinTextAppear::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) {

@@ -10,7 +10,7 @@ class AnimatorController;
 
 /// Writes "<sprite=0>" and the abbreviated total into its text; scales with a small punch.
 class CoinTextAppear : public StateBehaviour {
-public:
+  public:
     void OnStateEnter(Animator& a, const AnimatorStateInfo& s, int layer) override;
     void OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int layer) override;
 };

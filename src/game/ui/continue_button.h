@@ -10,7 +10,7 @@ class GameObject;
 class Image;
 
 class ContinueButton : public Behaviour {
-public:
+  public:
     static constexpr float kCountdown = 2.5f; // seconds
     /// Game time when the button first appeared.
     double startTime = 0;

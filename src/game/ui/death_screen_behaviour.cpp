@@ -5,8 +5,10 @@
 namespace bb {
 
 void DeathScreenBehaviour::onPointerDown() {
-    if (tapped) tapped();
-    else if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->retry();
+    if (tapped)
+        tapped();
+    else if (GameBehaviour* gb = GameBehaviour::gb.get())
+        gb->retry();
 }
 
 } // namespace bb

@@ -8,7 +8,7 @@
 namespace bb {
 
 class DeathScreenBehaviour : public PointerHandler {
-public:
+  public:
     /// What a tap does; empty: `GameBehaviour::retry`.
     std::function<void()> tapped;
     void onPointerDown() override;

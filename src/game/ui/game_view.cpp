@@ -71,7 +71,8 @@ void GameView::PopCool(const std::string& anim, int accuracy) {
 }
 
 void GameView::ShowBestScore() {
-    if (bestScoreTxt) bestScoreTxt->text = localized("best") + " : " + std::to_string(GameData::data.bestScore);
+    if (bestScoreTxt)
+        bestScoreTxt->text = localized("best") + " : " + std::to_string(GameData::data.bestScore);
 }
 
 void GameView::ShowBossBanner(bool tricky) {
@@ -84,7 +85,8 @@ void GameView::ShowBossBanner(bool tricky) {
 }
 
 void GameView::PopCoins() {
-    if (Animator* a = coinTxt ? coinTxt->gameObject().getComponent<Animator>() : nullptr) a->setTrigger("pop");
+    if (Animator* a = coinTxt ? coinTxt->gameObject().getComponent<Animator>() : nullptr)
+        a->setTrigger("pop");
 }
 
 void GameView::MarkNextLevelReached() {
@@ -228,7 +230,8 @@ void buildCoinCounter(Scene& s, Transform& c, GameView& view) {
     GameObject& coins = box(s, "coinPanel", c, {{1, 1}, {1, 1}, {-28, -28}, {330, 92}});
     pill(s, coins, Color(0, 0, 0, 0.32f), 46);
     coins.addComponent<SafeCoinTxt>();
-    GameObject& coinText = box(s, "coinTxt", coins.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {310, 84}});
+    GameObject& coinText =
+        box(s, "coinTxt", coins.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {310, 84}});
     view.coinTxt = &label(coinText, "<sprite=0>0", 58, kGold);
     view.coinTxt->outlineColor = Color(0.35f, 0.2f, 0, 0.6f);
     coinText.addComponent<Animator>(coinCounterController());

@@ -17,7 +17,7 @@ class Text;
 class Transform;
 
 class GameView : public ViewScript {
-public:
+  public:
     static Ref<GameView> instance;
 
     Ref<Image> nextLevel, prevLevel;
@@ -55,7 +55,7 @@ public:
     /// Takes over the score counter and grade words the score feedback made, and styles them.
     void adopt(HitFeedback& feedback);
 
-private:
+  private:
     float progressStartY_ = 0;
     bool progressStarted_ = false;
 };

@@ -32,14 +32,17 @@ void HighScoreText::Bounce() {
 
 void HighScoreText::ReverseRotation() {
     rotateTo = -rotateTo;
-    tween::localRotate(transform(), rotateTo, 1.0f).setEase(Ease::InOutQuad).onComplete([this] { ReverseRotation(); });
+    tween::localRotate(transform(), rotateTo, 1.0f).setEase(Ease::InOutQuad).onComplete([this] {
+        ReverseRotation();
+    });
 }
 
 void HighScoreText::Shrink() {
     if (scaling.isActive()) scaling.kill();
     tween::scale(transform(), 0.0f, 0.5f).setEase(Ease::InBack).onComplete([this] { Deactivate(); });
     if (particles && particles->transform().childCount() > 0)
-        if (auto* sparks = particles->transform().child(0)->gameObject().getComponent<UiSparkles>()) sparks->stop();
+        if (auto* sparks = particles->transform().child(0)->gameObject().getComponent<UiSparkles>())
+            sparks->stop();
 }
 
 void HighScoreText::Deactivate() {

@@ -17,7 +17,7 @@ class GameObject;
 class Text;
 
 class HighScoreText : public Behaviour {
-public:
+  public:
     Ref<Text> text;
     Vec3 scaleTo = Vec3::one() * 1.15f;
     /// Euler angles (degrees) the banner rocks to and back from.

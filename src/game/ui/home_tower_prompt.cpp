@@ -40,14 +40,16 @@ CanvasGroup& buildHomeTowerPrompt(Scene& s, Transform& canvas) {
     group.alpha = 0;
     group.interactable = false;
     group.blocksRaycasts = false;
-    GameObject& row = box(s, "buttons", root.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {700, 260}});
+    GameObject& row =
+        box(s, "buttons", root.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {700, 260}});
     Button& home = choice(s, row.transform(), "home", -170, kOrange);
     house(s, home.gameObject().transform(), Color::white());
     home.onClick.addListener([] {
         if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->GoToHome();
     });
     Button& next = choice(s, row.transform(), "next", 170, kGreen);
-    GameObject& arrow = box(s, "arrow", next.gameObject().transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {10, 0}, {220, 140}});
+    GameObject& arrow =
+        box(s, "arrow", next.gameObject().transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {10, 0}, {220, 140}});
     label(arrow, "\u25B6\u25B6", 90).outlineWidth = 0;
     next.onClick.addListener([] {
         if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->NextLevelFromTower();

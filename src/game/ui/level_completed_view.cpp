@@ -40,8 +40,10 @@ void LevelCompletedView::Awake() {
     GameBehaviour::OnBonusCoinRVCompleted = [self](bool completed) {
         LevelCompletedView* view = self.get();
         if (!view) return;
-        if (completed) view->BonusCoinLevelDone();
-        else view->OnNextLevelButtonClicked();
+        if (completed)
+            view->BonusCoinLevelDone();
+        else
+            view->OnNextLevelButtonClicked();
     };
 }
 
@@ -95,8 +97,8 @@ void LevelCompletedView::OfferBonusOrFinish() {
     GameBehaviour* gb = GameBehaviour::gb.get();
     if (gb && gb->IsShowLevelFinishCoinBonusUI() && bonusOffer && !finishing_) {
         if (bonusRatioTxt)
-            bonusRatioTxt->text =
-                localized("claim") + "  <sprite=0>x" + std::to_string(CustomCohort::GetLevelFinishCoinBonusRatio(gb->cohort));
+            bonusRatioTxt->text = localized("claim") + "  <sprite=0>x" +
+                                  std::to_string(CustomCohort::GetLevelFinishCoinBonusRatio(gb->cohort));
         bonusOffer->setActive(true);
         bonusOffer->transform().setLocalScale(Vec3::zero());
         tween::scale(bonusOffer->transform(), 1.0f, 0.4f).setEase(Ease::OutBack);
@@ -174,7 +176,8 @@ namespace {
 // An eight-pointed gold seal (two squares, one turned) with a white tick.
 GameObject& clearSeal(Scene& s, Transform& parent) {
     GameObject& seal = box(s, "seal", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {300, 300}});
-    GameObject& shadow = box(s, "shadow", seal.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -14}, {330, 330}});
+    GameObject& shadow =
+        box(s, "shadow", seal.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -14}, {330, 330}});
     disc(shadow, kShade).feather = 30;
     for (float angle : {0.0f, 45.0f}) {
         GameObject& sq = box(s, "point", seal.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {232, 232}});
@@ -198,10 +201,12 @@ GameObject& clearSeal(Scene& s, Transform& parent) {
 
 GameObject& clearCaption(Scene& s, Transform& c) {
     GameObject& caption = box(s, "levelClearTxt", c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {900, 520}});
-    GameObject& sparks = box(s, "sparks", caption.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {10, 10}});
+    GameObject& sparks =
+        box(s, "sparks", caption.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {10, 10}});
     buildSparkles(s, sparks.transform(), 12, 210);
     clearSeal(s, caption.transform());
-    GameObject& words = box(s, "words", caption.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -170}, {900, 120}});
+    GameObject& words =
+        box(s, "words", caption.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -170}, {900, 120}});
     Text& t = label(words, localized("clear"), 96, kGold);
     t.outlineWidth = 8;
     t.outlineColor = Color(0.45f, 0.18f, 0, 0.95f);
@@ -220,7 +225,8 @@ GameObject& bonusOfferPanel(Scene& s, Transform& c, LevelCompletedView& view) {
     button(s, claim, kGreen, 85).onClick.addListener([ref] {
         if (ref) ref->OnShowRewardVideoButtonClicked();
     });
-    GameObject& claimWords = box(s, "words", claim.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {-50, 4}, {440, 130}});
+    GameObject& claimWords =
+        box(s, "words", claim.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {-50, 4}, {440, 130}});
     view.bonusRatioTxt = &label(claimWords, "", 72);
     GameObject& play = box(s, "play", claim.transform(), {{1, 0.5f}, {0.5f, 0.5f}, {-80, 0}, {100, 100}});
     disc(play, Color::white());

@@ -16,7 +16,7 @@ class Text;
 class Transform;
 
 class LevelCompletedView : public ViewScript {
-public:
+  public:
     static Ref<LevelCompletedView> instance;
     /// The level-clear caption.
     Ref<GameObject> levelClearTxt;
@@ -45,7 +45,7 @@ public:
     /// One of the ways out of the level has started (they bank the coins once, then advance).
     bool finishing() const { return finishing_; }
 
-private:
+  private:
     /// Claims the one way out of the level; false when another has already started.
     bool claimFinish();
     void bankAndAdvance(bool save);

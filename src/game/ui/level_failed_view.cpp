@@ -20,8 +20,8 @@
 #include "game/core/game_data.h"
 #include "game/ui/continue_button.h"
 #include "game/ui/death_screen_behaviour.h"
-#include "game/ui/high_score_text.h"
 #include "game/ui/game_view.h"
+#include "game/ui/high_score_text.h"
 #include "game/ui/localization.h"
 #include "game/ui/skip_button.h"
 #include "game/ui/ui_kit.h"
@@ -102,7 +102,8 @@ void LevelFailedView::OnTap() {
     if (shouldShowHighScore) {
         if (fireworksFiring) return;
         if (showingHighScore) {
-            if (auto* banner = highScore ? highScore->getComponent<HighScoreText>() : nullptr) banner->Shrink();
+            if (auto* banner = highScore ? highScore->getComponent<HighScoreText>() : nullptr)
+                banner->Shrink();
             showingHighScore = false;
             return;
         }
@@ -166,7 +167,8 @@ GameObject& tapCaption(Scene& s, Transform& c) {
     GameObject& go = box(s, "tapToRestart", c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -520}, {900, 90}});
     Text& t = label(go, localized("retry"), 64);
     // Breathes gently so the eye finds it.
-    tween::to(t, [&t] { return t.color.a; }, [&t](float a) { t.color.a = a; }, 0.45f, 0.8f)
+    tween::to(
+        t, [&t] { return t.color.a; }, [&t](float a) { t.color.a = a; }, 0.45f, 0.8f)
         .setLoops(-1, LoopType::Yoyo)
         .setUnscaled();
     go.setActive(false);
@@ -196,38 +198,38 @@ void highScoreBanner(Scene& s, Transform& c, LevelFailedView& view, AudioSource&
 
 const Template& fireworksTemplate() {
     static const Template t{"fireworks", [](Scene& s) -> GameObject& {
-        GameObject& root = s.createObject("fireworks");
-        const Color colours[][2] = {{Color::hex(0xffd83a), Color::hex(0xff7a1a)},
-                                    {Color::hex(0x5ad2ff), Color::hex(0xffffff)},
-                                    {Color::hex(0xff5ac8), Color::hex(0xffe680)}};
-        const Vec3 at[] = {{-3.5f, 2.5f, 0}, {0, 5, 0}, {3.5f, 1.5f, 0}};
-        for (int i = 0; i < 3; ++i) {
-            GameObject& burst = s.createObject("burst");
-            burst.transform().setParent(&root.transform(), false);
-            burst.transform().setLocalPosition(at[i]);
-            ParticleSystem& ps = burst.addComponent<ParticleSystem>();
-            ps.duration = 1.5f;
-            ps.rateOverTime = 0;
-            ps.bursts = {{0.3f * float(i), 70}, {0.3f * float(i) + 0.7f, 50}};
-            ps.shape = EmitShape::Sphere;
-            ps.shapeRadius = 0.2f;
-            ps.startSpeed = {5, 8};
-            ps.startLifetime = {0.9f, 1.4f};
-            ps.startSize = {0.25f, 0.45f};
-            ps.startColorA = colours[i][0];
-            ps.startColorB = colours[i][1];
-            ps.gravity = 0.35f;
-            ps.drag = 1.2f;
-            ps.endSizeScale = 0.2f;
-            auto m = Material::create(Color::white(), "fireworks");
-            m->unlit = true;
-            m->additive = true;
-            m->fog = false;
-            ps.material = m;
-        }
-        s.destroy(root, 3.0f);
-        return root;
-    }};
+                                GameObject& root = s.createObject("fireworks");
+                                const Color colours[][2] = {{Color::hex(0xffd83a), Color::hex(0xff7a1a)},
+                                                            {Color::hex(0x5ad2ff), Color::hex(0xffffff)},
+                                                            {Color::hex(0xff5ac8), Color::hex(0xffe680)}};
+                                const Vec3 at[] = {{-3.5f, 2.5f, 0}, {0, 5, 0}, {3.5f, 1.5f, 0}};
+                                for (int i = 0; i < 3; ++i) {
+                                    GameObject& burst = s.createObject("burst");
+                                    burst.transform().setParent(&root.transform(), false);
+                                    burst.transform().setLocalPosition(at[i]);
+                                    ParticleSystem& ps = burst.addComponent<ParticleSystem>();
+                                    ps.duration = 1.5f;
+                                    ps.rateOverTime = 0;
+                                    ps.bursts = {{0.3f * float(i), 70}, {0.3f * float(i) + 0.7f, 50}};
+                                    ps.shape = EmitShape::Sphere;
+                                    ps.shapeRadius = 0.2f;
+                                    ps.startSpeed = {5, 8};
+                                    ps.startLifetime = {0.9f, 1.4f};
+                                    ps.startSize = {0.25f, 0.45f};
+                                    ps.startColorA = colours[i][0];
+                                    ps.startColorB = colours[i][1];
+                                    ps.gravity = 0.35f;
+                                    ps.drag = 1.2f;
+                                    ps.endSizeScale = 0.2f;
+                                    auto m = Material::create(Color::white(), "fireworks");
+                                    m->unlit = true;
+                                    m->additive = true;
+                                    m->fog = false;
+                                    ps.material = m;
+                                }
+                                s.destroy(root, 3.0f);
+                                return root;
+                            }};
     return t;
 }
 

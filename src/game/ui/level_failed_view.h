@@ -13,7 +13,7 @@ class Transform;
 struct Template;
 
 class LevelFailedView : public ViewScript {
-public:
+  public:
     static Ref<LevelFailedView> instance;
     Ref<GameObject> continueButton;
     /// The new-best-score banner (HighScoreText) and its sparkles.
@@ -37,7 +37,7 @@ public:
     /// What the death handlers call: wakes the screen's object and shows it.
     static void ShowForDeath();
 
-private:
+  private:
     Routine highScoreRoutine();
 };
 

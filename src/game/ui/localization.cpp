@@ -11,13 +11,18 @@ namespace bb {
 std::string_view systemLanguage(Engine* engine) {
     AppInfo* app = engine ? engine->service<AppInfo>() : nullptr;
     switch (app ? app->language() : Language::English) {
-    case Language::ChineseSimplified: return MyConstants::kChineseSimplified;
-    case Language::ChineseTraditional: return MyConstants::kChineseTraditional;
-    default: return MyConstants::kEnglish;
+    case Language::ChineseSimplified:
+        return MyConstants::kChineseSimplified;
+    case Language::ChineseTraditional:
+        return MyConstants::kChineseTraditional;
+    default:
+        return MyConstants::kEnglish;
     }
 }
 
-std::string localized(std::string_view key) { return std::string(MyConstants::i18n(key, systemLanguage(Engine::currentOrNull()))); }
+std::string localized(std::string_view key) {
+    return std::string(MyConstants::i18n(key, systemLanguage(Engine::currentOrNull())));
+}
 
 void Localization::Start() {
     if (auto* t = gameObject().getComponent<Text>()) t->text = localized(key);

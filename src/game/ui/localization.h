@@ -16,7 +16,7 @@ std::string_view systemLanguage(Engine* engine);
 
 /// Translates its own text element on its first frame.
 class Localization : public Behaviour {
-public:
+  public:
     std::string key;
     void Start() override;
 };

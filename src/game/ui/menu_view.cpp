@@ -68,7 +68,8 @@ namespace {
 GameObject& buildLogo(Scene& s, Transform& parent) {
     GameObject& logo = box(s, "logo", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {900, 420}});
     GameObject& ball = box(s, "ball", logo.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 70}, {190, 190}});
-    GameObject& ballShadow = box(s, "shadow", ball.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {200, 200}});
+    GameObject& ballShadow =
+        box(s, "shadow", ball.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {200, 200}});
     disc(ballShadow, kShade).feather = 14;
     GameObject& body = fill(s, "body", ball.transform());
     Image& b = disc(body, kGold);
@@ -81,7 +82,8 @@ GameObject& buildLogo(Scene& s, Transform& parent) {
     disc(eye, Color::white());
     GameObject& pupil = box(s, "pupil", eye.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {6, 0}, {22, 22}});
     disc(pupil, kInk);
-    GameObject& title = box(s, "title", logo.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {900, 170}});
+    GameObject& title =
+        box(s, "title", logo.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {900, 170}});
     Text& t = label(title, "BEAKBALL", 150);
     t.outlineWidth = 12;
     t.outlineColor = Color(0.12f, 0.1f, 0.3f, 0.9f);

@@ -9,7 +9,7 @@ class Scene;
 class Transform;
 
 class MenuView : public ViewScript {
-public:
+  public:
     static Ref<MenuView> instance;
     /// Not driven by the game; the shop binds it.
     Ref<GameObject> StoreButton;
@@ -23,7 +23,7 @@ public:
     /// The first jump of an attempt: the menu goes, with the cross-promotion.
     void HideForJump();
 
-private:
+  private:
     void hidePromo();
 };
 

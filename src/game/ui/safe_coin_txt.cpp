@@ -30,8 +30,9 @@ void SafeCoinTxt::ApplySafeArea(Rect r) {
     if (Panel && screen.width > 0 && screen.height > 0)
         Panel->setAnchor({(r.x + r.width) / float(screen.width), (r.y + r.height) / float(screen.height)});
     std::ostringstream line;
-    line << "New safe area applied to " << gameObject().name() << ": x=" << r.x << ", y=" << r.y << ", w=" << r.width
-         << ", h=" << r.height << " on full extents w=" << screen.width << ", h=" << screen.height;
+    line << "New safe area applied to " << gameObject().name() << ": x=" << r.x << ", y=" << r.y
+         << ", w=" << r.width << ", h=" << r.height << " on full extents w=" << screen.width
+         << ", h=" << screen.height;
     logInfo(line.str());
 }
 

@@ -9,7 +9,7 @@ namespace bb {
 class RectTransform;
 
 class SafeCoinTxt : public Behaviour {
-public:
+  public:
     Ref<RectTransform> Panel;
     Rect LastSafeArea;
 

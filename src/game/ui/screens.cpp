@@ -70,12 +70,12 @@ Screens installScreens(Scene& s, BallStage& stage, Camera& camera) {
 
 const Template& blackScreenTemplate() {
     static const Template t{"blackScreen", [](Scene& s) -> GameObject& {
-        Canvas& canvas = createCanvas(s, "BlackScreen", 100);
-        GameObject& image = ui_kit::fill(s, "black", canvas.gameObject().transform());
-        // Catches every press while the picture goes dark.
-        ui_kit::rect(image, Color(0, 0, 0, 0)).raycastTarget = true;
-        return canvas.gameObject();
-    }};
+                                Canvas& canvas = createCanvas(s, "BlackScreen", 100);
+                                GameObject& image = ui_kit::fill(s, "black", canvas.gameObject().transform());
+                                // Catches every press while the picture goes dark.
+                                ui_kit::rect(image, Color(0, 0, 0, 0)).raycastTarget = true;
+                                return canvas.gameObject();
+                            }};
     return t;
 }
 

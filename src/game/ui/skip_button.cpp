@@ -122,17 +122,20 @@ std::shared_ptr<const AnimatorController> skipButtonController() {
 SkipButton& buildSkipButton(Scene& s, Transform& canvas) {
     GameObject& holder = box(s, "SkipButton", canvas, {{0, 1}, {0, 1}, {}, {0, 0}});
     SkipButton& skip = holder.addComponent<SkipButton>();
-    GameObject& pillObj = box(s, "button", holder.transform(), {{0, 0.5f}, {0, 0.5f}, {32, -372}, {kWide, kNarrow}});
+    GameObject& pillObj =
+        box(s, "button", holder.transform(), {{0, 0.5f}, {0, 0.5f}, {32, -372}, {kWide, kNarrow}});
     Button& b = button(s, pillObj, kBlue, kNarrow / 2);
     b.onClick.addListener([] {
         if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->SkipLevelButtonTapped();
     });
     // A play mark in a white disc at the left end, the caption after it.
-    GameObject& icon = box(s, "icon", pillObj.transform(), {{0, 0.5f}, {0.5f, 0.5f}, {kNarrow / 2, 0}, {76, 76}});
+    GameObject& icon =
+        box(s, "icon", pillObj.transform(), {{0, 0.5f}, {0.5f, 0.5f}, {kNarrow / 2, 0}, {76, 76}});
     disc(icon, Color::white());
     GameObject& mark = box(s, "play", icon.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {4, 0}, {60, 60}});
     label(mark, "\u25B6", 40, kBlue).outlineWidth = 0;
-    GameObject& caption = box(s, "caption", pillObj.transform(), {{0, 0.5f}, {0, 0.5f}, {kNarrow - 6, 0}, {180, 80}});
+    GameObject& caption =
+        box(s, "caption", pillObj.transform(), {{0, 0.5f}, {0, 0.5f}, {kNarrow - 6, 0}, {180, 80}});
     skip.skipText = &label(caption, "", 50);
     skip.button = &b;
     skip.trn = holder.getComponent<RectTransform>();

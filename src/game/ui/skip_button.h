@@ -22,7 +22,7 @@ class Text;
 class Transform;
 
 class SkipButton : public Behaviour {
-public:
+  public:
     static Ref<SkipButton> instance;
     Ref<RectTransform> trn;
     bool isMinimized = true;
@@ -52,14 +52,14 @@ public:
     void Maximize();
     void Minimize();
 
-private:
+  private:
     bool dueToShow() const;
     Tween pendingMinimize_;
 };
 
 /// Opens or folds the button over its state: the width and the caption's opacity.
 class SkipButtonSize : public StateBehaviour {
-public:
+  public:
     explicit SkipButtonSize(bool opens = true) : wide(opens) {}
     bool wide;
     void OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int layer) override;

@@ -99,7 +99,8 @@ void TutorialHint::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) {
     Vec2 at;
     if (tap) {
         // Presses, lifts; the ring spreads with each press.
-        press = t < 0.2f ? evaluate(Ease::OutQuad, t / 0.2f) : 1 - evaluate(Ease::InOutQuad, std::min(1.0f, (t - 0.2f) / 0.4f));
+        press = t < 0.2f ? evaluate(Ease::OutQuad, t / 0.2f)
+                         : 1 - evaluate(Ease::InOutQuad, std::min(1.0f, (t - 0.2f) / 0.4f));
         at = {0, 30 - 30 * press};
         spread = t;
     } else {
@@ -113,7 +114,8 @@ void TutorialHint::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) {
     finger.setLocalScale(Vec3::one() * (1 - 0.15f * press));
     ringRect->anchoredPosition = tap ? Vec2{0, 0} : at;
     ring.setLocalScale(Vec3::one() * (0.7f + 0.8f * spread));
-    if (auto* img = ring.gameObject().getComponent<Image>()) img->color.a = 0.45f * press * (1 - spread * 0.7f);
+    if (auto* img = ring.gameObject().getComponent<Image>())
+        img->color.a = 0.45f * press * (1 - spread * 0.7f);
 }
 
 std::shared_ptr<const AnimatorController> tutorialController() {
@@ -139,7 +141,8 @@ void buildFinger(Scene& s, Transform& hint) {
     GameObject& ring = box(s, "ring", hint, {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {190, 190}});
     disc(ring, Color(1, 1, 1, 0));
     GameObject& finger = box(s, "finger", hint, {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {130, 130}});
-    GameObject& shadow = box(s, "shadow", finger.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {8, -12}, {136, 136}});
+    GameObject& shadow =
+        box(s, "shadow", finger.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {8, -12}, {136, 136}});
     disc(shadow, kShade).feather = 16;
     GameObject& tip = fill(s, "tip", finger.transform());
     Image& t = disc(tip, Color::white());
@@ -163,12 +166,14 @@ TutorialView& buildTutorialView(Scene& s, Transform& canvas) {
     // A soft band darkens the lower screen where the hint plays.
     GameObject& band = box(s, "band", container.transform(), {{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {1400, 900}});
     disc(band, Color(0, 0, 0, 0.3f)).feather = 320;
-    GameObject& hint = box(s, "hint", container.transform(), {{0.5f, 0.3f}, {0.5f, 0.5f}, {0, 40}, {200, 200}});
+    GameObject& hint =
+        box(s, "hint", container.transform(), {{0.5f, 0.3f}, {0.5f, 0.5f}, {0, 40}, {200, 200}});
     buildFinger(s, hint.transform());
     Animator& anim = hint.addComponent<Animator>(tutorialController());
     anim.setUpdateMode(AnimatorUpdateMode::Unscaled);
     view.animator = &anim;
-    GameObject& caption = box(s, "label", container.transform(), {{0.5f, 0.3f}, {0.5f, 0.5f}, {0, -300}, {900, 100}});
+    GameObject& caption =
+        box(s, "label", container.transform(), {{0.5f, 0.3f}, {0.5f, 0.5f}, {0, -300}, {900, 100}});
     view.label = &label(caption, " ", 64);
     root.setActive(true);
     return view;

@@ -19,7 +19,7 @@ class Transform;
 enum class TutorialState { ready = 0, swipe = 1, swiped = 2, tap = 3, done = 4 };
 
 class TutorialView : public ViewScript {
-public:
+  public:
     static Ref<TutorialView> instance;
     Ref<Text> label;
     /// Bool "Tap": false shows the swipe hint, true the tap hint.
@@ -36,13 +36,13 @@ public:
     void ShowSwipe();
     void ShowTap();
 
-private:
+  private:
     TutorialState state_ = TutorialState::ready;
 };
 
 /// The moving finger of the two hints; runs in unscaled time while the game is paused.
 class TutorialHint : public StateBehaviour {
-public:
+  public:
     explicit TutorialHint(bool tapHint = false) : tap(tapHint) {}
     bool tap;
     void OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int layer) override;

@@ -39,7 +39,9 @@ Image& shaped(GameObject& go, Color c, ImageShape shape, float cornerRadius) {
 } // namespace
 
 Image& rect(GameObject& go, Color c) { return shaped(go, c, ImageShape::Rect, 0); }
-Image& rounded(GameObject& go, Color c, float cornerRadius) { return shaped(go, c, ImageShape::RoundedRect, cornerRadius); }
+Image& rounded(GameObject& go, Color c, float cornerRadius) {
+    return shaped(go, c, ImageShape::RoundedRect, cornerRadius);
+}
 Image& disc(GameObject& go, Color c) { return shaped(go, c, ImageShape::Circle, 0); }
 
 Text& label(GameObject& go, const std::string& text, float fontSize, Color c) {
@@ -68,7 +70,8 @@ Image& pill(Scene& scene, GameObject& go, Color c, float radius) {
 
 Button& button(Scene& scene, GameObject& go, Color c, float radius) {
     Image& img = pill(scene, go, c, radius);
-    if (radius >= rectOf(go).sizeDelta.x / 2 && radius >= rectOf(go).sizeDelta.y / 2) img.shape = ImageShape::Circle;
+    if (radius >= rectOf(go).sizeDelta.x / 2 && radius >= rectOf(go).sizeDelta.y / 2)
+        img.shape = ImageShape::Circle;
     img.raycastTarget = true;
     Button& b = go.addComponent<Button>();
     b.targetGraphic = &img;

@@ -26,7 +26,8 @@ void UiSparkles::Update() {
         // Each spark twinkles at its own phase.
         float twinkle = 0.5f + 0.5f * std::sin(t * 5 + float(i) * 1.7f);
         spark.setLocalScale(Vec3::one() * (0.5f + 0.7f * twinkle));
-        if (auto* img = spark.gameObject().getComponent<Image>()) img->color.a = fade_ * (0.35f + 0.65f * twinkle);
+        if (auto* img = spark.gameObject().getComponent<Image>())
+            img->color.a = fade_ * (0.35f + 0.65f * twinkle);
     }
 }
 
@@ -40,7 +41,10 @@ UiSparkles& buildSparkles(Scene& s, Transform& parent, int count, float radius) 
         bool big = i % 2 == 0;
         float r = radius * (big ? 1.0f : 0.82f);
         GameObject& spark = box(s, "spark", ring.transform(),
-                                {{0.5f, 0.5f}, {0.5f, 0.5f}, {std::cos(a) * r * 1.35f, std::sin(a) * r}, {big ? 34.0f : 22.0f, big ? 34.0f : 22.0f}});
+                                {{0.5f, 0.5f},
+                                 {0.5f, 0.5f},
+                                 {std::cos(a) * r * 1.35f, std::sin(a) * r},
+                                 {big ? 34.0f : 22.0f, big ? 34.0f : 22.0f}});
         Image& img = rounded(spark, big ? kGold : Color::white(), big ? 6 : 4);
         img.feather = 3;
         spark.transform().setLocalEulerAngles({0, 0, 45});

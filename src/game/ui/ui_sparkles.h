@@ -8,7 +8,7 @@ class Scene;
 class Transform;
 
 class UiSparkles : public Behaviour {
-public:
+  public:
     /// Degrees per second the ring of sparks turns.
     float spin = 40;
     void Update() override;
@@ -16,7 +16,7 @@ public:
     void stop();
     bool stopped() const { return stopped_; }
 
-private:
+  private:
     bool stopped_ = false;
     float fade_ = 1;
 };

@@ -15,7 +15,7 @@ class GameObject;
 float fadeEase(float start, float end, float elapsed, float duration);
 
 class ViewScript : public Behaviour {
-public:
+  public:
     /// Root of the screen's visuals; shown and hidden as a whole.
     Ref<GameObject> container;
     /// Opacity of the whole screen.
@@ -38,7 +38,7 @@ public:
     float alpha() const;
     void setAlpha(float a);
 
-private:
+  private:
     Routine fadeInRoutine(float duration);
     Routine fadeOutRoutine(float wait);
     Routine fadeSteps(float from, float to, float duration);

@@ -75,11 +75,13 @@ TEST_F(ScreenParts, AFadeInTakesTapsOnlyAtItsEndAndRunsWhileThePauseHolds) {
     engine.time().timeScale = 0;
     v.FadeIn(0.5f);
     EXPECT_FLOAT_EQ(v.alpha(), 0);
-    for (int i = 0; i < 15; ++i) frame();
+    for (int i = 0; i < 15; ++i)
+        frame();
     EXPECT_GT(v.alpha(), 0.3f);
     EXPECT_LT(v.alpha(), 0.7f);
     EXPECT_FALSE(v.active);
-    for (int i = 0; i < 16; ++i) frame();
+    for (int i = 0; i < 16; ++i)
+        frame();
     EXPECT_FLOAT_EQ(v.alpha(), 1);
     EXPECT_TRUE(v.active);
 }
@@ -87,9 +89,11 @@ TEST_F(ScreenParts, AFadeInTakesTapsOnlyAtItsEndAndRunsWhileThePauseHolds) {
 TEST_F(ScreenParts, AFadeOutWaitsInGameTimeThenLeavesTheScreenInvisibleButUp) {
     ViewScript& v = view();
     v.FadeOut(1);
-    for (int i = 0; i < 59; ++i) frame();
+    for (int i = 0; i < 59; ++i)
+        frame();
     EXPECT_FLOAT_EQ(v.alpha(), 1) << "still waiting";
-    for (int i = 0; i < 40; ++i) frame();
+    for (int i = 0; i < 40; ++i)
+        frame();
     EXPECT_FLOAT_EQ(v.alpha(), 0);
     EXPECT_TRUE(v.container->activeSelf());
 }
@@ -101,13 +105,16 @@ TEST_F(ScreenParts, TheCoinCornerFollowsTheSafeAreaAndLogsEachChangeOnce) {
     test::LogCapture log;
     GameObject& go = createUiObject(scene(), "coinPanel", &canvas->transform());
     SafeCoinTxt& corner = go.addComponent<SafeCoinTxt>();
-    for (int i = 0; i < 3; ++i) frame();
+    for (int i = 0; i < 3; ++i)
+        frame();
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0], "New safe area applied to coinPanel: x=0, y=60, w=1080, h=1780 on full extents w=1080, h=1920");
+    EXPECT_EQ(log.lines[0],
+              "New safe area applied to coinPanel: x=0, y=60, w=1080, h=1780 on full extents w=1080, h=1920");
     EXPECT_FLOAT_EQ(corner.Panel->anchorMin.x, 1);
     EXPECT_FLOAT_EQ(corner.Panel->anchorMax.y, 1840.0f / 1920);
     provider->area = {40, 0, 1000, 1800};
-    for (int i = 0; i < 3; ++i) frame();
+    for (int i = 0; i < 3; ++i)
+        frame();
     EXPECT_EQ(log.lines.size(), 2u);
     EXPECT_FLOAT_EQ(corner.Panel->anchorMin.x, 1040.0f / 1080);
 }
@@ -117,7 +124,8 @@ TEST_F(ScreenParts, TheBannerSaysLastPokeTrickyOrBossAndATrickyOneRunsThroughThe
         bool lastPoke, tricky;
         const char* word;
     };
-    for (Case c : {Case{true, true, "Last Poke"}, Case{false, true, "Tricky Level!"}, Case{false, false, "Boss Level!"}}) {
+    for (Case c : {Case{true, true, "Last Poke"}, Case{false, true, "Tricky Level!"},
+                   Case{false, false, "Boss Level!"}}) {
         GameObject& go = createUiObject(scene(), "bossTxt", &canvas->transform());
         Text& t = go.addComponent<Text>();
         BossTextBehaviour& b = go.addComponent<BossTextBehaviour>();
