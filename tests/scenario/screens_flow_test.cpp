@@ -496,3 +496,16 @@ TEST_F(ScreensFlow, FadeToBlackGoesOnAtOnceWithoutItsImage) {
     EXPECT_TRUE(called);
     EXPECT_TRUE(log.contains("no black screen"));
 }
+
+TEST_F(ScreensFlow, GoingHomeFromThePromptFadesItAndSendsTheBallRolling) {
+    start(9);
+    CanvasGroup& prompt = *gb().enterHomeTowerPrompt;
+    prompt.alpha = 1;
+    prompt.interactable = prompt.blocksRaycasts = true;
+    gb().GoToHome();
+    EXPECT_FALSE(prompt.interactable);
+    seconds(0.4f);
+    EXPECT_FLOAT_EQ(prompt.alpha, 0);
+    EXPECT_EQ(GameData::data.level, 9) << "the ball rolls into the tower; no level change here";
+    EXPECT_FALSE(log.contains("unknown parameter")) << "the ball's graph knows both triggers";
+}
