@@ -509,3 +509,24 @@ TEST_F(ScreensFlow, GoingHomeFromThePromptFadesItAndSendsTheBallRolling) {
     EXPECT_EQ(GameData::data.level, 9) << "the ball rolls into the tower; no level change here";
     EXPECT_FALSE(log.contains("unknown parameter")) << "the ball's graph knows both triggers";
 }
+
+TEST_F(ScreensFlow, FirstPlayTheSwipeHintThenTheTapHintAtTheTopOfTheFirstJump) {
+    start(0, GameData::fresh(), /*tutorialState=*/0);
+    ASSERT_EQ(TutorialView::instance->state(), TutorialState::swipe);
+    // The drag that bends the stick also ends the swipe hint.
+    engine.input().queuePointer({PointerEvent::Type::Down, {540, 1152}});
+    frames(1);
+    EXPECT_EQ(TutorialView::instance->state(), TutorialState::swiped);
+    EXPECT_EQ(engine.time().timeScale, 1);
+    engine.input().queuePointer({PointerEvent::Type::Move, {540, 832}});
+    frames(3);
+    engine.input().queuePointer({PointerEvent::Type::Up, {540, 832}});
+    int waited = 0;
+    while (TutorialView::instance->state() == TutorialState::swiped && waited++ < 400)
+        frames(1);
+    ASSERT_EQ(TutorialView::instance->state(), TutorialState::tap) << "the tap hint at the top of the jump";
+    EXPECT_EQ(engine.time().timeScale, 0);
+    tap();
+    EXPECT_EQ(prefs->getInt("tutorialState"), 4);
+    EXPECT_EQ(engine.time().timeScale, 1);
+}

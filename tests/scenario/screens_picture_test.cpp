@@ -20,6 +20,7 @@
 #include "game/services/quorbit.h"
 #include "game/ui/game_view.h"
 #include "game/ui/skip_button.h"
+#include "game/ui/tutorial_view.h"
 #include "temp_folder.h"
 
 using namespace bb;
@@ -130,4 +131,16 @@ TEST_F(ScreensPicture, TheCoinBonusOfferShowsAGreenClaimButtonUnderTheSeal) {
     auto green = [](Color c) { return c.g > 0.6f && c.r < 0.3f && c.b < 0.2f; };
     int y = kH / 2 - 390 * kW / 1080;
     EXPECT_GT(count(img, kW / 2 - 120, y - 20, kW / 2 + 120, y + 20, green), 40);
+}
+
+TEST_F(ScreensPicture, TheTapHintShowsAFingerOverTheLevel) {
+    SKIP_WITHOUT_OFFSCREEN_GL();
+    open(0, GameData::fresh());
+    TutorialView::instance->ShowTap();
+    Image img = shoot(0.7f, "tutorial_tap");
+    // The fingertip: white near the middle of the lower third.
+    auto white = [](Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; };
+    int y = int(kH * 0.3f) + 40 * kW / 1080;
+    EXPECT_GT(count(img, kW / 2 - 30, y - 30, kW / 2 + 30, y + 30, white), 40);
+    EXPECT_EQ(engine.time().timeScale, 0);
 }
