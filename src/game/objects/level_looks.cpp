@@ -1,12 +1,15 @@
 #include "game/objects/level_looks.h"
 
 #include <map>
+#include <tuple>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 
 namespace bb {
 
@@ -104,6 +107,41 @@ void draw(GameObject& go, LevelLook look) {
     auto& r = go.addComponent<MeshRenderer>();
     r.mesh = s.mesh;
     r.materials = s.materials;
+}
+
+void drawPiece(GameObject& go, LevelLook look, Vec3 size) {
+    static std::map<std::tuple<float, float, float>, std::shared_ptr<Mesh>> boxes;
+    std::shared_ptr<Mesh>& mesh = boxes[{size.x, size.y, size.z}];
+    if (!mesh) mesh = primitives::box(size);
+    auto& r = go.addComponent<MeshRenderer>();
+    r.mesh = mesh;
+    r.materials = looks().at(look).materials;
+}
+
+void addBurst(GameObject& parent, const char* name, Color a, Color b, int count) {
+    GameObject& go = parent.scene().createObject(name, &parent.transform());
+    auto& ps = go.addComponent<ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.duration = 0.1f;
+    ps.rateOverTime = 0;
+    ps.bursts = {{0, count}};
+    ps.startLifetime = {0.3f, 0.6f};
+    ps.startSpeed = {3, 7};
+    ps.startSize = {0.1f, 0.25f};
+    ps.endSizeScale = 0.2f;
+    ps.startColorA = a;
+    ps.startColorB = b;
+    ps.gravity = 0.5f;
+    ps.drag = 2;
+    ps.shape = EmitShape::Sphere;
+    ps.shapeRadius = 0.3f;
+    static const auto glow = [] {
+        auto m = Material::create(Color::white(), "spark");
+        m->unlit = true;
+        m->additive = true;
+        return m;
+    }();
+    ps.material = glow;
 }
 
 void setPieceMesh(GameObject& piece, const PieceGeometry& g) {

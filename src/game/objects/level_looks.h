@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "engine/math/vec.h"
 
 namespace bb {
@@ -52,6 +53,12 @@ enum class LevelLook {
 
 /// Adds a renderer showing `look` to `go`.
 void draw(GameObject& go, LevelLook look);
+/// Adds a renderer showing a box of `size` in the material of `look` (broken pieces).
+void drawPiece(GameObject& go, LevelLook look, Vec3 size);
+
+/// A child of `parent` with a one-shot burst of `count` sparks between colours `a` and `b`,
+/// played when asked (a coin taken, a ring cleared, a gate opening).
+void addBurst(GameObject& parent, const char* name, Color a, Color b, int count);
 
 /// The material the structure's blocks share; the level tints it with the tree colour.
 const std::shared_ptr<Material>& buildingMaterial();

@@ -14,16 +14,20 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "game/objects/block_behaviour.h"
 #include "game/objects/bonus_block.h"
 #include "game/objects/branch_behaviour.h"
+#include "game/objects/checkpoint_behaviour.h"
 #include "game/objects/coin_behaviour.h"
 #include "game/objects/crate_behaviour.h"
 #include "game/objects/key_lock_gate.h"
 #include "game/objects/level_looks.h"
 #include "game/objects/move_block.h"
+#include "game/objects/object_hooks.h"
 #include "game/objects/rings.h"
 #include "game/objects/rotate_behaviour.h"
 #include "game/objects/tree_log.h"
+#include "game/objects/wall_behaviour.h"
 
 namespace bb {
 
@@ -99,13 +103,46 @@ Rigidbody& addBody(GameObject& go, bool kinematic) {
     return rb;
 }
 
+// The three ways a block of `size` breaks: in halves across, in thirds across, in quarters.
+// Each piece is a resting body until the block breaks.
+void addPieceSets(GameObject& go, BlockBehaviour& block, Vec3 size, LevelLook look) {
+    std::vector<Ref<GameObject>>* sets[] = {&block.pieces1, &block.pieces2, &block.pieces3};
+    const int across[] = {2, 3, 2}, deep[] = {1, 1, 2};
+    for (int s = 0; s < 3; ++s) {
+        Vec3 piece{size.x / float(across[s]), size.y, size.z / float(deep[s])};
+        for (int i = 0; i < across[s]; ++i)
+            for (int k = 0; k < deep[s]; ++k) {
+                GameObject& p = child(go, "piece");
+                p.setLayer(kDebrisLayer);
+                p.transform().setLocalPosition({(float(i) + 0.5f) * piece.x - size.x / 2, 0, (float(k) + 0.5f) * piece.z - size.z / 2});
+                p.addComponent<BoxCollider>(piece);
+                drawPiece(p, look, piece * 0.96f);
+                addBody(p, true);
+                p.setActive(false);
+                sets[s]->emplace_back(&p);
+            }
+    }
+}
+
 void addBlock(GameObject& go) {
+    auto& block = go.addComponent<BlockBehaviour>();
     // The collider sits two levels down, so a poke parents the ball to the block itself
     // (which may ride a mover or a falling tower).
     GameObject& parts = child(go, "parts");
     GameObject& cube = child(parts, "cube", "good");
     cube.addComponent<BoxCollider>(kBlockBox);
     draw(cube, LevelLook::Block);
+    block.cube = &cube;
+    block.parts = &parts.transform();
+    addPieceSets(parts, block, kBlockBox, LevelLook::Block);
+}
+
+void addDestructable(GameObject& go) {
+    auto& block = go.addComponent<BlockBehaviour>();
+    GameObject& cube = child(go, "cube");
+    draw(cube, LevelLook::Destructable);
+    block.cube = &cube;
+    addPieceSets(go, block, {5, 1, 0.3f}, LevelLook::Destructable);
 }
 
 void addTarget(GameObject& go) {
@@ -136,6 +173,7 @@ void addCrate(GameObject& go) {
     GameObject& pieces = child(go, "cratePieces");
     for (int i = 0; i < 4; ++i) {
         GameObject& piece = child(pieces, "piece");
+        piece.setLayer(kDebrisLayer);
         piece.transform().setLocalPosition({i % 2 ? 1.25f : -1.25f, i < 2 ? 1.25f : 3.75f, 0});
         piece.addComponent<BoxCollider>(Vec3{2.5f, 2.5f, 5});
         draw(piece, LevelLook::CratePiece);
@@ -190,18 +228,25 @@ void registerLevelTemplates(Resources& r) {
     r.addTemplate(path("deathMetal"), make({"DeathMetal", "death", kMetalScale, 0, L::DeathMetal}, solid(kBlockBox)));
     r.addTemplate(path("target"), make({"Target"}, addTarget));
     r.addTemplate(path("checkpoint"), make({"Checkpoint", "Untagged", one, kIgnore}, [](GameObject& go) {
-                      draw(child(go, "plat"), L::CheckpointPlatform);
+                      auto& checkpoint = go.addComponent<CheckpointBehaviour>();
+                      GameObject& plat = child(go, "plat");
+                      draw(plat, L::CheckpointPlatform);
                       GameObject& line = child(go, "dottedLine");
                       line.transform().setLocalPosition({0, 0.15f, -2.7f});
                       draw(line, L::CheckpointLine);
+                      checkpoint.plat = &plat;
+                      checkpoint.dottedLine = &line;
                   }));
-    r.addTemplate(path("destructable"), make({"Destructable", "Untagged", one, kIgnore, L::Destructable}));
+    r.addTemplate(path("destructable"), make({"Destructable", "Untagged", one, kIgnore}, addDestructable));
     r.addTemplate(path("movingBlock"), make({"MovingBlock"}, [](GameObject& go) {
                       go.addComponent<MoveBlock>();
                       addBody(go, true);
                   }));
     // One unit tall at the builder's y scale of 3.
-    r.addTemplate(path("wallTemplate"), make({"Wall", "wall", one, 0, L::Wall}, solid({1, 1.0f / 3, 1})));
+    r.addTemplate(path("wallTemplate"), make({"Wall", "wall", one, 0, L::Wall}, [](GameObject& go) {
+                      go.addComponent<BoxCollider>(Vec3{1, 1.0f / 3, 1});
+                      go.addComponent<WallBehaviour>();
+                  }));
     r.addTemplate(path("bonusBlockTemplate"), make({"BonusBlock"}, addBonusBlock));
     r.addTemplate(path("chestTemplate"), make({"Chest", "Untagged", one, 0, L::Chest}, solid({3, 3, 3})));
     r.addTemplate(path("chestCoinTemplate"), make({"ChestCoin", "Untagged", one, kIgnore, L::ChestCoin}, [](GameObject& go) {
