@@ -9,6 +9,7 @@
 #include "game/ball/ball_stage.h"
 #include "game/ball/jump_behaviour.h"
 #include "game/core/game_behaviour.h"
+#include "game/core/game_data.h"
 #include "game/core/scoring.h"
 #include "game/levels/level_random.h"
 
@@ -55,9 +56,9 @@ bool rebound(float y) {
 
 void scoreRing(Scene& scene, Vec3 ringPosition) {
     BallStage& stage = scene.system<BallStage>();
-    int points = getPointsValue(stage.level, 1);
+    int points = getPointsValue(GameData::data.level, 1);
     if (stage.points) stage.points({ringPosition + Vec3{0.5f, 0, 0}, points, false});
-    stage.score += points;
+    GameData::data.score += points;
     stage.pulse(HapticImpact::Medium);
 }
 
