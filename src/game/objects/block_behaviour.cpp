@@ -7,6 +7,7 @@
 #include "game/core/game_behaviour.h"
 #include "game/levels/level_random.h"
 #include "game/objects/level_ball.h"
+#include "game/objects/object_hooks.h"
 
 namespace bb {
 
@@ -32,6 +33,7 @@ void BlockBehaviour::breakApart(float force, float radius, float upwardsModifier
         body->setIsKinematic(false);
         body->addExplosionForce(force, at, radius, upwardsModifier);
         if (tumble) body->addRelativeTorque(randomUnitVector() * 150);
+        expire(*piece);
     }
 }
 

@@ -3,12 +3,9 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "engine/tween/tweens.h"
 #include "game/ball/ball_stage.h"
 #include "game/core/custom_cohort.h"
 #include "game/core/game_behaviour.h"
@@ -37,15 +34,9 @@ void CheckpointBehaviour::activate() {
     activated = true;
     if (auto* graph = gameObject().getComponent<Animator>()) graph->setTrigger("activate");
     if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->curCheckpoint = &gameObject();
-    // The ball's flight reads the restart point from its stage.
+    // The ball's flight reads the restart point from its stage, which copies the controller's
+    // next frame; without a controller the stage's own is the one.
     scene().system<BallStage>().curCheckpoint = &gameObject();
-    if (!plat) return;
-    // The platform lights up and gives a little hop, so the player sees the restart point taken.
-    static const auto lit = Material::create(Color::rgb8(120, 230, 140), "checkpoint lit");
-    if (auto* r = plat->getComponent<MeshRenderer>()) r->materials = {lit};
-    Transform& p = plat->transform();
-    p.setLocalScale({1.15f, 2, 1.15f});
-    tween::scale(p, Vec3::one(), 0.35f).setEase(Ease::OutBack);
 }
 
 void FinishLineBehaviour::Update() {

@@ -3,6 +3,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/game_object.h"
 #include "game/objects/level_ball.h"
+#include "game/objects/object_hooks.h"
 
 namespace bb {
 
@@ -19,6 +20,7 @@ void CrateBehaviour::destruct() {
         piece->addExplosionForce(1000, centre, 5);
         piece->addRelativeTorque(randomUnitVector() * 150);
         piece->transform().setParent(nullptr);
+        expire(piece->gameObject());
     }
 }
 

@@ -24,12 +24,6 @@ std::shared_ptr<Mesh> facingBall(std::shared_ptr<Mesh> mesh, Vec3 stretch = Vec3
     return mesh;
 }
 
-std::shared_ptr<Mesh> standing(std::shared_ptr<Mesh> mesh, float lift) {
-    auto out = Mesh::create();
-    out->append(*mesh, {0, lift, 0});
-    return out;
-}
-
 std::shared_ptr<Material> paint(Color c, const char* name, bool transparent = false) {
     auto m = Material::create(c, name);
     m->transparent = transparent;
@@ -67,7 +61,7 @@ const std::map<LevelLook, Shown>& looks() {
             {LevelLook::CheckpointTorus, {primitives::torus(2.5f, 0.2f), {ring}}},
             {LevelLook::HomeTower, {primitives::cylinder(4, 40, 12), {wood}}},
             {LevelLook::HomeTowerShorter, {primitives::cylinder(4, 24, 12), {wood}}},
-            {LevelLook::CrateWhole, {standing(primitives::box({5, 5, 5}), 2.5f), {crate}}},
+            {LevelLook::CrateWhole, {primitives::box({5, 5, 5}), {crate}}},
             {LevelLook::CratePiece, {primitives::box({2.5f, 2.5f, 5}), {crate}}},
             {LevelLook::Wheel, {wheel, {red}}},
             {LevelLook::OvalWheel, {facingBall(primitives::cylinder(2.5f, 3.2f, 24), {1.4f, 1, 1}), {red}}},
@@ -118,8 +112,22 @@ void drawPiece(GameObject& go, LevelLook look, Vec3 size) {
     r.materials = looks().at(look).materials;
 }
 
-void addBurst(GameObject& parent, const char* name, Color a, Color b, int count) {
-    GameObject& go = parent.scene().createObject(name, &parent.transform());
+void drawBoxes(GameObject& go, LevelLook look, Vec3 size, const std::vector<std::pair<Vec3, Quat>>& poses) {
+    auto one = primitives::box(size);
+    auto mesh = Mesh::create();
+    for (const auto& [at, turn] : poses) {
+        Mesh part = *one;
+        for (Vec3& p : part.positions) p = turn * p + at;
+        for (Vec3& n : part.normals) n = turn * n;
+        mesh->append(part);
+    }
+    mesh->recalculateBounds();
+    auto& r = go.addComponent<MeshRenderer>();
+    r.mesh = mesh;
+    r.materials = looks().at(look).materials;
+}
+
+ParticleSystem& addBurst(GameObject& go, Color a, Color b, int count) {
     auto& ps = go.addComponent<ParticleSystem>();
     ps.playOnAwake = false;
     ps.duration = 0.1f;
@@ -142,6 +150,11 @@ void addBurst(GameObject& parent, const char* name, Color a, Color b, int count)
         return m;
     }();
     ps.material = glow;
+    return ps;
+}
+
+ParticleSystem& addBurst(GameObject& parent, const char* name, Color a, Color b, int count) {
+    return addBurst(parent.scene().createObject(name, &parent.transform()), a, b, count);
 }
 
 void setPieceMesh(GameObject& piece, const PieceGeometry& g) {

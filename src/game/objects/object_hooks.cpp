@@ -5,19 +5,19 @@
 #include "engine/scene/scene.h"
 #include "game/ball/ball_stage.h"
 #include "game/objects/block_behaviour.h"
-#include "game/objects/crate_behaviour.h"
 #include "game/objects/level_templates.h"
 
 namespace bb {
 
-void connectLevelObjects(Scene& scene, BallStage& stage) {
-    scene.system<PhysicsWorld>().setLayerCollision(kDebrisLayer, level_templates::kIgnorePokeLayer, false);
-    stage.struck = [before = stage.struck](const StickHit& hit) {
-        if (before) before(hit);
-        if (hit.tag != "crate" || !hit.collider) return;
-        Transform* parent = hit.collider->transform().parent();
-        if (auto* crate = parent ? parent->gameObject().getComponent<CrateBehaviour>() : nullptr) crate->destruct();
-    };
+void useDebrisLayer(GameObject& piece) {
+    piece.setLayer(kDebrisLayer);
+    PhysicsWorld& physics = piece.scene().system<PhysicsWorld>();
+    for (int layer : {0, kDebrisLayer, level_templates::kIgnorePokeLayer}) physics.setLayerCollision(kDebrisLayer, layer, false);
+}
+
+void expire(GameObject& piece) { piece.scene().destroy(piece, kDebrisLifetime); }
+
+void connectLevelObjects(BallStage& stage) {
     stage.crumble = [before = stage.crumble](GameObject& block) {
         if (before && before(block)) return true;
         auto* b = block.getComponent<BlockBehaviour>();

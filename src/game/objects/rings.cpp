@@ -8,9 +8,9 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "engine/tween/tweens.h"
 #include "game/ball/ball_stage.h"
 #include "game/objects/level_ball.h"
+#include "game/objects/object_hooks.h"
 
 namespace bb {
 
@@ -48,9 +48,23 @@ void RingBehaviour::clear() {
     Vec3 at = transform().position();
     if (ringPS) scene().instantiate(*ringPS, at, Quat::identity());
     scoreRing(scene(), at);
-    // The ring swells and vanishes, so the player sees it counted.
-    Transform& t = transform();
-    tween::scale(t, 1.35f, 0.15f).setEase(Ease::OutQuad).onComplete([&t] { tween::scale(t, 0.0f, 0.25f).setEase(Ease::InBack); });
+}
+
+std::vector<RingRotateBehaviour::Segment> RingRotateBehaviour::segments(float radius) const {
+    std::vector<Segment> out;
+    // Each opening is a 45-degree gap in the ring, centred where the ball meets it halfway
+    // through its yaw range; the segments run from one gap to the other.
+    constexpr float kStep = 15, kGap = 45;
+    for (const YawRange& r : ringOpeningRot) {
+        float mid = (r.from + r.to) / 2;
+        // The local direction that faces the ball (world -z) when the ring stands at yaw `mid`.
+        Quat facing = Quat::euler(0, -mid, 0);
+        for (float a = kGap / 2 + kStep / 2; a < 180 - kGap / 2; a += kStep) {
+            Quat turn = facing * Quat::euler(0, a, 0);
+            out.push_back({turn * Vec3{0, 0, -radius}, turn});
+        }
+    }
+    return out;
 }
 
 void RingRotateBehaviour::Start() {
@@ -95,6 +109,7 @@ void RingRotateBehaviour::burst() {
             body->addExplosionForce(800, from, 10);
             body->addRelativeTorque(randomUnitVector() * 150);
         }
+        expire(*piece);
     }
 }
 

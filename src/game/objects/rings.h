@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "engine/math/quat.h"
+#include "engine/math/vec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
@@ -53,6 +55,15 @@ public:
 
     /// An opening faces the ball at `yaw` degrees (any value; it is brought into [0, 360)).
     bool opensAt(float yaw) const;
+    /// One piece of the ring between its openings, in the ring's own frame: its centre on the
+    /// ring and its turn (its length runs along local x).
+    struct Segment {
+        Vec3 position;
+        Quat rotation;
+    };
+    /// The pieces of a ring of `radius` whose gaps face the ball at the opening yaws.
+    std::vector<Segment> segments(float radius) const;
+
     /// The ball's top is above the ring's bottom and an opening faces it.
     bool isBallPassingThruRing(float ballTopPos, float ringBottomPos) const;
     bool isBallCollidingRing(float ballTopPos, float ringBottomPos) const { return ballTopPos > ringBottomPos; }

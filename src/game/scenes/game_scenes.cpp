@@ -14,6 +14,7 @@
 #include "game/core/scene_loader.h"
 #include "game/levels/level_scene.h"
 #include "game/objects/level_templates.h"
+#include "game/objects/object_hooks.h"
 #include "game/services/quorbit.h"
 
 namespace bb {
@@ -70,6 +71,7 @@ void buildGameplayScene(Scene& s) {
     BallStage& stage = s.system<BallStage>();
     stage.camera = &cam;
     installHitEffects(s, stage);
+    connectLevelObjects(stage);
     wireLevelEnds(s, stage);
 }
 
