@@ -62,7 +62,7 @@ const std::map<LevelLook, Shown>& looks() {
             {LevelLook::HomeTower, {primitives::cylinder(4, 40, 12), {wood}}},
             {LevelLook::HomeTowerShorter, {primitives::cylinder(4, 24, 12), {wood}}},
             {LevelLook::CrateWhole, {primitives::box({5, 5, 5}), {crate}}},
-            {LevelLook::CratePiece, {primitives::box({2.5f, 2.5f, 5}), {crate}}},
+            {LevelLook::CratePiece, {primitives::box({2.4f, 2.4f, 2.4f}), {crate}}},
             {LevelLook::Wheel, {wheel, {red}}},
             {LevelLook::OvalWheel, {facingBall(primitives::cylinder(2.5f, 3.2f, 24), {1.4f, 1, 1}), {red}}},
             {LevelLook::TrickyWheel, {wheel, {dark}}},

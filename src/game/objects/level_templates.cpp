@@ -176,11 +176,12 @@ void addCrate(GameObject& go) {
     draw(whole, LevelLook::CrateWhole);
     crate.crateWhole = &whole;
     GameObject& pieces = child(go, "cratePieces");
-    for (int i = 0; i < 4; ++i) {
+    // Eight chunks, one per corner, that burst out from the middle every way.
+    for (int i = 0; i < 8; ++i) {
         GameObject& piece = child(pieces, "piece");
         useDebrisLayer(piece);
-        piece.transform().setLocalPosition({i % 2 ? 1.25f : -1.25f, i < 2 ? 1.25f : 3.75f, 0});
-        piece.addComponent<BoxCollider>(Vec3{2.5f, 2.5f, 5});
+        piece.transform().setLocalPosition({i & 1 ? 1.25f : -1.25f, i & 2 ? 3.75f : 1.25f, i & 4 ? 1.25f : -1.25f});
+        piece.addComponent<BoxCollider>(Vec3{2.5f, 2.5f, 2.5f});
         draw(piece, LevelLook::CratePiece);
         addBody(piece, false);
     }
