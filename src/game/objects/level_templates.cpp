@@ -15,6 +15,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/anim/animator.h"
+#include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "game/objects/block_behaviour.h"
 #include "game/objects/bonus_block.h"
@@ -31,6 +32,7 @@
 #include "game/objects/rotate_behaviour.h"
 #include "game/objects/tree_log.h"
 #include "game/objects/wall_behaviour.h"
+#include "game/objects/wheel_pie.h"
 
 namespace bb {
 
@@ -197,11 +199,27 @@ void addBonusBlock(GameObject& go) {
     bonus.cube = &cube;
 }
 
+// The wheel's face toward the ball, in eight slices of alternating colours, so its turning shows.
+void addSlices(GameObject& wheel, float stretchX, float halfDepth, Color a, Color b) {
+    GameObject& face = child(wheel, "face");
+    face.transform().setLocalPosition({0, 0, -halfDepth - 0.01f});
+    face.transform().setLocalScale({stretchX, 1, 1});
+    static const auto paintTemplate = Material::create(Color::white(), "wheel slice");
+    for (int i = 0; i < 8; ++i) {
+        auto& slice = child(face, "slice").addComponent<WheelPie>();
+        slice.templateMaterial = paintTemplate;
+        slice.Generate(45.0f * float(i), 45.0f * float(i + 1), 0, i % 2 ? b : a, 2.45f);
+    }
+}
+
 Wire wheel(float rx, float ry, float halfDepth, bool tricky) {
     return [=](GameObject& go) {
         go.addComponent<RotateBehaviour>().tricky = tricky;
         addPrism(go, rx, ry, halfDepth, 2);
         addBody(go, true);
+        Color light = tricky ? Color::rgb8(255, 200, 40) : Color::rgb8(255, 240, 230);
+        Color deep = tricky ? Color::rgb8(40, 40, 48) : Color::rgb8(230, 40, 40);
+        addSlices(go, rx / ry, halfDepth, light, deep);
     };
 }
 

@@ -18,6 +18,7 @@
 #include "game/objects/object_hooks.h"
 #include "game/objects/rings.h"
 #include "game/objects/rotate_behaviour.h"
+#include "game/objects/wheel_pie.h"
 
 using namespace bb;
 using bb::test::LevelWorld;
@@ -166,5 +167,49 @@ TEST(SpinningRing, ItsGapsFaceTheBallAtTheMiddleOfEachOpening) {
         }
         EXPECT_GT(nearest, 20) << mid;
         EXPECT_LT(nearest, 35) << mid;
+    }
+}
+
+TEST(WheelSlice, OneTriangleAWholeDegreeAndPartDegreesAtTheEnds) {
+    LevelWorld w(0);
+    struct Case {
+        float from, to;
+        size_t triangles;
+        bool head, tail;
+    };
+    for (Case c : {Case{10, 12.5f, 3, false, true}, Case{9.5f, 12, 3, true, false}, Case{0, 45, 45, false, false},
+                   Case{9.5f, 12.5f, 4, true, true}}) {
+        auto& pie = w.scene().createObject("slice").addComponent<WheelPie>();
+        pie.Generate(c.from, c.to, 5, Color::rgb8(200, 0, 0), 2);
+        ASSERT_EQ(pie.vertices.size(), 3 * c.triangles) << c.from << " to " << c.to;
+        for (size_t i = 0; i < pie.triangles.size(); ++i) EXPECT_EQ(pie.triangles[i], i) << "no vertex is shared";
+        Vec3 first = pie.vertices[1], last = pie.vertices.back();
+        EXPECT_NEAR((first - pie.getVec(c.from)).magnitude(), 0, 1e-5f);
+        EXPECT_NEAR((last - pie.getVec(c.to)).magnitude(), 0, 1e-5f);
+        EXPECT_EQ(pie.vertices[2] == pie.getVec(std::ceil(c.from)), c.head);
+    }
+    // 0 degrees points to -x, 90 to +y, at the slice's size.
+    WheelPie pie;
+    pie.size = 2;
+    EXPECT_NEAR(pie.getVec(0).x, -2, 1e-5f);
+    EXPECT_NEAR(pie.getVec(90).y, 2, 1e-5f);
+    // A slice narrower than one whole degree is refused.
+    auto& thin = w.scene().createObject("thin").addComponent<WheelPie>();
+    thin.Generate(10.2f, 10.8f, 1, Color::white(), 2);
+    EXPECT_TRUE(thin.vertices.empty());
+}
+
+TEST(WheelSlice, LabelShowsTheValueOrAJoker) {
+    struct Case {
+        int value;
+        const char* text;
+        bool red;
+    };
+    for (Case c : {Case{0, "", false}, Case{-3, "", false}, Case{7, "7", false}, Case{99, "99", false}, Case{100, "J", true},
+                   Case{250, "J", true}}) {
+        WheelPie::Label l = WheelPie::labelFor(c.value, 3);
+        EXPECT_EQ(l.text, c.text) << c.value;
+        EXPECT_EQ(l.color.g == 0, c.red) << c.value;
+        EXPECT_FLOAT_EQ(l.fontSize, 6);
     }
 }
