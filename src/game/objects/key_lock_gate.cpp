@@ -30,7 +30,7 @@ void Gate::openGate() {
     if (!locked) return;
     const float angle[] = {90, -90};
     for (size_t i = 0; i < doors.size() && i < 2; ++i)
-        if (doors[i]) tween::rotate(doors[i]->transform(), {0, 0, angle[i]}, 0.5f).setEase(Ease::OutBack);
+        if (doors[i]) tween::rotate(doors[i]->transform(), {0, 0, angle[i]}, 0.5f);
     locked = false;
 }
 

@@ -1,6 +1,7 @@
 #include "game/objects/level_looks.h"
 
 #include <map>
+#include <initializer_list>
 #include <tuple>
 
 #include "engine/render/material.h"
@@ -22,6 +23,34 @@ std::shared_ptr<Mesh> facingBall(std::shared_ptr<Mesh> mesh, Vec3 stretch = Vec3
     mesh->version++;
     mesh->recalculateBounds();
     return mesh;
+}
+
+struct Part {
+    std::shared_ptr<Mesh> mesh;
+    Vec3 at;
+};
+
+// Parts joined into one mesh; each part is its own sub-mesh when `subMeshes`, for its own material.
+std::shared_ptr<Mesh> joined(std::initializer_list<Part> parts, bool subMeshes = false) {
+    auto out = Mesh::create();
+    for (const Part& p : parts) out->append(*p.mesh, p.at, subMeshes);
+    out->recalculateBounds();
+    return out;
+}
+
+// A key standing upright: a ring to hold it by, the shaft, two teeth.
+std::shared_ptr<Mesh> keyMesh() {
+    return joined({{facingBall(primitives::torus(0.26f, 0.09f, 16, 6)), {0, 0.36f, 0}},
+                   {primitives::box({0.12f, 0.62f, 0.1f}), {0, -0.17f, 0}},
+                   {primitives::box({0.22f, 0.09f, 0.1f}), {0.11f, -0.42f, 0}},
+                   {primitives::box({0.16f, 0.09f, 0.1f}), {0.08f, -0.26f, 0}}});
+}
+
+// A padlock: the body, and the shackle over it (its own sub-mesh, in steel).
+std::shared_ptr<Mesh> padlockMesh() {
+    return joined({{primitives::box({1.2f, 0.95f, 0.4f}), {0, -0.2f, 0}},
+                   {facingBall(primitives::torus(0.36f, 0.1f, 16, 6)), {0, 0.3f, 0}}},
+                  true);
 }
 
 std::shared_ptr<Material> paint(Color c, const char* name, bool transparent = false) {
@@ -68,9 +97,9 @@ const std::map<LevelLook, Shown>& looks() {
             {LevelLook::TrickyWheel, {wheel, {dark}}},
             {LevelLook::SlidingRing, {primitives::torus(1.5f, 0.15f), {ring}}},
             {LevelLook::SpinningRing, {primitives::torus(5, 0.3f, 32), {ring}}},
-            {LevelLook::Key, {primitives::box({0.3f, 0.8f, 0.1f}), {gold}}},
+            {LevelLook::Key, {keyMesh(), {gold}}},
             {LevelLook::GateDoor, {primitives::box({2.5f, 0.3f, 1}), {wood}}},
-            {LevelLook::Lock, {primitives::box({1.2f, 1.2f, 0.4f}), {gold}}},
+            {LevelLook::Lock, {padlockMesh(), {gold, paint(Color::rgb8(170, 176, 186), "steel")}}},
             {LevelLook::GoalCube, {primitives::box({5, 0.1f, 5}), {white}}},
             {LevelLook::TreeLog, {primitives::cylinder(2.5f, 1, 12), {wood}}},
             {LevelLook::TreeBranch, {primitives::box({0.5f, 1, 3}), {wood}}},
