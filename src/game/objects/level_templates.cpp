@@ -253,7 +253,7 @@ void addCheckpoint(GameObject& go) {
 
 void addSlidingRing(GameObject& go, const Template* burst) {
     go.addComponent<RingBehaviour>().ringPS = burst;
-    go.addComponent<Animator>(ringController());
+    go.addComponent<Animator>(slidingRingController());
 }
 
 // The spinning ring circles the column; its pieces lie where the ring is drawn, hidden until the

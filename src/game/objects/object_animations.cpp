@@ -62,7 +62,7 @@ std::shared_ptr<const AnimatorController> checkpointController() {
     return c;
 }
 
-std::shared_ptr<const AnimatorController> ringController() {
+std::shared_ptr<const AnimatorController> slidingRingController() {
     static const auto c = oneShot("ring", "clear", "live", "cleared", 0.4f,
                                   [](AnimatorState& s) { s.addBehaviour<RingCleared>(); });
     return c;

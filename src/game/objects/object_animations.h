@@ -28,6 +28,6 @@ public:
 /// "idle" --"activate"--> "activated" (0.35 s, then stays).
 std::shared_ptr<const AnimatorController> checkpointController();
 /// "live" --"clear"--> "cleared" (0.4 s).
-std::shared_ptr<const AnimatorController> ringController();
+std::shared_ptr<const AnimatorController> slidingRingController();
 
 } // namespace bb
