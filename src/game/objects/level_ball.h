@@ -7,8 +7,6 @@ namespace bb {
 
 class Animator;
 class BallScript;
-class BallStage;
-class Random;
 class Scene;
 
 /// The live ball, or null.
