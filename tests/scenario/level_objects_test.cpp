@@ -245,3 +245,15 @@ TEST_F(LevelObjects, MoverLinesUpABallThatStartsInItsBand) {
     w.frames(30);
     EXPECT_NEAR(go.transform().position().x, 2 + 4 * std::sin(2 * 30 / 60.0f), 0.02f);
 }
+
+TEST_F(LevelObjects, AKeyNeverUsedKeepsFollowingTheBall) {
+    auto& key = *place("keyTemplate", {0, 5, -0.59f}).getComponent<puzzle::Key>();
+    ASSERT_TRUE(launchPast(12));
+    EXPECT_TRUE(key.collected);
+    EXPECT_FALSE(key.used);
+    // At the top of the jump, where the ball is slow, it has caught up.
+    ASSERT_TRUE(w.until([&] { return jump().speed.y < 0; }, 240));
+    Vec3 ride = w.ball->sphere->transform().position() + puzzle::Key::kRideOffset;
+    EXPECT_LT((key.transform().position() - ride).magnitude(), 0.5f) << "still riding with the ball";
+    EXPECT_GT(key.transform().position().y, 12) << "carried up from where it lay";
+}
