@@ -96,9 +96,11 @@ const std::map<LevelLook, Shown>& looks() {
             {LevelLook::OvalWheel, {facingBall(primitives::cylinder(2.5f, 3.2f, 24), {1.4f, 1, 1}), {red}}},
             {LevelLook::TrickyWheel, {wheel, {dark}}},
             {LevelLook::SlidingRing, {primitives::torus(1.5f, 0.15f), {ring}}},
-            {LevelLook::SpinningRing, {primitives::torus(5, 0.3f, 32), {ring}}},
+            // Drawn in segments around its openings (drawBoxes); only the material is shared.
+            {LevelLook::SpinningRing, {nullptr, {ring}}},
             {LevelLook::Key, {keyMesh(), {gold}}},
-            {LevelLook::GateDoor, {primitives::box({2.5f, 0.3f, 1}), {wood}}},
+            // Iron bars, so the gate reads as something that opens, not one more plank.
+            {LevelLook::GateDoor, {primitives::box({2.5f, 0.3f, 1}), {paint(Color::rgb8(70, 76, 92), "iron")}}},
             {LevelLook::Lock, {padlockMesh(), {gold, paint(Color::rgb8(170, 176, 186), "steel")}}},
             {LevelLook::GoalCube, {primitives::box({5, 0.1f, 5}), {white}}},
             {LevelLook::TreeLog, {primitives::cylinder(2.5f, 1, 12), {wood}}},
