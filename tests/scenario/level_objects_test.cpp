@@ -4,6 +4,7 @@
 
 #include "ball_world.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
@@ -180,6 +181,9 @@ TEST_F(LevelObjects, CoinIsCollectedOnceAndTheCounterShowsTheTotal) {
     EXPECT_FALSE(coin.getComponent<SphereCollider>()->enabled());
     EXPECT_FALSE(coin.getComponent<MeshRenderer>()->enabled());
     EXPECT_EQ(text.text, "<sprite=0>1,000K");
+    auto* sound = counter.getComponent<AudioSource>(); // no controller here: the counter's own
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(sound->isPlaying()) << "a coin sound";
     // The ball falls back through where the coin was: nothing more.
     w.until([&] { return w.stuck(); }, 300);
     EXPECT_EQ(GameData::data.levelCoins, 2);
