@@ -20,6 +20,7 @@
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
 #include "game/core/save_file.h"
+#include "game/economy/coin_text_appear.h"
 #include "game/levels/building.h"
 #include "game/scenes/game_scenes.h"
 #include "game/services/quorbit.h"
@@ -130,6 +131,11 @@ TEST_F(ScreensFlow, CoinCounterShowsTheAbbreviatedTotalAndSaysWhereFlyingCoinsLa
     frames(2);
     EXPECT_EQ(GameView::instance->coinTxt->text.rfind("<sprite=0>", 0), 0u);
     EXPECT_NE(GameView::instance->coinTxt->text, "<sprite=0>1234567") << "abbreviated";
+    GameData::data.coins = 20;
+    GameData::data.levelCoins = 5;
+    CoinTextAppear::pop(); // a coin reached the counter
+    frames(2);
+    EXPECT_EQ(GameView::instance->coinTxt->text, "<sprite=0>25");
     std::optional<Vec2> target = coinCounterWindowPoint();
     ASSERT_TRUE(target);
     EXPECT_GT(target->x, 1080 * 0.6f) << "top right";

@@ -16,6 +16,7 @@
 #include "game/core/scene_loader.h"
 #include "game/levels/level_scene.h"
 #include "game/objects/level_templates.h"
+#include "game/objects/object_hooks.h"
 #include "game/services/quorbit.h"
 #include "game/ui/screens.h"
 
@@ -62,6 +63,7 @@ void buildGameplayScene(Scene& s) {
     level.gb.enterHomeTowerPrompt = &screens.homeTowerPrompt;
     installHitEffects(s, stage);
     installBallSounds(stage, s.createObject("Sounds").addComponent<AudioSource>());
+    connectLevelObjects(stage);
     // No coins from the final poke until the bonus blocks release them.
     stage.finalPoke = [](const StickHit&) { return 0; };
 }

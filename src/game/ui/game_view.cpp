@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
@@ -15,8 +16,8 @@
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
 #include "game/core/hit_feedback.h"
+#include "game/economy/coin_text_appear.h"
 #include "game/ui/boss_text_behaviour.h"
-#include "game/ui/coin_counter.h"
 #include "game/ui/localization.h"
 #include "game/ui/safe_coin_txt.h"
 #include "game/ui/ui_kit.h"
@@ -52,6 +53,7 @@ void GameView::SetupLevel() {
     if (nextLevelTxt) nextLevelTxt->text = home ? "" : std::to_string(level + 2);
     if (homeIcon) homeIcon->setActive(home);
     if (scoreTxt) scoreTxt->text = std::to_string(GameData::data.score);
+    if (coinTxt) coinTxt->text = CoinTextAppear::counterText(GameData::data.coins + GameData::data.levelCoins);
     ShowBestScore();
     if (bossTxt) bossTxt->setActive(false);
     // The score lines are drawn black on the one palette whose sky is too light for white.
@@ -82,11 +84,6 @@ void GameView::ShowBossBanner(bool tricky) {
     Transform& t = bossTxt->transform();
     t.setLocalScale(Vec3::zero());
     tween::scale(t, 1.0f, 0.4f).setEase(Ease::OutBack).setDelay(0.3f).setUnscaled();
-}
-
-void GameView::PopCoins() {
-    if (Animator* a = coinTxt ? coinTxt->gameObject().getComponent<Animator>() : nullptr)
-        a->setTrigger("pop");
 }
 
 void GameView::MarkNextLevelReached() {
@@ -225,6 +222,31 @@ void buildLevelRow(Scene& s, Transform& c, GameView& view) {
     view.homeIcon->setActive(false);
 }
 
+// The counter grows and settles on each pop.
+class CoinCounterPunch : public StateBehaviour {
+public:
+    void OnStateUpdate(Animator& a, const AnimatorStateInfo& state, int) override {
+        float t = std::clamp(state.normalizedTime, 0.0f, 1.0f);
+        a.transform().setLocalScale(Vec3::one() * (1 + 0.25f * std::sin(t * kPi) * (1 - t)));
+    }
+};
+
+std::shared_ptr<const AnimatorController> coinCounterController() {
+    static const auto c = [] {
+        auto g = std::make_shared<AnimatorController>("coins");
+        g->addTrigger("pop");
+        AnimatorLayer& l = g->addLayer("counter");
+        AnimatorState& rest = l.addState("rest");
+        AnimatorState& pop = l.addState("pop", 0.35f);
+        pop.addBehaviour<CoinTextAppear>();
+        pop.addBehaviour<CoinCounterPunch>();
+        l.addAnyStateTransition(pop).whenTrigger("pop").canTransitionToSelf(true);
+        l.addTransition(pop, rest).exitTime(1);
+        return std::shared_ptr<const AnimatorController>(g);
+    }();
+    return c;
+}
+
 void buildCoinCounter(Scene& s, Transform& c, GameView& view) {
     // A dark pill kept in the safe area's top-right corner.
     GameObject& coins = box(s, "coinPanel", c, {{1, 1}, {1, 1}, {-28, -28}, {330, 92}});
@@ -234,7 +256,7 @@ void buildCoinCounter(Scene& s, Transform& c, GameView& view) {
         box(s, "coinTxt", coins.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {310, 84}});
     view.coinTxt = &label(coinText, "<sprite=0>0", 58, kGold);
     view.coinTxt->outlineColor = Color(0.35f, 0.2f, 0, 0.6f);
-    coinText.addComponent<Animator>(coinCounterController());
+    CoinTextAppear::counter = &coinText.addComponent<Animator>(coinCounterController());
 }
 
 } // namespace

@@ -22,7 +22,7 @@ class GameView : public ViewScript {
 
     Ref<Image> nextLevel, prevLevel;
     Ref<Text> nextLevelTxt, prevLevelTxt;
-    /// Coin counter; its state machine refreshes it on "pop".
+    /// Coin counter; its state machine (`CoinTextAppear::counter`) refreshes it on "pop".
     Ref<Text> coinTxt;
     /// Score; its state machine counts up on "pop".
     Ref<Text> scoreTxt;
@@ -48,8 +48,6 @@ class GameView : public ViewScript {
     void ShowBestScore();
     /// Puts up the boss banner ("Tricky Level!" in rainbow colours when `tricky`).
     void ShowBossBanner(bool tricky);
-    /// The coin counter shows the current total, with a punch.
-    void PopCoins();
     /// The goal is passed: the next badge takes the current badge's colour.
     void MarkNextLevelReached();
     /// Takes over the score counter and grade words the score feedback made, and styles them.
@@ -64,7 +62,7 @@ class GameView : public ViewScript {
 GameView& buildGameView(Scene& scene, Transform& canvas);
 
 /// Where flying coins should land: the window point (pixels, origin bottom-left) of the HUD's
-/// coin icon; none without a HUD. Call `GameView::instance->PopCoins()` as each one arrives.
+/// coin icon; none without a HUD. Call `CoinTextAppear::pop()` as each one arrives.
 std::optional<Vec2> coinCounterWindowPoint();
 
 } // namespace bb
