@@ -145,14 +145,6 @@ void addCrate(GameObject& go) {
     crate.cratePieces = &pieces;
 }
 
-void addBonusBlock(GameObject& go) {
-    auto& bonus = go.addComponent<BonusBlock>();
-    GameObject& cube = child(go, "cube");
-    cube.addComponent<BoxCollider>(Vec3{2, 2, 2});
-    draw(cube, LevelLook::BonusCube);
-    bonus.cube = &cube;
-}
-
 Wire wheel(float rx, float ry, float halfDepth, bool tricky) {
     return [=](GameObject& go) {
         go.addComponent<RotateBehaviour>().tricky = tricky;
@@ -202,7 +194,7 @@ void registerLevelTemplates(Resources& r) {
                   }));
     // One unit tall at the builder's y scale of 3.
     r.addTemplate(path("wallTemplate"), make({"Wall", "wall", one, 0, L::Wall}, solid({1, 1.0f / 3, 1})));
-    r.addTemplate(path("bonusBlockTemplate"), make({"BonusBlock"}, addBonusBlock));
+    r.addTemplate(path("bonusBlockTemplate"), make({"BonusBlock"}, buildBonusBlock));
     r.addTemplate(path("chestTemplate"), make({"Chest", "Untagged", one, 0, L::Chest}, solid({3, 3, 3})));
     r.addTemplate(path("chestCoinTemplate"), make({"ChestCoin", "Untagged", one, kIgnore, L::ChestCoin}, [](GameObject& go) {
                       go.addComponent<CoinBehaviour>();

@@ -1,0 +1,64 @@
+#include "game/economy/bonus_rewards.h"
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "game/ball/ball_stage.h"
+#include "game/core/game_behaviour.h"
+#include "game/core/game_data.h"
+#include "game/economy/chance_coin.h"
+#include "game/economy/level_clear.h"
+#include "game/economy/reward_stage.h"
+#include "game/objects/bonus_block.h"
+
+namespace bb {
+
+namespace {
+
+// Where the HUD shows its coin counter: the top-right corner, as fractions of the picture.
+constexpr Vec2 kCounterCorner{0.84f, 0.955f};
+
+std::optional<Vec2> cornerOfPicture() {
+    const Camera* camera = Camera::main();
+    if (!camera) return std::nullopt;
+    return Vec2{kCounterCorner.x * float(camera->pixelWidth()), kCounterCorner.y * float(camera->pixelHeight())};
+}
+
+const std::vector<std::shared_ptr<AudioClip>>& coinClips() {
+    static const std::vector<std::shared_ptr<AudioClip>> clips = coinLadderClips();
+    return clips;
+}
+
+AudioSource& soundsOf(GameBehaviour& gb) {
+    if (auto* s = gb.gameObject().getComponent<AudioSource>()) return *s;
+    return gb.gameObject().addComponent<AudioSource>();
+}
+
+} // namespace
+
+void bankLevelCoins(GameData& d) {
+    d.coins += d.levelCoins;
+    d.levelCoins = 0;
+}
+
+void installBonusRewards(Scene& scene, BallStage& stage, GameBehaviour& gb) {
+    gb.levelReward = LevelReward(chance_coins::templates(scene.engine().resources()));
+    RewardStage& rewards = scene.system<RewardStage>();
+    rewards.sounds = &soundsOf(gb);
+    rewards.coinsfx = coinClips();
+    rewards.counterPoint = cornerOfPicture;
+    rewards.levelDone = [] {
+        bankLevelCoins(GameData::data);
+        if (GameBehaviour* g = GameBehaviour::gb.get()) g->next();
+    };
+    Ref<Animator> end = &scene.createObject("LevelEnd").addComponent<Animator>(levelEndController());
+    stage.finalPoke = [](const StickHit& hit) { return hit.collider ? pokeBonusBlock(*hit.collider) : 0; };
+    stage.levelCompleted = [end] {
+        if (Animator* a = end.get()) a->setTrigger("dropping");
+    };
+}
+
+} // namespace bb

@@ -1,0 +1,20 @@
+#pragma once
+// The coin side of a gameplay scene's end: the last poke bursts the struck bonus block into
+// coins that fly into the coin counter, and the level-end machine finishes the level once the
+// ball has dropped out of the picture. Until a HUD and an end screen fill in the reward stage's
+// hooks, the coins aim at the top-right corner, where the HUD's counter sits, and the level's
+// end banks the coins and advances by itself.
+namespace bb {
+
+class BallStage;
+class GameBehaviour;
+class Scene;
+struct GameData;
+
+/// Moves the level's coins into the player's total, once.
+void bankLevelCoins(GameData& data);
+
+/// Wires the final poke, the coin sounds, the counter and the level end of `scene`.
+void installBonusRewards(Scene& scene, BallStage& stage, GameBehaviour& gb);
+
+} // namespace bb
