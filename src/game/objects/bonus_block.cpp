@@ -158,8 +158,9 @@ void BonusBlock::paintLabel() {
     if (!label) return;
     float height = cube ? cube->transform().localScale().y : 1;
     Color ink = numCoins >= 99 ? kJackpotRed : Color::white();
-    showBonusLabel(*label, scene().system<UiSystem>().fonts(), labelText(numCoins, numCoinsBigInt), ink,
-                   {kLabelWidth, kLabelHeight * height});
+    Scene& s = scene();
+    showBonusLabel(*label, [&s]() -> FontLibrary& { return s.system<UiSystem>().fonts(); },
+                   labelText(numCoins, numCoinsBigInt), ink, {kLabelWidth, kLabelHeight * height});
 }
 
 // ---------------------------------------------------------------- the burst

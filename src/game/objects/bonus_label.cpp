@@ -1,6 +1,8 @@
 #include "game/objects/bonus_label.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -79,22 +81,38 @@ std::shared_ptr<Mesh> glyphQuads(const std::vector<PlacedGlyph>& glyphs, const T
     return mesh;
 }
 
-} // namespace
+struct Look {
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Material> material;
+};
 
-void showBonusLabel(GameObject& label, FontLibrary& fonts, const std::string& text, Color color, Vec2 size) {
+Look makeLook(FontLibrary& fonts, const std::string& text, Color color, Vec2 size) {
     Vec2 textSize;
     std::vector<PlacedGlyph> glyphs = placeGlyphs(fonts, text, textSize);
-    if (glyphs.empty() || textSize.x <= 0 || textSize.y <= 0) return;
+    if (glyphs.empty() || textSize.x <= 0 || textSize.y <= 0) return {};
     float scale = kFill * std::min(size.x / textSize.x, size.y / textSize.y);
     std::shared_ptr<Texture> tex = copyGlyphs(fonts, glyphs);
     auto material = Material::create(color, "bonusLabel");
     material->mainTexture = tex;
     material->transparent = true;
     material->unlit = true;
+    return {glyphQuads(glyphs, *tex, scale), std::move(material)};
+}
+
+} // namespace
+
+void showBonusLabel(GameObject& label, const std::function<FontLibrary&()>& fonts, const std::string& text, Color color,
+                    Vec2 size) {
+    using Key = std::tuple<std::string, float, float, float, float, float, float>;
+    static std::map<Key, Look> made;
+    Key key{text, color.r, color.g, color.b, color.a, size.x, size.y};
+    auto it = made.find(key);
+    if (it == made.end()) it = made.emplace(key, makeLook(fonts(), text, color, size)).first;
+    if (!it->second.mesh) return;
     auto* renderer = label.getComponent<MeshRenderer>();
     if (!renderer) renderer = &label.addComponent<MeshRenderer>();
-    renderer->mesh = glyphQuads(glyphs, *tex, scale);
-    renderer->setMaterial(std::move(material));
+    renderer->mesh = it->second.mesh;
+    renderer->setMaterial(it->second.material);
 }
 
 } // namespace bb
