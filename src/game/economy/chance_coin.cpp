@@ -26,6 +26,7 @@ namespace {
 constexpr float kCoinScale = 1.2f;
 constexpr float kSpin = 480; // degrees per second about the coin's own vertical axis
 constexpr float kArcReach = 0.2f; // of the flight's length, at its middle
+constexpr float kHop = 1.6f;      // units the middle coin of a fan jumps up as it pops
 
 // The coin turns edge-on and back as it flies, like a tossed coin.
 class SpinningCoin : public Behaviour {
@@ -62,6 +63,7 @@ void ChanceCoinPop::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) {
     target.transform().setPosition(startPos + Vec3{r1 * std::cos(s), 0, -r2 * std::sin(s)});
     targetPosObj = &target;
     dur = uniform(a, 0.5f, 0.8f);
+    hop_ = kHop * (0.5f + 0.5f * std::sin(s));
     targetScale = t.localScale();
     t.setLocalScale(Vec3::zero());
 }
@@ -71,7 +73,8 @@ void ChanceCoinPop::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) 
     if (q <= 0) a.setTrigger("collect");
     float e = 1 - q * q * q * q;
     Vec3 target = targetPosObj ? targetPosObj->transform().position() : startPos;
-    a.transform().setPosition(startPos + (target - startPos) * std::clamp(e, 0.0f, 1.0f));
+    float k = std::clamp(e, 0.0f, 1.0f);
+    a.transform().setPosition(startPos + (target - startPos) * k + Vec3{0, hop_ * std::sin(kPi * k), 0});
     a.transform().setLocalScale(targetScale * e);
 }
 

@@ -43,6 +43,11 @@ public:
 
     void OnStateEnter(Animator& a, const AnimatorStateInfo& s, int layer) override;
     void OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int layer) override;
+
+private:
+    /// The coin hops up on its way out and lands on its spot (the middle of a fan hops highest),
+    /// so a burst springs up like a fountain.
+    float hop_ = 0;
 };
 
 class ChanceCoinCollect : public StateBehaviour {
