@@ -6,6 +6,7 @@
 
 #include "engine/app/app_info.h"
 #include "engine/runtime/engine.h"
+#include "game/ball/ball_stage.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
 #include "game/core/save_file.h"
@@ -154,4 +155,14 @@ TEST_F(GameFlow, ComingBackFromTheBackgroundReportsAStartAgain) {
     EXPECT_EQ(starts(), before) << "going to the background reports nothing";
     engine.applicationPause(false);
     EXPECT_EQ(starts(), before + 1);
+}
+
+TEST_F(GameFlow, GameplaySceneGivesTheBallItsSoundsAndBursts) {
+    saveLevel(0);
+    engine.scenes().loadSceneNow("main");
+    frames(1);
+    BallStage& stage = engine.scene().system<BallStage>();
+    EXPECT_TRUE(stage.sound) << "the hits, boings and wooshes are heard";
+    EXPECT_TRUE(stage.effect) << "the hits throw their particles";
+    EXPECT_TRUE(stage.hole);
 }
