@@ -49,11 +49,13 @@ void installBonusRewards(Scene& scene, BallStage& stage, GameBehaviour& gb) {
     RewardStage& rewards = scene.system<RewardStage>();
     rewards.sounds = &soundsOf(gb);
     rewards.coinsfx = coinClips();
-    rewards.counterPoint = cornerOfPicture;
-    rewards.levelDone = [] {
-        bankLevelCoins(GameData::data);
-        if (GameBehaviour* g = GameBehaviour::gb.get()) g->next();
-    };
+    // The screens may have filled these in already; what they left empty gets the stand-ins.
+    if (!rewards.counterPoint) rewards.counterPoint = cornerOfPicture;
+    if (!rewards.levelDone)
+        rewards.levelDone = [] {
+            bankLevelCoins(GameData::data);
+            if (GameBehaviour* g = GameBehaviour::gb.get()) g->next();
+        };
     Ref<Animator> end = &scene.createObject("LevelEnd").addComponent<Animator>(levelEndController());
     stage.finalPoke = [](const StickHit& hit) { return hit.collider ? pokeBonusBlock(*hit.collider) : 0; };
     stage.levelCompleted = [end] {

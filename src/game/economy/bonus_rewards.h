@@ -14,7 +14,8 @@ struct GameData;
 /// Moves the level's coins into the player's total, once.
 void bankLevelCoins(GameData& data);
 
-/// Wires the final poke, the coin sounds, the counter and the level end of `scene`.
+/// Wires the final poke, the coin sounds, the counter and the level end of `scene`. Reward-stage
+/// hooks already set (by the screens) are kept.
 void installBonusRewards(Scene& scene, BallStage& stage, GameBehaviour& gb);
 
 } // namespace bb

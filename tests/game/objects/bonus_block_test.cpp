@@ -182,3 +182,12 @@ TEST_F(BonusColumn, APokeOnAnythingElseMakesNoCoins) {
     EXPECT_FALSE(gb().lastPokedObj);
     EXPECT_EQ(poke(topBlock(), 0), 0) << "nothing to pay, nothing made";
 }
+
+TEST_F(BonusColumn, ABlockWithoutThreeCoinTemplatesLogsAndMakesNothing) {
+    startLevel(0);
+    BonusBlock& block = topBlock();
+    block.rewardTemplates.resize(2);
+    BonusBlock::bb = &block;
+    EXPECT_TRUE(BonusBlock::GenerateCoins(nullptr, {0, 50, 6}, mpz_class(100), false).empty());
+    EXPECT_TRUE(log.contains("three coin templates"));
+}
