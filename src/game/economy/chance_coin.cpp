@@ -6,7 +6,6 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/math/mathf.h"
-#include "engine/random/random.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
@@ -34,11 +33,7 @@ public:
     void Update() override { transform().rotate(Vec3::up(), kSpin * engine().time().deltaTime); }
 };
 
-float uniform(Animator& a, float min, float max) {
-    if (Random* r = a.engine().service<Random>()) return r->range(min, max);
-    static Random fallback(1234);
-    return fallback.range(min, max);
-}
+float uniform(Animator& a, float min, float max) { return a.scene().system<RewardStage>().randomRange(min, max); }
 
 } // namespace
 

@@ -6,6 +6,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/scene.h"
 
 namespace bb {
 
@@ -17,6 +19,11 @@ Vec3 RewardStage::counterTarget(const Camera& camera, float depth) const {
     std::optional<Vec2> p = counterPoint ? counterPoint() : std::nullopt;
     Vec2 screen = p ? *p : Vec2{-1, -0.5f};
     return camera.screenToWorldPoint({screen.x, screen.y, depth});
+}
+
+float RewardStage::randomRange(float min, float max) {
+    Random* shared = scene.engine().service<Random>();
+    return (shared ? *shared : ownRandom_).range(min, max);
 }
 
 int RewardStage::nextNote(double now) {

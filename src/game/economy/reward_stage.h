@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/vec.h"
+#include "engine/random/random.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_system.h"
 
@@ -47,7 +48,12 @@ public:
     /// The note index the next coin plays: coins within 0.35 s of each other climb the ladder.
     int nextNote(double now);
 
+    /// Uniform float in [min, max] from the engine's generator (the controller seeds it per
+    /// level), or from the stage's own when the engine has none.
+    float randomRange(float min, float max);
+
 private:
+    Random ownRandom_{1234};
     int note_ = -1;
     double lastArrival_ = -1e9;
 };
