@@ -19,6 +19,7 @@ namespace {
 constexpr float kBakePixels = 96; // pixels per em the glyphs are copied at
 constexpr int kPad = 2;           // texels around each glyph, so filtering stays inside it
 constexpr float kFill = 0.9f;     // of the rectangle the text may fill
+constexpr float kLargestEm = 2.4f; // world units: tall blocks keep the column's lettering even
 
 struct PlacedGlyph {
     FontLibrary::Glyph glyph;
@@ -90,7 +91,7 @@ Look makeLook(FontLibrary& fonts, const std::string& text, Color color, Vec2 siz
     Vec2 textSize;
     std::vector<PlacedGlyph> glyphs = placeGlyphs(fonts, text, textSize);
     if (glyphs.empty() || textSize.x <= 0 || textSize.y <= 0) return {};
-    float scale = kFill * std::min(size.x / textSize.x, size.y / textSize.y);
+    float scale = std::min(kFill * std::min(size.x / textSize.x, size.y / textSize.y), kLargestEm);
     std::shared_ptr<Texture> tex = copyGlyphs(fonts, glyphs);
     auto material = Material::create(color, "bonusLabel");
     material->mainTexture = tex;
