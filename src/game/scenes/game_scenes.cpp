@@ -18,6 +18,7 @@
 #include "game/economy/chance_coin.h"
 #include "game/levels/level_scene.h"
 #include "game/objects/level_templates.h"
+#include "game/objects/object_hooks.h"
 #include "game/services/quorbit.h"
 
 namespace bb {
@@ -70,6 +71,7 @@ void buildGameplayScene(Scene& s) {
     stage.camera = &cam;
     installHitEffects(s, stage);
     installBallSounds(stage, s.createObject("Sounds").addComponent<AudioSource>());
+    connectLevelObjects(stage);
     wireLevelFailed(s, stage);
     installBonusRewards(s, stage, level.gb);
 }
