@@ -9,7 +9,9 @@
 #include "game/ball/ball_stage.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
+#include "engine/ui/rect_transform.h"
 #include "game/economy/chance_coin.h"
+#include "game/economy/coin_text_appear.h"
 #include "game/economy/level_clear.h"
 #include "game/economy/reward_stage.h"
 #include "game/objects/bonus_block.h"
@@ -18,10 +20,18 @@ namespace bb {
 
 namespace {
 
-// Where the HUD shows its coin counter: the top-right corner, as fractions of the picture.
+// Where the HUD shows its coin counter until it is there: the top-right corner, as fractions of
+// the picture.
 constexpr Vec2 kCounterCorner{0.84f, 0.955f};
 
-std::optional<Vec2> cornerOfPicture() {
+// The coins land on the counter's left edge, half way down from its pivot: (x - w, y - h / 2).
+std::optional<Vec2> counterWindowPoint() {
+    Animator* counter = CoinTextAppear::counter.get();
+    if (auto* rect = counter ? counter->gameObject().getComponent<RectTransform>() : nullptr) {
+        Vec2 pivot = rect->windowPivot();
+        Rect box = rect->windowRect();
+        return Vec2{pivot.x - box.width, pivot.y - box.height / 2};
+    }
     const Camera* camera = Camera::main();
     if (!camera) return std::nullopt;
     return Vec2{kCounterCorner.x * float(camera->pixelWidth()), kCounterCorner.y * float(camera->pixelHeight())};
@@ -50,7 +60,7 @@ void installBonusRewards(Scene& scene, BallStage& stage, GameBehaviour& gb) {
     rewards.sounds = &soundsOf(gb);
     rewards.coinsfx = coinClips();
     // The screens may have filled these in already; what they left empty gets the stand-ins.
-    if (!rewards.counterPoint) rewards.counterPoint = cornerOfPicture;
+    if (!rewards.counterPoint) rewards.counterPoint = counterWindowPoint;
     if (!rewards.levelDone)
         rewards.levelDone = [] {
             bankLevelCoins(GameData::data);

@@ -1,9 +1,9 @@
 #pragma once
 // The coin side of a gameplay scene's end: the last poke bursts the struck bonus block into
 // coins that fly into the coin counter, and the level-end machine finishes the level once the
-// ball has dropped out of the picture. Until a HUD and an end screen fill in the reward stage's
-// hooks, the coins aim at the top-right corner, where the HUD's counter sits, and the level's
-// end banks the coins and advances by itself.
+// ball has dropped out of the picture. The coins aim at the counter `CoinTextAppear` pops (at
+// the top-right corner while there is none), and until an end screen fills in the reward
+// stage's hook the level's end banks the coins and advances by itself.
 namespace bb {
 
 class BallStage;

@@ -7,12 +7,14 @@
 #include "engine/audio/synth.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/engine.h"
+#include "game/economy/coin_text_appear.h"
 #include "engine/scene/scene.h"
 
 namespace bb {
 
 namespace {
 constexpr double kLadderGap = 0.35; // seconds between coins that still climb the ladder
+constexpr float kChimeVolume = 0.5f; // a shimmer over the counter's own coin sound
 } // namespace
 
 Vec3 RewardStage::counterTarget(const Camera& camera, float depth) const {
@@ -37,8 +39,8 @@ int RewardStage::nextNote(double now) {
 void RewardStage::coinArrived(double now) {
     int note = nextNote(now);
     if (AudioSource* source = sounds.get(); source && size_t(note) < coinsfx.size())
-        source->playOneShot(coinsfx[size_t(note)], 0.8f);
-    if (counterPop) counterPop();
+        source->playOneShot(coinsfx[size_t(note)], kChimeVolume);
+    CoinTextAppear::pop();
 }
 
 std::vector<std::shared_ptr<AudioClip>> coinLadderClips() {

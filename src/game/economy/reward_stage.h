@@ -1,7 +1,8 @@
 #pragma once
 // What the coins of a burst and the end of a bonus-column level need from the scene around them:
-// where the HUD's coin counter is, how to make it refresh, how the level is finished, and the
-// coin sounds. The HUD and the end screens fill the hooks in; each may be empty.
+// where the HUD's coin counter is, how the level is finished, and the chime of arriving coins.
+// The HUD and the end screens fill the hooks in; each may be empty. Arriving coins pop the
+// counter itself through `CoinTextAppear` (which refreshes it and plays its coin sound).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,8 +29,6 @@ public:
     /// Window point (pixels, origin bottom-left) of the HUD's coin counter, where collected
     /// coins fly to; none without a HUD.
     std::function<std::optional<Vec2>()> counterPoint;
-    /// The coin counter shows the new total (fires its "pop").
-    std::function<void()> counterPop;
     /// The level's end has played out: bank the level's coins and advance.
     std::function<void()> levelDone;
     /// The level completed screen offers its coin bonus, and so finishes the level itself.
@@ -42,7 +41,8 @@ public:
     /// The world point a collected coin flies to: `depth` units in front of `camera` under the
     /// counter's window point, or under (-1, -0.5) without a counter.
     Vec3 counterTarget(const Camera& camera, float depth = 15) const;
-    /// A coin reached the counter: the counter refreshes and the next note of the ladder plays.
+    /// A coin reached the counter: the counter pops and the next note of the ladder chimes over
+    /// its coin sound.
     void coinArrived(double now);
 
     /// The note index the next coin plays: coins within 0.35 s of each other climb the ladder.

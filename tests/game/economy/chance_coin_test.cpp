@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/engine.h"
@@ -12,17 +13,34 @@
 #include "engine/scene/scene.h"
 #include "game/core/game_data.h"
 #include "game/economy/chance_coin.h"
+#include "game/economy/coin_text_appear.h"
 #include "game/economy/reward_stage.h"
 
 using namespace bb;
 
 namespace {
 
+// The HUD's coin counter as far as the coins see it: a machine that counts its pops.
+struct CountPops : StateBehaviour {
+    static inline int count = 0;
+    void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { ++count; }
+};
+
+std::shared_ptr<const AnimatorController> counterGraph() {
+    auto g = std::make_shared<AnimatorController>("coins");
+    g->addTrigger("pop");
+    AnimatorLayer& l = g->addLayer("counter");
+    l.addState("rest");
+    AnimatorState& pop = l.addState("pop", 0.1f);
+    pop.addBehaviour<CountPops>();
+    l.addAnyStateTransition(pop).whenTrigger("pop").canTransitionToSelf(true);
+    return g;
+}
+
 struct CoinFlight : ::testing::Test {
     Engine engine;
     RewardStage* rewards = nullptr;
     Camera* camera = nullptr;
-    int counterPops = 0;
 
     CoinFlight() {
         GameData::data = GameData::fresh();
@@ -30,7 +48,8 @@ struct CoinFlight : ::testing::Test {
         engine.scenes().registerScene("main", [](Scene&) {});
         engine.scenes().loadSceneNow("main");
         rewards = &engine.scene().system<RewardStage>();
-        rewards->counterPop = [this] { ++counterPops; };
+        CountPops::count = 0;
+        CoinTextAppear::counter = &engine.scene().createObject("coinTxt").addComponent<Animator>(counterGraph());
         rewards->counterPoint = [] { return std::optional<Vec2>(Vec2{900, 1800}); };
     }
     void addCamera() {
@@ -80,7 +99,8 @@ TEST_F(CoinFlight, PopsFromNothingTowardTheViewerThenFliesIntoTheCounter) {
     frames(40);
     EXPECT_FALSE(c.activeSelf()) << "at the counter within 0.6 s";
     EXPECT_EQ(GameData::data.levelCoins, 25);
-    EXPECT_EQ(counterPops, 1);
+    frames(1);
+    EXPECT_EQ(CountPops::count, 1) << "the counter popped once";
 }
 
 TEST_F(CoinFlight, WithoutACounterTheCoinsAimAtTheCornerBelowTheScreen) {

@@ -13,7 +13,11 @@
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
 #include "game/core/save_file.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/economy/coin_number_handler.h"
+#include "game/economy/coin_text_appear.h"
+#include "game/economy/reward_stage.h"
 #include "game/economy/level_reward.h"
 #include "game/objects/bonus_block.h"
 #include "game/objects/level_templates.h"
@@ -190,4 +194,28 @@ TEST_F(BonusColumn, ABlockWithoutThreeCoinTemplatesLogsAndMakesNothing) {
     BonusBlock::bb = &block;
     EXPECT_TRUE(BonusBlock::GenerateCoins(nullptr, {0, 50, 6}, mpz_class(100), false).empty());
     EXPECT_TRUE(log.contains("three coin templates"));
+}
+
+TEST_F(BonusColumn, CoinsAimAtTheCountersLeftEdgeHalfWayDownElseTheTopRightCorner) {
+    startLevel(0);
+    RewardStage& rewards = scene().system<RewardStage>();
+    std::optional<Vec2> corner = rewards.counterPoint();
+    ASSERT_TRUE(corner);
+    Screen screen = engine.input().screen();
+    EXPECT_NEAR(corner->x, 0.84f * float(screen.width), 1);
+    EXPECT_NEAR(corner->y, 0.955f * float(screen.height), 1);
+
+    createCanvas(scene());
+    GameObject& txt = createUiObject(scene(), "coinTxt", &scene().find("Canvas")->transform());
+    auto& rect = *txt.getComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {1, 1};
+    rect.sizeDelta = {300, 100};
+    CoinTextAppear::counter = &txt.addComponent<Animator>();
+    frames(1);
+    Vec2 pivot = rect.windowPivot();
+    Rect box = rect.windowRect();
+    std::optional<Vec2> p = rewards.counterPoint();
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(p->x, pivot.x - box.width, 1e-3f);
+    EXPECT_NEAR(p->y, pivot.y - box.height / 2, 1e-3f);
 }
