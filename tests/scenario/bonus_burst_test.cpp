@@ -62,7 +62,8 @@ Played playLevel(int level) {
         }
     }
     // A few more frames in the next level: nothing more may be paid in.
-    for (int i = 0; i < 120; ++i) engine.frame(1.0f / 60);
+    for (int i = 0; i < 120; ++i)
+        engine.frame(1.0f / 60);
     p.saved = save.load();
     Quorbit::reset();
     return p;

@@ -45,7 +45,8 @@ TEST(BonusPicture, TheLabelReadsOnTheBlocksFace) {
     place(2.6f, 8);    // "8" in white
     OffscreenFrame frame(engine, 400, 300);
     Image img = frame.render(2);
-    if (const char* out = std::getenv("BEAKBALL_PICTURE_DIR")) savePng(std::string(out) + "/bonus_block.png", img);
+    if (const char* out = std::getenv("BEAKBALL_PICTURE_DIR"))
+        savePng(std::string(out) + "/bonus_block.png", img);
 
     auto count = [&](float cx, auto&& matches) {
         Vec3 c = camera.worldToScreenPoint({cx, 0, 3.5f});

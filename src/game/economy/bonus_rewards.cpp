@@ -6,10 +6,10 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ball/ball_stage.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
-#include "engine/ui/rect_transform.h"
 #include "game/economy/chance_coin.h"
 #include "game/economy/coin_text_appear.h"
 #include "game/economy/level_clear.h"
@@ -34,7 +34,8 @@ std::optional<Vec2> counterWindowPoint() {
     }
     const Camera* camera = Camera::main();
     if (!camera) return std::nullopt;
-    return Vec2{kCounterCorner.x * float(camera->pixelWidth()), kCounterCorner.y * float(camera->pixelHeight())};
+    return Vec2{kCounterCorner.x * float(camera->pixelWidth()),
+                kCounterCorner.y * float(camera->pixelHeight())};
 }
 
 const std::vector<std::shared_ptr<AudioClip>>& coinClips() {

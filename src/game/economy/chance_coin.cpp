@@ -23,17 +23,19 @@ namespace bb {
 namespace {
 
 constexpr float kCoinScale = 1.2f;
-constexpr float kSpin = 480; // degrees per second about the coin's own vertical axis
+constexpr float kSpin = 480;      // degrees per second about the coin's own vertical axis
 constexpr float kArcReach = 0.2f; // of the flight's length, at its middle
 constexpr float kHop = 1.6f;      // units the middle coin of a fan jumps up as it pops
 
 // The coin turns edge-on and back as it flies, like a tossed coin.
 class SpinningCoin : public Behaviour {
-public:
+  public:
     void Update() override { transform().rotate(Vec3::up(), kSpin * engine().time().deltaTime); }
 };
 
-float uniform(Animator& a, float min, float max) { return a.scene().system<RewardStage>().randomRange(min, max); }
+float uniform(Animator& a, float min, float max) {
+    return a.scene().system<RewardStage>().randomRange(min, max);
+}
 
 } // namespace
 
@@ -128,8 +130,10 @@ void ChanceCoinDrop::OnStateUpdate(Animator& a, const AnimatorStateInfo&, int) {
 std::shared_ptr<const AnimatorController> chanceCoinController() {
     static const std::shared_ptr<const AnimatorController> c = [] {
         auto m = std::make_shared<AnimatorController>("chanceCoin");
-        for (const char* f : {"spread", "worth", "offsetX", "offsetY"}) m->addFloat(f);
-        for (const char* t : {"pop", "collect", "drop"}) m->addTrigger(t);
+        for (const char* f : {"spread", "worth", "offsetX", "offsetY"})
+            m->addFloat(f);
+        for (const char* t : {"pop", "collect", "drop"})
+            m->addTrigger(t);
         AnimatorLayer& l = m->addLayer("coin");
         AnimatorState& rest = l.addState("rest").addBehaviour<BigIntHolder>();
         AnimatorState& pop = l.addState("pop").addBehaviour<ChanceCoinPop>();

@@ -21,7 +21,7 @@ struct Template;
 
 /// The exact amounts a coin pays; rides on the coin's state machine.
 class BigIntHolder : public StateBehaviour {
-public:
+  public:
     /// Non-zero on the 25th coin of a capped burst: its own worth plus everything no coin was made
     /// for. Paid instead of the coin's worth.
     mpz_class value = 0;
@@ -35,7 +35,7 @@ public:
 };
 
 class ChanceCoinPop : public StateBehaviour {
-public:
+  public:
     Vec3 startPos, targetScale;
     /// An empty object marking where the pop ends.
     Ref<GameObject> targetPosObj;
@@ -44,21 +44,21 @@ public:
     void OnStateEnter(Animator& a, const AnimatorStateInfo& s, int layer) override;
     void OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int layer) override;
 
-private:
+  private:
     /// The coin hops up on its way out and lands on its spot (the middle of a fan hops highest),
     /// so a burst springs up like a fountain.
     float hop_ = 0;
 };
 
 class ChanceCoinCollect : public StateBehaviour {
-public:
+  public:
     Vec3 startPos, targetPos, startScale;
     float dur = 0; ///< seconds
 
     void OnStateEnter(Animator& a, const AnimatorStateInfo& s, int layer) override;
     void OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int layer) override;
 
-private:
+  private:
     /// The coin swings out of the straight line on its way (none at either end), so a burst
     /// streams into the counter along a curve; this is its sideways direction and reach.
     Vec3 arc_;
@@ -70,7 +70,7 @@ private:
 /// Falls out of the picture at 50 units per second. A coin that has no camera to fly towards
 /// pays at once and falls.
 class ChanceCoinDrop : public StateBehaviour {
-public:
+  public:
     void OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int layer) override;
 };
 

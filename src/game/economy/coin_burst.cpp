@@ -14,7 +14,8 @@ std::optional<std::array<int, 3>> burstTiers(const mpz_class& total, const std::
     return std::nullopt;
 }
 
-std::vector<BurstCoin> planCoinBurst(const mpz_class& total, const std::array<mpz_class, 3>& amounts, bool spreadEvenly) {
+std::vector<BurstCoin> planCoinBurst(const mpz_class& total, const std::array<mpz_class, 3>& amounts,
+                                     bool spreadEvenly) {
     std::vector<BurstCoin> coins;
     mpz_class rest = total;
     for (int k = 2; k >= 0 && int(coins.size()) < kMaxBurstCoins; --k) {
@@ -31,7 +32,8 @@ std::vector<BurstCoin> planCoinBurst(const mpz_class& total, const std::array<mp
         }
     }
     if (spreadEvenly)
-        for (size_t i = 0; i < coins.size(); ++i) coins[i].spread = 2 * kPi * float(i) / float(coins.size());
+        for (size_t i = 0; i < coins.size(); ++i)
+            coins[i].spread = 2 * kPi * float(i) / float(coins.size());
     return coins;
 }
 

@@ -28,6 +28,7 @@ struct BurstCoin {
 /// made. Without `spreadEvenly` the coins of one entry fan out over half a turn; with it every
 /// coin gets its own direction around the whole circle. What the smallest entry cannot pay
 /// (below its amount) is dropped when fewer than 25 coins were made.
-std::vector<BurstCoin> planCoinBurst(const mpz_class& total, const std::array<mpz_class, 3>& amounts, bool spreadEvenly);
+std::vector<BurstCoin> planCoinBurst(const mpz_class& total, const std::array<mpz_class, 3>& amounts,
+                                     bool spreadEvenly);
 
 } // namespace bb

@@ -12,7 +12,7 @@ namespace bb {
 class AnimatorController;
 
 class DroppingBonus : public StateBehaviour {
-public:
+  public:
     /// Game time the ball's body was first seen hidden; 0 until then.
     float startTime = 0;
     bool done = false;
@@ -23,7 +23,7 @@ public:
 
 /// Keeps the best score.
 class LevelClear : public StateBehaviour {
-public:
+  public:
     void OnStateEnter(Animator& a, const AnimatorStateInfo& s, int layer) override;
 };
 

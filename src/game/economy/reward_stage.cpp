@@ -7,13 +7,13 @@
 #include "engine/audio/synth.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/engine.h"
-#include "game/economy/coin_text_appear.h"
 #include "engine/scene/scene.h"
+#include "game/economy/coin_text_appear.h"
 
 namespace bb {
 
 namespace {
-constexpr double kLadderGap = 0.35; // seconds between coins that still climb the ladder
+constexpr double kLadderGap = 0.35;  // seconds between coins that still climb the ladder
 constexpr float kChimeVolume = 0.5f; // a shimmer over the counter's own coin sound
 } // namespace
 
@@ -49,14 +49,25 @@ std::vector<std::shared_ptr<AudioClip>> coinLadderClips() {
     std::vector<std::shared_ptr<AudioClip>> clips;
     for (int s : steps) {
         float hz = 987.8f * std::pow(2.0f, float(s) / 12);
-        Tone ding{.wave = Wave::Square, .startHz = hz, .endHz = hz, .held = 0.04f, .volume = 0.35f, .duty = 0.25f,
-                  .envelope = {0.001f, 0.05f, 0.3f, 0.08f}, .lowPassStartHz = 7000, .lowPassEndHz = 3000};
+        Tone ding{.wave = Wave::Square,
+                  .startHz = hz,
+                  .endHz = hz,
+                  .held = 0.04f,
+                  .volume = 0.35f,
+                  .duty = 0.25f,
+                  .envelope = {0.001f, 0.05f, 0.3f, 0.08f},
+                  .lowPassStartHz = 7000,
+                  .lowPassEndHz = 3000};
         Tone fifth = ding;
         fifth.startHz = fifth.endHz = hz * 1.5f;
         fifth.delay = 0.05f;
         fifth.held = 0.08f;
         fifth.envelope.release = 0.2f;
-        Tone shine{.wave = Wave::Sine, .startHz = hz * 2, .endHz = hz * 2, .held = 0.02f, .volume = 0.2f,
+        Tone shine{.wave = Wave::Sine,
+                   .startHz = hz * 2,
+                   .endHz = hz * 2,
+                   .held = 0.02f,
+                   .volume = 0.2f,
                    .envelope = {0.001f, 0.2f, 0.0f, 0.1f}};
         clips.push_back(Synth().add(ding).add(fifth).add(shine).build("coin"));
     }

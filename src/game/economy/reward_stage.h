@@ -21,7 +21,7 @@ class Camera;
 class Scene;
 
 class RewardStage : public SceneSystem {
-public:
+  public:
     static constexpr int kOrder = SystemOrder::Animation - 2;
     explicit RewardStage(Scene& s) : scene(s) {}
     Scene& scene;
@@ -52,7 +52,7 @@ public:
     /// level), or from the stage's own when the engine has none.
     float randomRange(float min, float max);
 
-private:
+  private:
     Random ownRandom_{1234};
     int note_ = -1;
     double lastArrival_ = -1e9;

@@ -30,10 +30,10 @@ Ref<BonusBlock> BonusBlock::bb;
 
 namespace {
 
-constexpr float kFaceZ = -2.52f;       // just in front of the cube's face (5 deep at scale 2.5)
-constexpr float kLabelWidth = 4.8f;    // world units
-constexpr float kLabelHeight = 1.8f;   // world units per unit of the cube's vertical scale
-constexpr float kEntryDepth = 1.75f;   // each larger reward entry comes this much nearer the viewer
+constexpr float kFaceZ = -2.52f;     // just in front of the cube's face (5 deep at scale 2.5)
+constexpr float kLabelWidth = 4.8f;  // world units
+constexpr float kLabelHeight = 1.8f; // world units per unit of the cube's vertical scale
+constexpr float kEntryDepth = 1.75f; // each larger reward entry comes this much nearer the viewer
 const Color kJackpotRed = Color::rgb8(255, 0, 0);
 
 mpz_class pow25(size_t k) {
@@ -58,7 +58,8 @@ void takeControllerTiers(BonusBlock& block, const mpz_class& total, std::array<B
     }
     block.rewardTemplates = gb->levelReward.rewardTemplates;
     const std::vector<mpz_class>& all = gb->levelReward.GetRewardAmounts();
-    std::vector<mpz_class> amounts(all.begin(), all.begin() + long(std::min(all.size(), block.rewardTemplates.size())));
+    std::vector<mpz_class> amounts(all.begin(),
+                                   all.begin() + long(std::min(all.size(), block.rewardTemplates.size())));
     if (std::optional<std::array<int, 3>> tiers = burstTiers(total, amounts))
         for (size_t k = 0; k < 3; ++k) {
             size_t tier = size_t((*tiers)[k]);
@@ -174,11 +175,13 @@ std::vector<Ref<GameObject>> BonusBlock::GenerateCoins(Transform*, Vec3 position
     }
     std::array<Reward, 3> set = defaultRewards(block->rewardTemplates);
     takeControllerTiers(*block, totalValue, set);
-    std::array<mpz_class, 3> amounts = {set[0].generationAmount, set[1].generationAmount, set[2].generationAmount};
+    std::array<mpz_class, 3> amounts = {set[0].generationAmount, set[1].generationAmount,
+                                        set[2].generationAmount};
     std::vector<Ref<GameObject>> coins;
     for (const BurstCoin& plan : planCoinBurst(totalValue, amounts, spreadEvenly)) {
         Vec3 at{position.x, position.y, position.z - kEntryDepth * float(plan.entry)};
-        if (GameObject* coin = makeCoin(block->scene(), set[size_t(plan.entry)], at, plan)) coins.emplace_back(coin);
+        if (GameObject* coin = makeCoin(block->scene(), set[size_t(plan.entry)], at, plan))
+            coins.emplace_back(coin);
     }
     return coins;
 }
@@ -219,7 +222,9 @@ Transform& wobbling(Animator& a) {
 }
 } // namespace
 
-void BonusBlockHit::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) { rest_ = wobbling(a).localScale(); }
+void BonusBlockHit::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) {
+    rest_ = wobbling(a).localScale();
+}
 
 void BonusBlockHit::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) {
     float t = std::clamp(s.normalizedTime, 0.0f, 1.0f);
@@ -228,7 +233,9 @@ void BonusBlockHit::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) 
     wobbling(a).setLocalScale({rest_.x * (1 + w), rest_.y * (1 - w), rest_.z * (1 + w)});
 }
 
-void BonusBlockHit::OnStateExit(Animator& a, const AnimatorStateInfo&, int) { wobbling(a).setLocalScale(rest_); }
+void BonusBlockHit::OnStateExit(Animator& a, const AnimatorStateInfo&, int) {
+    wobbling(a).setLocalScale(rest_);
+}
 
 void buildBonusBlock(GameObject& go) {
     auto& bonus = go.addComponent<BonusBlock>();

@@ -20,7 +20,7 @@ class Transform;
 struct Template;
 
 class BonusBlock : public Behaviour {
-public:
+  public:
     /// The most recently started block; bursts read its coin templates.
     static Ref<BonusBlock> bb;
 
@@ -52,23 +52,23 @@ public:
     /// Makes the coins that pay `totalValue` at `position`, at the top of the scene (`coinParent`
     /// is not used), each resting until its caller fires "pop". At most 25 coins; with
     /// `spreadEvenly` they fly out all around instead of in a fan toward the viewer.
-    static std::vector<Ref<GameObject>> GenerateCoins(Transform* coinParent, Vec3 position, const mpz_class& totalValue,
-                                                      bool spreadEvenly);
+    static std::vector<Ref<GameObject>> GenerateCoins(Transform* coinParent, Vec3 position,
+                                                      const mpz_class& totalValue, bool spreadEvenly);
     static std::vector<Ref<GameObject>> GenerateCoins(Transform* coinParent, Vec3 position, int numCoins,
                                                       bool spreadEvenly);
 
-private:
+  private:
     void paintLabel();
 };
 
 /// The cube's hit: a squash and stretch when the last poke lands.
 class BonusBlockHit : public StateBehaviour {
-public:
+  public:
     void OnStateEnter(Animator& a, const AnimatorStateInfo& s, int layer) override;
     void OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int layer) override;
     void OnStateExit(Animator& a, const AnimatorStateInfo& s, int layer) override;
 
-private:
+  private:
     Vec3 rest_;
 };
 

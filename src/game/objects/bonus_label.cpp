@@ -16,9 +16,9 @@ namespace bb {
 
 namespace {
 
-constexpr float kBakePixels = 96; // pixels per em the glyphs are copied at
-constexpr int kPad = 2;           // texels around each glyph, so filtering stays inside it
-constexpr float kFill = 0.9f;     // of the rectangle the text may fill
+constexpr float kBakePixels = 96;  // pixels per em the glyphs are copied at
+constexpr int kPad = 2;            // texels around each glyph, so filtering stays inside it
+constexpr float kFill = 0.9f;      // of the rectangle the text may fill
 constexpr float kLargestEm = 2.4f; // world units: tall blocks keep the column's lettering even
 
 struct PlacedGlyph {
@@ -102,8 +102,8 @@ Look makeLook(FontLibrary& fonts, const std::string& text, Color color, Vec2 siz
 
 } // namespace
 
-void showBonusLabel(GameObject& label, const std::function<FontLibrary&()>& fonts, const std::string& text, Color color,
-                    Vec2 size) {
+void showBonusLabel(GameObject& label, const std::function<FontLibrary&()>& fonts, const std::string& text,
+                    Color color, Vec2 size) {
     using Key = std::tuple<std::string, float, float, float, float, float, float>;
     static std::map<Key, Look> made;
     Key key{text, color.r, color.g, color.b, color.a, size.x, size.y};

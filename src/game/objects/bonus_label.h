@@ -15,8 +15,9 @@ class FontLibrary;
 class GameObject;
 
 /// Gives `label` a renderer that shows `text` centred in a `size` rectangle (world units, in its
-/// xy plane, facing -z), as large as fits up to 2.4 units per em. `fonts` is asked only for a label not made before.
-void showBonusLabel(GameObject& label, const std::function<FontLibrary&()>& fonts, const std::string& text, Color color,
-                    Vec2 size);
+/// xy plane, facing -z), as large as fits up to 2.4 units per em. `fonts` is asked only for a label not made
+/// before.
+void showBonusLabel(GameObject& label, const std::function<FontLibrary&()>& fonts, const std::string& text,
+                    Color color, Vec2 size);
 
 } // namespace bb

@@ -49,7 +49,8 @@ struct CoinFlight : ::testing::Test {
         engine.scenes().loadSceneNow("main");
         rewards = &engine.scene().system<RewardStage>();
         CountPops::count = 0;
-        CoinTextAppear::counter = &engine.scene().createObject("coinTxt").addComponent<Animator>(counterGraph());
+        CoinTextAppear::counter =
+            &engine.scene().createObject("coinTxt").addComponent<Animator>(counterGraph());
         rewards->counterPoint = [] { return std::optional<Vec2>(Vec2{900, 1800}); };
     }
     void addCamera() {
@@ -69,7 +70,8 @@ struct CoinFlight : ::testing::Test {
     }
     static Animator& graph(GameObject& c) { return *c.getComponent<Animator>(); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1.0f / 60);
+        for (int i = 0; i < n; ++i)
+            engine.frame(1.0f / 60);
     }
 };
 
@@ -106,7 +108,8 @@ TEST_F(CoinFlight, PopsFromNothingTowardTheViewerThenFliesIntoTheCounter) {
 TEST_F(CoinFlight, WithoutACounterTheCoinsAimAtTheCornerBelowTheScreen) {
     addCamera();
     rewards->counterPoint = nullptr;
-    EXPECT_NEAR((rewards->counterTarget(*camera) - camera->screenToWorldPoint({-1, -0.5f, 15})).magnitude(), 0, 1e-4f);
+    EXPECT_NEAR((rewards->counterTarget(*camera) - camera->screenToWorldPoint({-1, -0.5f, 15})).magnitude(),
+                0, 1e-4f);
 }
 
 TEST_F(CoinFlight, WithNothingToFlyToACoinPaysAndFalls) {
@@ -142,7 +145,8 @@ TEST(RewardStageNotes, CoinsInQuickSuccessionClimbTheLadder) {
     EXPECT_EQ(r.nextNote(1.0), 0);
     EXPECT_EQ(r.nextNote(1.1), 1);
     EXPECT_EQ(r.nextNote(1.3), 2);
-    for (int i = 0; i < 20; ++i) r.nextNote(1.3 + 0.01 * i);
+    for (int i = 0; i < 20; ++i)
+        r.nextNote(1.3 + 0.01 * i);
     EXPECT_EQ(r.nextNote(1.6), int(r.coinsfx.size()) - 1) << "tops out";
     EXPECT_EQ(r.nextNote(3.0), 0) << "a pause starts over";
 }

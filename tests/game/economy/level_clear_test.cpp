@@ -36,7 +36,8 @@ struct LevelEnd : ::testing::Test {
         rewards.coinBonusOffered = [this] { return offered; };
     }
     void seconds(float s) {
-        for (int i = 0; i < int(s * 60 + 0.5f); ++i) engine.frame(1.0f / 60);
+        for (int i = 0; i < int(s * 60 + 0.5f); ++i)
+            engine.frame(1.0f / 60);
     }
 };
 

@@ -10,15 +10,15 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
 #include "game/core/save_file.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "game/economy/coin_number_handler.h"
 #include "game/economy/coin_text_appear.h"
-#include "game/economy/reward_stage.h"
 #include "game/economy/level_reward.h"
+#include "game/economy/reward_stage.h"
 #include "game/objects/bonus_block.h"
 #include "game/objects/level_templates.h"
 #include "game/scenes/game_scenes.h"
@@ -55,7 +55,8 @@ struct BonusColumn : ::testing::Test {
         frames(2);
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1.0f / 60);
+        for (int i = 0; i < n; ++i)
+            engine.frame(1.0f / 60);
     }
     Scene& scene() { return engine.scene(); }
     GameBehaviour& gb() { return *GameBehaviour::gb; }
@@ -130,18 +131,22 @@ TEST_F(BonusColumn, ALastPokeOfAThousandMakesSixteenCoinsThatPayItOnce) {
     Vec3 at = block.transform().position();
     std::vector<Animator*> machines = coinMachines();
     EXPECT_FLOAT_EQ(machines[0]->getFloat("worth"), 625);
-    EXPECT_FLOAT_EQ(gb().coins[0]->transform().position().z, at.z - 3.5f) << "the largest entry nearest the viewer";
+    EXPECT_FLOAT_EQ(gb().coins[0]->transform().position().z, at.z - 3.5f)
+        << "the largest entry nearest the viewer";
     for (size_t i = 1; i < machines.size(); ++i) {
         EXPECT_FLOAT_EQ(machines[i]->getFloat("worth"), 25);
         EXPECT_FLOAT_EQ(gb().coins[i]->transform().position().z, at.z - 1.75f);
     }
-    for (Animator* a : machines) EXPECT_TRUE(a->getBool("pop")) << "popped by the poke";
+    for (Animator* a : machines)
+        EXPECT_TRUE(a->getBool("pop")) << "popped by the poke";
 
     letCoinsLand();
     EXPECT_EQ(GameData::data.levelCoins, 1000);
-    for (const Ref<GameObject>& c : gb().coins) EXPECT_FALSE(c->activeSelf()) << "at the counter";
+    for (const Ref<GameObject>& c : gb().coins)
+        EXPECT_FALSE(c->activeSelf()) << "at the counter";
     // The end screen sends every coin to the counter again: nothing is paid twice.
-    for (Animator* a : machines) a->setTrigger("collect");
+    for (Animator* a : machines)
+        a->setTrigger("collect");
     letCoinsLand();
     EXPECT_EQ(GameData::data.levelCoins, 1000);
 }
@@ -159,7 +164,8 @@ TEST_F(BonusColumn, CoinsCollectedBeforeTheyPopStillPayOnce) {
     mpz_class value = 30;
     std::vector<Ref<GameObject>> coins = BonusBlock::GenerateCoins(nullptr, {0, 50, 6}, value, true);
     ASSERT_EQ(coins.size(), 6u);
-    for (const Ref<GameObject>& c : coins) c->getComponent<Animator>()->setTrigger("collect");
+    for (const Ref<GameObject>& c : coins)
+        c->getComponent<Animator>()->setTrigger("collect");
     letCoinsLand();
     EXPECT_EQ(GameData::data.levelCoins, 30);
 }
