@@ -80,6 +80,11 @@ struct ScreensFlow : ::testing::Test {
     }
     Vec2 centreOf(GameObject& go) { return go.getComponent<RectTransform>()->windowRect().center(); }
     BallStage& stage() { return *engine.scene().findSystem<BallStage>(); }
+    /// The ball drops out of the picture after the last poke, as its flight reports it.
+    void dropOut() {
+        if (GameObject* body = BallScript::ball ? BallScript::ball->sphere.get() : nullptr) body->setActive(false);
+        stage().complete();
+    }
     GameBehaviour& gb() { return *GameBehaviour::gb; }
     LevelFailedView& failed() { return *LevelFailedView::instance; }
 };
@@ -331,11 +336,12 @@ TEST_F(ScreensFlow, ACompletedLevelBanksItsCoinsOnceAndAdvances) {
     EXPECT_TRUE(LevelCompletedView::instance->levelClearTxt->activeSelf());
     EXPECT_EQ(GameData::data.bestScore, 90);
     EXPECT_EQ(GameView::instance->bestScoreTxt->text, "best : 90");
-    stage().complete();
+    dropOut();
     seconds(1.4f);
     EXPECT_EQ(GameData::data.level, 1) << "the ball's drop plays out first";
-    LevelCompletedView::instance->LevelDone();
-    // Any further end of the level (the 1.5 s wait, the next button) is ignored.
+    seconds(0.2f);
+    EXPECT_EQ(save().read().data.level, 2) << "then the level is done";
+    // Any further end of the level (the next button, a second call) is ignored.
     LevelCompletedView::instance->OnNextLevelButtonClicked();
     LevelCompletedView::instance->LevelDone();
     EXPECT_EQ(GameData::data.coins, 140);
@@ -354,12 +360,6 @@ TEST_F(ScreensFlow, ACompletedCoinBonusVideoStartsTheBonusRoutineWithItsExtraCoi
     block.transform().setPosition({0, 60, 6});
     gb().lastPokedObj = &block;
     engine.scene().createObject("portal").setTag("portal");
-    int asked = -1;
-    LevelCompletedView::generateCoins = [&](int count, Vec3, bool spread) {
-        asked = count;
-        EXPECT_TRUE(spread);
-        return std::vector<Ref<GameObject>>{};
-    };
     GameObject& coin = engine.scene().createObject("coin");
     Animator& a = coin.addComponent<Animator>([] {
         auto c = std::make_shared<AnimatorController>("coin");
@@ -375,16 +375,20 @@ TEST_F(ScreensFlow, ACompletedCoinBonusVideoStartsTheBonusRoutineWithItsExtraCoi
     EXPECT_EQ(gb().GetTotalCoinsWorth(), 7);
 
     stage().passGoal();
-    stage().complete();
-    frames(1);
+    dropOut();
+    seconds(1.6f);
     EXPECT_TRUE(LevelCompletedView::instance->bonusOffer->activeSelf()) << "the offer instead of moving on";
+    seconds(2);
+    EXPECT_EQ(GameData::data.level, 1) << "the offer waits for the player";
     LevelCompletedView::instance->OnShowRewardVideoButtonClicked();
     frames(2);
-    EXPECT_EQ(asked, 14) << "worth x (ratio - 1)";
+    EXPECT_EQ(gb().coins.size(), 1u + 14u) << "worth x (ratio - 1) more coins";
+    Ref<GameObject> extra = gb().coins.back();
+    ASSERT_TRUE(extra);
+    EXPECT_FLOAT_EQ(extra->getComponent<Animator>()->getFloat("worth"), 1);
     seconds(4.1f);
-    EXPECT_EQ(GameData::data.coins, 21);
     EXPECT_EQ(save().read().data.level, 2);
-    LevelCompletedView::generateCoins = nullptr;
+    EXPECT_GE(save().read().data.coins, 21) << "the level's coins, and what the extra coins brought in";
 }
 
 TEST_F(ScreensFlow, ADeclinedCoinBonusVideoMovesOnWithTheLevelsCoins) {

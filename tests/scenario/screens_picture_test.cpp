@@ -12,6 +12,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
@@ -126,8 +127,9 @@ TEST_F(ScreensPicture, TheCoinBonusOfferShowsAGreenClaimButtonUnderTheSeal) {
     gb.cohort = Quorbit::GetPlayerCohort();
     gb.lastPokedObj = &engine.scene().createObject("bonusBlock");
     stage().passGoal();
+    if (GameObject* body = BallScript::ball ? BallScript::ball->sphere.get() : nullptr) body->setActive(false);
     stage().complete();
-    Image img = shoot(0.7f, "coin_bonus_offer");
+    Image img = shoot(2.2f, "coin_bonus_offer");
     auto green = [](Color c) { return c.g > 0.6f && c.r < 0.3f && c.b < 0.2f; };
     int y = kH / 2 - 390 * kW / 1080;
     EXPECT_GT(count(img, kW / 2 - 120, y - 20, kW / 2 + 120, y + 20, green), 40);

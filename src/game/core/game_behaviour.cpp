@@ -4,6 +4,7 @@
 
 #include "engine/app/app_info.h"
 #include "engine/app/app_settings.h"
+#include "engine/audio/audio_source.h"
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/random/random.h"
@@ -92,6 +93,7 @@ void GameBehaviour::Start() {
     d.secondChance = false;
     d.attempt += 1;
     Quorbit::ShowGDPRBanner();
+    if (auto* sounds = gameObject().getComponent<AudioSource>()) sounds->setMute(d.soundMuted);
 }
 
 // ---- the ball

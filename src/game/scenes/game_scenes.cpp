@@ -14,6 +14,8 @@
 #include "game/camera/camera_states.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/scene_loader.h"
+#include "game/economy/bonus_rewards.h"
+#include "game/economy/chance_coin.h"
 #include "game/levels/level_scene.h"
 #include "game/objects/level_templates.h"
 #include "game/objects/object_hooks.h"
@@ -48,6 +50,7 @@ GameObject& addCamera(Scene& s) {
 void registerGameResources(Engine& engine) {
     Resources& r = engine.resources();
     registerLevelTemplates(r);
+    chance_coins::registerTemplates(r);
     r.addTemplate(kPlainBall, plainBallTemplate());
 }
 
@@ -64,8 +67,7 @@ void buildGameplayScene(Scene& s) {
     installHitEffects(s, stage);
     installBallSounds(stage, s.createObject("Sounds").addComponent<AudioSource>());
     connectLevelObjects(stage);
-    // No coins from the final poke until the bonus blocks release them.
-    stage.finalPoke = [](const StickHit&) { return 0; };
+    installBonusRewards(s, stage, level.gb);
 }
 
 void registerGameScenes(Engine& engine) {

@@ -153,8 +153,8 @@ std::optional<Vec2> coinCounterWindowPoint() {
     Text* coins = hud ? hud->coinTxt.get() : nullptr;
     if (!coins) return std::nullopt;
     Rect r = coins->gameObject().getComponent<RectTransform>()->windowRect();
-    // The icon leads the number, in the left part of the counter.
-    return Vec2{r.x + r.height * 0.6f, r.center().y};
+    // The icon leads the number at the counter's left end.
+    return Vec2{r.x + r.height * 0.35f, r.center().y};
 }
 
 namespace {
@@ -252,9 +252,10 @@ void buildCoinCounter(Scene& s, Transform& c, GameView& view) {
     GameObject& coins = box(s, "coinPanel", c, {{1, 1}, {1, 1}, {-28, -28}, {330, 92}});
     pill(s, coins, Color(0, 0, 0, 0.32f), 46);
     coins.addComponent<SafeCoinTxt>();
-    GameObject& coinText =
-        box(s, "coinTxt", coins.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {310, 84}});
+    // Icon first, the number after it; the flying coins aim at the text's left end.
+    GameObject& coinText = box(s, "coinTxt", coins.transform(), {{1, 1}, {1, 1}, {-14, -4}, {290, 84}});
     view.coinTxt = &label(coinText, "<sprite=0>0", 58, kGold);
+    view.coinTxt->style.align = TextAlign::Left;
     view.coinTxt->outlineColor = Color(0.35f, 0.2f, 0, 0.6f);
     CoinTextAppear::counter = &coinText.addComponent<Animator>(coinCounterController());
 }

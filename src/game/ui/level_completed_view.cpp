@@ -14,6 +14,8 @@
 #include "game/core/custom_cohort.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
+#include "game/economy/bonus_rewards.h"
+#include "game/objects/bonus_block.h"
 #include "game/ui/game_view.h"
 #include "game/ui/localization.h"
 #include "game/ui/skip_button.h"
@@ -25,7 +27,6 @@ namespace bb {
 using namespace ui_kit;
 
 Ref<LevelCompletedView> LevelCompletedView::instance;
-std::function<std::vector<Ref<GameObject>>(int, Vec3, bool)> LevelCompletedView::generateCoins;
 
 namespace {
 constexpr float kCollectWait = 2; // seconds for the coins to reach the counter
@@ -78,10 +79,8 @@ bool LevelCompletedView::claimFinish() {
 }
 
 void LevelCompletedView::bankAndAdvance(bool save) {
-    GameData& d = GameData::data;
-    d.coins += d.levelCoins;
     // Banked: the counter (total plus the level's) must not count them twice meanwhile.
-    d.levelCoins = 0;
+    bankLevelCoins(GameData::data);
     GameBehaviour* gb = GameBehaviour::gb.get();
     if (!gb) return;
     gb->onLevelFinished();
@@ -93,23 +92,17 @@ void LevelCompletedView::LevelDone() {
     if (claimFinish()) bankAndAdvance(false);
 }
 
-void LevelCompletedView::OfferBonusOrFinish() {
+bool LevelCompletedView::OfferCoinBonus() {
     GameBehaviour* gb = GameBehaviour::gb.get();
-    if (gb && gb->IsShowLevelFinishCoinBonusUI() && bonusOffer && !finishing_) {
-        if (bonusRatioTxt)
-            bonusRatioTxt->text = localized("claim") + "  <sprite=0>x" +
-                                  std::to_string(CustomCohort::GetLevelFinishCoinBonusRatio(gb->cohort));
-        bonusOffer->setActive(true);
-        bonusOffer->transform().setLocalScale(Vec3::zero());
-        tween::scale(bonusOffer->transform(), 1.0f, 0.4f).setEase(Ease::OutBack);
-        return;
-    }
-    startRoutine(finishSoon());
-}
-
-Routine LevelCompletedView::finishSoon() {
-    co_await WaitForSeconds{1.5f};
-    LevelDone();
+    if (!gb || !gb->IsShowLevelFinishCoinBonusUI() || !bonusOffer || finishing_) return false;
+    if (bonusOffer->activeSelf()) return true;
+    if (bonusRatioTxt)
+        bonusRatioTxt->text = localized("claim") + "  <sprite=0>x" +
+                              std::to_string(CustomCohort::GetLevelFinishCoinBonusRatio(gb->cohort));
+    bonusOffer->setActive(true);
+    bonusOffer->transform().setLocalScale(Vec3::zero());
+    tween::scale(bonusOffer->transform(), 1.0f, 0.4f).setEase(Ease::OutBack);
+    return true;
 }
 
 void LevelCompletedView::OnNextLevelButtonClicked() {
@@ -149,10 +142,10 @@ Routine LevelCompletedView::bonusCoinRoutine() {
         GameObject* block = gb->lastPokedObj.get();
         GameObject* portal = scene().findWithTag("portal");
         int extra = worth * std::max(ratio - 1, 0);
-        if (generateCoins && block && portal && extra > 0) {
+        if (block && portal && extra > 0) {
             Vec3 at = block->transform().position();
             at.y = portal->transform().position().y;
-            for (Ref<GameObject>& coin : generateCoins(extra, at, spread)) {
+            for (Ref<GameObject>& coin : BonusBlock::GenerateCoins(&gb->transform(), at, extra, spread)) {
                 if (Animator* a = coin ? coin->getComponent<Animator>() : nullptr) {
                     a->setFloat("worth", 1);
                     a->setFloat("offsetY", 3);

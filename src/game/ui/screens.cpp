@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/ball/ball_stage.h"
 #include "game/core/hit_feedback.h"
+#include "game/economy/reward_stage.h"
 #include "game/ui/game_view.h"
 #include "game/ui/home_tower_prompt.h"
 #include "game/ui/level_completed_view.h"
@@ -28,9 +29,6 @@ void wireBallReports(BallStage& stage) {
         if (GameView* hud = GameView::instance.get()) hud->MarkNextLevelReached();
         if (LevelCompletedView* view = LevelCompletedView::instance.get()) view->Show();
     };
-    stage.levelCompleted = [] {
-        if (LevelCompletedView* view = LevelCompletedView::instance.get()) view->OfferBonusOrFinish();
-    };
     // The skip button counts the attempt from its first jump, which it knows by the menu still
     // being up; so the menu goes after.
     stage.levelStarted = [] {
@@ -46,6 +44,18 @@ void wireBallReports(BallStage& stage) {
     };
     stage.showTapHint = [] {
         if (TutorialView* t = TutorialView::instance.get()) t->ShowTap();
+    };
+}
+
+// The end of a bonus-column level (the ball dropped out of the picture). The flying coins find
+// the HUD's counter themselves, through CoinTextAppear.
+void wireRewards(RewardStage& rewards) {
+    rewards.levelDone = [] {
+        if (LevelCompletedView* view = LevelCompletedView::instance.get()) view->LevelDone();
+    };
+    rewards.coinBonusOffered = [] {
+        LevelCompletedView* view = LevelCompletedView::instance.get();
+        return view && view->OfferCoinBonus();
     };
 }
 
@@ -65,6 +75,7 @@ Screens installScreens(Scene& s, BallStage& stage, Camera& camera) {
     CanvasGroup& prompt = buildHomeTowerPrompt(s, root);
     buildTutorialView(s, root);
     wireBallReports(stage);
+    wireRewards(s.system<RewardStage>());
     return {prompt};
 }
 
