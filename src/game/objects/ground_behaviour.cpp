@@ -1,0 +1,175 @@
+#include "game/objects/ground_behaviour.h"
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/synth.h"
+#include "engine/math/quat.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/primitives.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "game/ball/ball_script.h"
+#include "game/ball/ball_stage.h"
+#include "game/ball/jump_behaviour.h"
+#include "game/core/game_behaviour.h"
+#include "game/objects/worlds/world_kit.h"
+#include "game/objects/worlds/world_movers.h"
+
+namespace bb {
+
+namespace {
+
+constexpr const char* kHomeTowerScene = "LV10";
+
+struct Traits {
+    bool underwater = false;
+    float deathY = -5;
+};
+
+// The controller's level traits; the ball's stage stands in where a scene has no controller.
+Traits traits(Scene& s) {
+    if (GameBehaviour* gb = GameBehaviour::gb.get()) return {gb->underwater, gb->underwaterDeathY};
+    if (BallStage* stage = s.findSystem<BallStage>()) return {stage->underwater, stage->underwaterDeathY};
+    return {};
+}
+
+std::shared_ptr<AudioClip> splashClip() {
+    static const std::shared_ptr<AudioClip> clip = [] {
+        Tone spray{.wave = Wave::Noise,
+                   .held = 0.18f,
+                   .volume = 0.6f,
+                   .envelope = {0.004f, 0.15f, 0.2f, 0.25f},
+                   .lowPassStartHz = 5000,
+                   .lowPassEndHz = 600};
+        Tone plop{.wave = Wave::Sine, .startHz = 520, .endHz = 140, .held = 0.09f, .volume = 0.5f,
+                  .envelope = {0.002f, 0.08f, 0.0f, 0.05f}};
+        return Synth().add(spray).add(plop).build("splash");
+    }();
+    return clip;
+}
+
+Template splashTemplate() {
+    return {"Splash", [](Scene& s) -> GameObject& {
+                GameObject& root = s.createObject("Splash");
+                // Made turned a quarter about x; the spray still rises.
+                GameObject& spray = s.createObject("spray", &root.transform());
+                spray.transform().setLocalEulerAngles({-90, 0, 0});
+                ParticleSystem& p = spray.addComponent<ParticleSystem>();
+                p.duration = 0.5f;
+                p.rateOverTime = 0;
+                p.bursts = {{0, 28}};
+                p.coneAngle = 30;
+                p.shapeRadius = 0.5f;
+                p.startLifetime = {0.5f, 0.9f};
+                p.startSpeed = {4, 9};
+                p.startSize = {0.2f, 0.45f};
+                p.startColorA = Color::white();
+                p.startColorB = Color::hex(0x9fe6ff);
+                p.gravity = 1.4f;
+                p.endSizeScale = 0.5f;
+                s.destroy(root, 2);
+                return root;
+            }};
+}
+
+Color water(float t) { return worlds::shade(Color::hex(0x2fb8d8), t); }
+
+void addSurfaces(GameObject& root) {
+    Scene& s = root.scene();
+    GameObject& solid = s.createObject("surface", &root.transform());
+    solid.transform().setLocalPosition({0, -0.5f, 100});
+    solid.addComponent<MeshRenderer>(primitives::box({800, 1, 800}), groundMaterial());
+
+    GameObject& sea = s.createObject("water", &root.transform());
+    // Rolling near the tower, calm and flat farther out where the fog takes it.
+    static const worlds::Piece near{worlds::sheet(150, 120, 25, water(0.08f), water(-0.04f))};
+    static const worlds::Piece far{worlds::sheet(900, 900, 1, water(0), water(0))};
+    worlds::place(sea, "rolling", near, {-10, 0, 45}).addComponent<WaterWaves>();
+    worlds::place(sea, "calm", far, {0, -0.3f, 300});
+    sea.setActive(false);
+}
+
+} // namespace
+
+Ref<GroundBehaviour> GroundBehaviour::ground;
+
+const std::shared_ptr<Material>& groundMaterial() {
+    static const std::shared_ptr<Material> m = Material::create(Color::rgb8(113, 255, 32), "ground");
+    return m;
+}
+
+float GroundBehaviour::height() const { return transform().position().y; }
+
+void GroundBehaviour::setWaterMode(bool on) {
+    water = on;
+    if (Transform* t = transform().find("surface")) t->gameObject().setActive(!on);
+    if (Transform* t = transform().find("water")) t->gameObject().setActive(on);
+}
+
+void GroundBehaviour::Awake() {
+    ground = this;
+    if (BallStage* stage = scene().findSystem<BallStage>()) stage->groundY = height();
+    BallScript* ball = BallScript::ball.get();
+    if (ball && ball->sphere) {
+        prevY = ball->sphere->transform().position().y;
+        sawBall_ = true;
+    }
+}
+
+void GroundBehaviour::OnDestroy() {
+    if (ground.get() == this) ground.reset();
+}
+
+void GroundBehaviour::Update() {
+    BallScript* ball = BallScript::ball.get();
+    Animator* graph = ball ? ball->gameObject().getComponent<Animator>() : nullptr;
+    if (!graph || !ball->sphere) return;
+    Vec3 body = ball->sphere->transform().position();
+    float h = body.y, line = height() + ground_template::kLine;
+    // A ball made after the ground (a new skin, a second chance high up) has no fall yet.
+    if (!sawBall_) prevY = h;
+    sawBall_ = true;
+    if (h <= line && prevY > line) crossedGroundLine(*graph, body);
+    Traits level = traits(scene());
+    if (level.underwater && h <= level.deathY && level.deathY < prevY) deathSequence(*graph);
+    prevY = h;
+}
+
+void GroundBehaviour::crossedGroundLine(Animator& graph, Vec3 body) {
+    bool homeTower = scene().name() == kHomeTowerScene;
+    if (water) {
+        if (splash) scene().instantiate(splash, {body.x, height(), body.z}, Quat::euler(90, 0, 0));
+        if (auto* audio = gameObject().getComponent<AudioSource>()) audio->play();
+    } else if (!homeTower) {
+        graph.setTrigger("ballDead");
+    }
+    if (traits(scene()).underwater) return;
+    if (!homeTower) {
+        deathSequence(graph);
+        return;
+    }
+    Transform& t = BallScript::ball->transform();
+    Vec3 p = t.position();
+    t.setPosition({p.x, height() + 0.5f, p.z});
+    if (auto* jump = graph.getBehaviour<JumpBehaviour>()) jump->speed = {0, ground_template::kBounceSpeed, 0};
+}
+
+void GroundBehaviour::deathSequence(Animator& graph) {
+    graph.setBool("dead", true);
+    if (BallStage* stage = scene().findSystem<BallStage>()) stage->fail();
+}
+
+void registerGroundTemplate(Resources& resources) {
+    resources.addTemplate(ground_template::kPath, {"ground", [](Scene& s) -> GameObject& {
+                                                       GameObject& go = s.createObject("ground");
+                                                       addSurfaces(go);
+                                                       go.addComponent<AudioSource>().clip = splashClip();
+                                                       go.addComponent<GroundBehaviour>().splash = splashTemplate();
+                                                       return go;
+                                                   }});
+}
+
+} // namespace bb

@@ -1,0 +1,48 @@
+#pragma once
+// Scenery more than one world uses (clouds, mountains, hills, rocks, trees), and the builders
+// of the eleven worlds, each filling the root of its template.
+#include "game/objects/worlds/world_kit.h"
+
+namespace bb {
+
+class GameObject;
+
+namespace worlds {
+
+// ---- shared pieces; each makes a new mesh, so a world keeps the ones it uses
+Piece cloud();
+/// Jittered cone standing on the ground, 1 unit wide and tall; a `cap` colour tops it.
+Piece mountain(Color body, Color cap);
+/// Low round hill, 1 unit wide, sitting on the ground.
+Piece hill(Color c);
+Piece rock(Color c);
+/// Pine of three tiers, about 7 units tall; the `snow` colour lies on every tier.
+Piece pine(Color leaves, Color snow);
+/// Round-topped tree, about 6 units tall.
+Piece roundTree(Color leaves, Color trunk);
+
+// ---- placing many
+/// Clouds drifting at heights `yMin` to `yMax`, all over the sky the climb passes.
+void addClouds(GameObject& root, Scatter& rnd, int count, float yMin, float yMax, Color tint = Color::white());
+/// A ring of big pieces on the horizon, `zMin` to `zMax` deep, `size` units wide each.
+void addBackdrop(GameObject& root, Scatter& rnd, const Piece& piece, int count, float zMin, float zMax, Vec3 size,
+                 Color tint = Color::white());
+/// `count` copies of `piece` on the ground in view, scaled `scaleMin` to `scaleMax`.
+void scatterOnGround(GameObject& root, Scatter& rnd, const char* name, const Piece& piece, int count, float zMin, float zMax,
+                     float scaleMin, float scaleMax, Color tint = Color::white(), bool sway = false);
+
+// ---- the worlds
+void buildCandyWorld(GameObject& root);
+void buildForestWorld(GameObject& root);
+void buildWinterWorld(GameObject& root);
+void buildWaterWorld(GameObject& root);
+void buildInHouseWorld(GameObject& root);
+void buildSeaWorld(GameObject& root);
+void buildSciFiWorld(GameObject& root);
+void buildDesertWorld(GameObject& root);
+void buildCandyHouseWorld(GameObject& root);
+void buildSamuraiWorld(GameObject& root);
+void buildSciFiHouseWorld(GameObject& root);
+
+} // namespace worlds
+} // namespace bb
