@@ -8,29 +8,48 @@
 #include "app/commands/tool_command.h"
 #include "app/desktop_runner.h"
 #include "app/engine_setup.h"
+#include "app/game_setup.h"
 #include "app/headless_runner.h"
 #include "app/lookdev_ui.h"
 #include "app/options.h"
 #include "engine/log/log.h"
 #include "engine/render/lookdev/lookdev_scene.h"
 #include "engine/runtime/engine.h"
+#include "game/ball/ball_playground.h"
+#include "game/ball/play_session.h"
+#include "game/scenes/game_scenes.h"
 
 namespace bb {
 
 namespace {
 
-void registerScenes(Engine& engine) {
+// Scenes for judging the look and the controls, beside the game's own.
+void registerToolScenes(Engine& engine) {
     lookdev::setUiHook(addLookdevUi);
     lookdev::registerScene(engine.scenes());
+    registerBallPlayground(engine.scenes());
 }
 
 int runGame(Options options) {
     Engine engine;
     setupEngineServices(engine, options);
-    registerScenes(engine);
-    if (options.scene.empty()) options.scene = lookdev::kSceneName;
-    if (options.headless) return runHeadless(engine, options);
-    return runWindowed(engine, options);
+    setupGame(engine, options);
+    registerToolScenes(engine);
+    if (options.scene.empty()) options.scene = kLoaderScene;
+    PlaySession session;
+    std::string error;
+    if (!session.begin(engine, {options.autoplay, options.report, options.record, options.replay}, error)) {
+        std::fprintf(stderr, "beakball: %s\n", error.c_str());
+        return 2;
+    }
+    engine.addFrameStartHook([&session] { session.beforeFrame(); });
+    engine.addFrameEndHook([&session] { session.afterFrame(); });
+    int status = options.headless ? runHeadless(engine, options) : runWindowed(engine, options);
+    if (!session.finish(error)) {
+        std::fprintf(stderr, "beakball: %s\n", error.c_str());
+        return status == 0 ? 1 : status;
+    }
+    return status;
 }
 
 } // namespace

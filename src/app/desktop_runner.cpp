@@ -26,13 +26,19 @@ void present(Renderer& r, Scene& scene, int w, int h) {
     r.endFrame();
 }
 
+// --quality lands in the settings, so the game can change it later like any setting.
+int qualityLevel(Engine& engine) {
+    AppSettings* settings = engine.service<AppSettings>();
+    return settings ? settings->qualityLevel() : 0;
+}
+
 int runOffscreenShot(Engine& engine, const Options& o) {
     if (!platform::openOffscreen()) {
         logError("screenshot: no offscreen OpenGL ES 3.0 context on this system");
         return 1;
     }
     auto renderer = std::make_shared<GlRenderer>(false);
-    renderer->setQuality(o.quality);
+    renderer->setQuality(qualityLevel(engine));
     engine.setService<Renderer>(renderer);
     engine.input().setScreen({o.windowWidth, o.windowHeight, platform::dpiForHeight(o.windowHeight)});
     engine.setPresenter([&](Scene& s) { present(*renderer, s, o.windowWidth, o.windowHeight); });
@@ -67,7 +73,7 @@ int runWindowed(Engine& engine, const Options& o) {
     if (!platform::openWindow(config)) return 1;
     engine.setService<AudioDevice>(openSdlAudioDevice());
     auto renderer = std::make_shared<GlRenderer>(true);
-    renderer->setQuality(o.quality);
+    renderer->setQuality(qualityLevel(engine));
     engine.setService<Renderer>(renderer);
     engine.setPresenter([&](Scene& s) {
         platform::PixelSize d = platform::drawableSize();

@@ -18,7 +18,7 @@ void setupEngineServices(Engine& engine, const Options& options) {
     if (!options.lang.empty()) app.setLanguageOverride(options.lang);
     app.setDevelopmentBuild(options.dev);
     app.createDataDir();
-    engine.setService(std::make_shared<AppSettings>());
+    engine.setService(std::make_shared<AppSettings>()).setQualityLevel(options.quality);
     engine.setService(std::make_shared<KeyValueStore>(app.dataDir() / "prefs.kv"));
     engine.setService(std::make_shared<Random>());
     engine.setService<Haptics>(std::make_shared<NullHaptics>());

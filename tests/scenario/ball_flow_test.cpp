@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ball_world.h"
+#include "game/core/game_data.h"
 #include "game/ball/flight_rules.h"
 #include "game/ball/jump_behaviour.h"
 #include "game/core/my_constants.h"
@@ -67,8 +68,8 @@ TEST_F(BallFlow, WellTimedTapOnAPerfectSpotScoresInsane) {
     ASSERT_TRUE(w.until([&] { return w.stuck(); }, 10));
     EXPECT_EQ(w.graph().getInteger("accuracy"), 3);
     EXPECT_EQ(w.stage->jumpType, 3);
-    EXPECT_EQ(w.stage->combo, 1);
-    EXPECT_EQ(w.stage->score, 100 + 10) << "perfect spot 10 x B, then the timing points 1 x B";
+    EXPECT_EQ(GameData::data.combo, 1);
+    EXPECT_EQ(GameData::data.score, 100 + 10) << "perfect spot 10 x B, then the timing points 1 x B";
     ASSERT_EQ(w.words.size(), 2u);
     EXPECT_FALSE(w.words[0].timing);
     EXPECT_EQ(w.words[0].accuracy, 2);
@@ -123,12 +124,12 @@ TEST_F(BallFlow, MissResetsTheComboAndTheBallKeepsFalling) {
     w.column(60);
     w.spawnBall();
     w.frames(5);
-    w.stage->combo = 4;
+    GameData::data.combo = 4;
     launchToApex(1);
     for (auto& b : w.boxes) b->setActive(false); // nothing within reach
     w.tap();
     w.frames(15);
-    EXPECT_EQ(w.stage->combo, 0);
+    EXPECT_EQ(GameData::data.combo, 0);
     EXPECT_TRUE(w.flying());
     EXPECT_TRUE(w.graph().getCurrentStateInfo(0).isName("retracted")) << "the stick came back";
     EXPECT_LT(w.graph().getFloat("vel"), 0);
@@ -151,7 +152,7 @@ TEST(BallFall, FallingFarBelowTheCameraFailsOnceOnlyWhenTheLevelHasBlocks) {
 }
 
 TEST_F(BallFlow, ThirdWellTimedLandingInARowOnLevelFour) {
-    w.stage->level = 4;
+    GameData::data.level = 4;
     w.column(200);
     w.spawnBall();
     w.frames(5);
@@ -166,7 +167,7 @@ TEST_F(BallFlow, ThirdWellTimedLandingInARowOnLevelFour) {
     EXPECT_EQ(w.points[0].points, 150);
     EXPECT_EQ(w.words.back().combo, 3);
     EXPECT_EQ(gradeText(w.words.back().accuracy, w.words.back().combo, MyConstants::kEnglish), "Perfect x3");
-    EXPECT_EQ(w.stage->score, 50 + 100 + 150);
+    EXPECT_EQ(GameData::data.score, 50 + 100 + 150);
 }
 
 TEST_F(BallFlow, DragBendsTheStickAndFlickStraightensIt) {

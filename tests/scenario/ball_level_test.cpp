@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ball_world.h"
+#include "game/core/game_data.h"
 #include "engine/render/particle_system.h"
 #include "game/ball/hit_effects.h"
 #include "game/ball/jump_behaviour.h"
+#include "game/core/game_behaviour.h"
 
 using namespace bb;
 using namespace bb::test;
@@ -40,11 +42,11 @@ TEST_F(BallLevel, FinalPokeLocksTheStickThenTheBallDropsOutOfTheLevel) {
     EXPECT_TRUE(w.stage->lastPoke);
     EXPECT_EQ(goalPasses, 1);
     w.plate(w.ballPos().y, 3, "perfect");
-    int scoreBefore = w.stage->score;
+    int scoreBefore = GameData::data.score;
     w.tap();
     ASSERT_TRUE(w.until([&] { return w.stuck(); }, 10));
     EXPECT_EQ(finalPokes, 1);
-    EXPECT_EQ(w.stage->score, scoreBefore + 10) << "no surface points on the final poke; the timing still counts";
+    EXPECT_EQ(GameData::data.score, scoreBefore + 10) << "no surface points on the final poke; the timing still counts";
     // Dragging is ignored while locked; after 1.7 s the ball drops.
     w.pointer(PointerEvent::Type::Down, {540, 1200});
     w.frames(2);
@@ -64,7 +66,7 @@ TEST_F(BallLevel, FinalPokeLocksTheStickThenTheBallDropsOutOfTheLevel) {
 }
 
 TEST_F(BallLevel, ChestLevelsLeaveFlightForTheChestAtTheGoal) {
-    w.stage->level = 9;
+    GameData::data.level = 9;
     float chestSpeed = -1;
     w.stage->chestReached = [&](float v) { chestSpeed = v; };
     w.column(60);
@@ -172,4 +174,50 @@ TEST_F(BallLevel, StickLeavesAHoleInTheBlockItStruck) {
     ASSERT_EQ(target.transform().childCount(), 1);
     Transform& hole = *target.transform().child(0);
     EXPECT_TRUE(nearlyEqual(hole.position(), w.ballPos() + Vec3{0, 0, 1.8f}, 1e-3f));
+}
+
+TEST_F(BallLevel, TheControllersLevelIsWhatTheBallPlays) {
+    GameBehaviour& gb = w.engine.scene().createObject("GameBehaviour").addComponent<GameBehaviour>();
+    gb.setEnabled(false); // the test is the level builder here
+    gb.cohort = "LevelG1EdgyTower";
+    gb.goal = &marker(40);
+    gb.blocks.emplace_back(&marker(0));
+    w.frames(1);
+    EXPECT_EQ(w.stage->goal.get(), gb.goal.get());
+    EXPECT_EQ(w.stage->blocks.size(), 1u);
+    EXPECT_TRUE(w.stage->levelGCohort());
+    gb.curCheckpoint = &marker(12); // reached during play
+    w.frames(1);
+    EXPECT_EQ(w.stage->curCheckpoint.get(), gb.curCheckpoint.get());
+}
+
+TEST(BallRide, HangingBallMovesWithWheelsAndMovingBlocks) {
+    struct Case {
+        const char* tag;
+        bool nested; // the collider sits two levels under a moving block
+        bool rides;
+    };
+    for (Case c : {Case{"wheel", false, true}, {"good", true, true}, {"good", false, false}, {"metal", true, false}}) {
+        BallWorld w;
+        w.column(60);
+        w.spawnBall();
+        w.frames(5);
+        w.dragRelease(1);
+        ASSERT_TRUE(w.until([&] { return w.graph().getFloat("vel") < 3; }, 300));
+        GameObject& mover = w.engine.scene().createObject("mover");
+        GameObject& piece = w.engine.scene().createObject("piece", &mover.transform());
+        GameObject& plate = w.plate(w.ballPos().y, 3, c.tag);
+        if (c.nested) plate.transform().setParent(&piece.transform());
+        w.tap();
+        w.frames(2);
+        Vec3 before = w.ballPos();
+        Transform& moving = c.nested ? mover.transform() : plate.transform();
+        moving.setPosition(moving.position() + Vec3{1, 0, 0});
+        EXPECT_NEAR(w.ballPos().x - before.x, c.rides ? 1 : 0, 1e-4f) << c.tag << (c.nested ? " nested" : "");
+        if (c.rides) {
+            w.dragRelease(1);
+            ASSERT_TRUE(w.until([&] { return w.flying(); }, 60));
+            EXPECT_FALSE(w.ball->transform().parent()) << "the launch lets go of what it hung on";
+        }
+    }
 }

@@ -11,6 +11,7 @@
 #include "engine/render/primitives.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
 #include "game/ball/autoplay.h"
 #include "game/ball/ball_playground.h"
 #include "game/ball/ball_script.h"
@@ -64,6 +65,7 @@ TEST(BallPicture, TheCameraKeepsTheClimbingBallInThePicture) {
     registerBallPlayground(engine.scenes());
     ASSERT_TRUE(engine.scenes().loadSceneNow(kBallparkScene));
     OffscreenFrame frame(engine, 270, 480);
+    frame.ui = &engine.scene().system<UiSystem>().drawList();
     AutoplayBot bot(engine);
     Camera* camera = engine.scene().find("Main Camera")->getComponent<Camera>();
     float lowest = 1, highest = 0;

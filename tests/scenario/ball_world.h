@@ -11,6 +11,7 @@
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
+#include "game/core/game_data.h"
 #include "engine/render/camera.h"
 #include "game/camera/camera_states.h"
 
@@ -37,6 +38,8 @@ struct BallWorld {
     std::vector<BallSound> sounds;
 
     BallWorld() {
+        GameData::data = GameData::fresh(); // a new run of the application
+        Human::isHuman = false;
         engine.scenes().registerScene("main", [](Scene&) {});
         engine.scenes().loadSceneNow("main");
         Scene& s = engine.scene();

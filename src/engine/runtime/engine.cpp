@@ -36,6 +36,7 @@ void Engine::fixedSteps(Scene& s) {
 }
 
 void Engine::frame(float realSeconds) {
+    for (auto& hook : frameStart_) hook();
     time_.beginFrame(realSeconds);
     input_.beginFrame(time_.frameCount);
     if (Scene* s = scenes_.active()) {
@@ -46,6 +47,7 @@ void Engine::frame(float realSeconds) {
         s->endOfFrame();
     }
     scenes_.applyPendingLoad();
+    for (auto& hook : frameEnd_) hook();
 }
 
 } // namespace bb

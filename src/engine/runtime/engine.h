@@ -11,10 +11,13 @@
 //   5. the presenter draws the active scene (nothing when headless)
 //   6. end of frame: end-of-frame routines, systems' endOfFrame, deferred destruction,
 //      then a requested scene load
+// Frame hooks run before step 1 and after step 6, between frames (outside services deliver
+// their callbacks there; bots and recorders watch the frame).
 #include <functional>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/scene/resources.h"
@@ -55,6 +58,11 @@ public:
     /// Draws the active scene after LateUpdate; unset when headless.
     void setPresenter(std::function<void(Scene&)> presenter) { presenter_ = std::move(presenter); }
 
+    /// Runs `hook` before every frame.
+    void addFrameStartHook(std::function<void()> hook) { frameStart_.push_back(std::move(hook)); }
+    /// Runs `hook` after every frame, once a requested scene load has happened.
+    void addFrameEndHook(std::function<void()> hook) { frameEnd_.push_back(std::move(hook)); }
+
     /// Runs one frame that took `realSeconds` of wall time.
     void frame(float realSeconds);
 
@@ -67,6 +75,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     SceneManager scenes_; // after the services: scenes are torn down first
     std::function<void(Scene&)> presenter_;
+    std::vector<std::function<void()>> frameStart_, frameEnd_;
     float fixedAccumulator_ = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "game/ball/ball_playground.h"
 
-#include "engine/anim/animator.h"
-#include "engine/log/log.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -11,13 +11,12 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
-#include "game/ball/ball_physics.h"
-#include "game/ball/ball_script.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/ball/ball_level_setup.h"
 #include "game/ball/ball_setup.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
-#include "game/ball/hit_effects.h"
-#include "game/camera/camera_states.h"
 
 namespace bb {
 
@@ -33,7 +32,7 @@ GameObject& block(Scene& s, const char* tag, Vec3 at, Vec3 size, const std::shar
     go.transform().setPosition(at);
     go.transform().setLocalScale(size);
     go.addComponent<MeshRenderer>(cube, m);
-    addBoxCollider(go);
+    go.addComponent<BoxCollider>();
     return go;
 }
 
@@ -76,21 +75,13 @@ void build(Scene& s) {
     GameObject& cam = s.createObject("Main Camera");
     cam.transform().setPosition({4, 4.6f, -15.7f});
     cam.transform().setEulerAngles({5, -13.5f, 0});
-    cam.addComponent<Camera>();
-    stage.camera = &cam;
-    installHitEffects(s, stage);
-    stage.levelFailed = [&s] { restartSoon(s); };
-    stage.levelCompleted = [&s] { restartSoon(s); };
-    stage.finalPoke = [](const StickHit&) { return 0; };
-    stage.points = [](const ScoreFeedback& f) { logInfo((f.timing ? "timing +" : "+") + std::to_string(f.points)); };
-
+    Camera& lens = cam.addComponent<Camera>();
     BallSetup setup;
     setup.theme.ballColor = Color::hex(0x3fb7ff);
     setup.theme.strokeColor = Color::hex(0xffffff);
-    SetupBall(s, plainBallTemplate(), setup, nullptr, &cam.transform());
-    // The camera starts following once there is a ball to follow.
-    cam.addComponent<CameraFX>();
-    cam.addComponent<Animator>(cameraController());
+    setupBallLevel(s, plainBallTemplate(), setup, lens, createCanvas(s), s.createObject("sounds").addComponent<AudioSource>());
+    stage.levelFailed = [&s] { restartSoon(s); };
+    stage.levelCompleted = [&s] { restartSoon(s); };
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
+
+#include "engine/audio/audio_source.h"
 
 #include "engine/math/mathf.h"
 
@@ -163,6 +166,25 @@ int ballSoundVariants(BallSound sound) {
     case BallSound::Crate: return 2;
     default: return 1;
     }
+}
+
+std::shared_ptr<AudioClip> ballSoundClip(BallSound sound, int variant) {
+    static std::map<std::pair<int, int>, std::shared_ptr<AudioClip>> made;
+    int v = std::clamp(variant, 0, ballSoundVariants(sound) - 1);
+    std::shared_ptr<AudioClip>& clip = made[{int(sound), v}];
+    if (!clip) {
+        SynthClip c = synthesizeBallSound(sound, v);
+        clip = AudioClip::mono(std::string(c.name), kSoundRate, std::move(c.samples));
+    }
+    return clip;
+}
+
+void installBallSounds(BallStage& stage, AudioSource& source) {
+    Ref<AudioSource> out = &source;
+    BallStage* s = &stage;
+    stage.sound = [out, s](BallSound sound, float volume) {
+        if (out) out->playOneShot(ballSoundClip(sound, s->randomInt(0, ballSoundVariants(sound))), volume);
+    };
 }
 
 SynthClip synthesizeBallSound(BallSound sound, int variant) {

@@ -1,12 +1,16 @@
 #pragma once
 // The ball's sounds, synthesised in code so the game ships no sound files: mono float samples
 // in -1..1 that the audio mixer plays as clips.
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "game/ball/ball_stage.h"
 
 namespace bb {
+
+class AudioSource;
 
 inline constexpr int kSoundRate = 44100; ///< samples per second
 
@@ -20,5 +24,10 @@ struct SynthClip {
 SynthClip synthesizeBallSound(BallSound sound, int variant = 0);
 /// How many takes each sound has.
 int ballSoundVariants(BallSound sound);
+
+/// The take as a clip for the mixer, made on first use and kept.
+std::shared_ptr<AudioClip> ballSoundClip(BallSound sound, int variant = 0);
+/// Lets `stage` play its sounds on `source` (the controller's), a random take each time.
+void installBallSounds(BallStage& stage, AudioSource& source);
 
 } // namespace bb

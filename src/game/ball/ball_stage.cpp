@@ -4,6 +4,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
+#include "game/core/game_behaviour.h"
+#include "game/core/game_data.h"
 
 namespace bb {
 
@@ -14,8 +16,27 @@ Random& generator(const BallStage& s, Random& own) {
 }
 } // namespace
 
+bool BallStage::chestLevel() const { return GameData::data.level % decorLevelGap == decorLevelGap - 1; }
+
 int BallStage::randomInt(int min, int max) { return generator(*this, ownRandom).range(min, max); }
 float BallStage::randomRange(float min, float max) { return generator(*this, ownRandom).range(min, max); }
+
+void BallStage::earlyUpdate() {
+    GameBehaviour* gb = GameBehaviour::gb.get();
+    if (!gb || &gb->scene() != &scene) return;
+    cohort = gb->cohort.value_or("");
+    decorLevelGap = gb->decorLevelGap;
+    underwaterDeathY = gb->underwaterDeathY;
+    blocks = gb->blocks;
+    destructables = gb->destructables;
+    goal = gb->goal;
+    curCheckpoint = gb->curCheckpoint;
+    meadow = gb->meadow;
+    straightCamera = gb->straightCamera;
+    underwater = gb->underwater;
+    annoyingRingsLevel = gb->annoyingRingsLevel;
+    bigLevel = gb->bigLevel;
+}
 
 std::optional<StickHit> BallStage::castRay(Vec3 origin, Vec3 direction, float maxDistance, int layerMask) {
     if (raycast) return raycast(origin, direction, maxDistance, layerMask);

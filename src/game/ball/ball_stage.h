@@ -50,13 +50,14 @@ public:
     static constexpr int kOrder = SystemOrder::Animation - 1;
     explicit BallStage(Scene& s) : scene(s) {}
     Scene& scene;
+    /// Takes the level's lists, goal, checkpoint and traits from the scene's controller, when
+    /// there is one, before every frame's updates (checkpoints change during play).
+    void earlyUpdate() override;
     Random ownRandom{1234};
 
-    // ---- the level (the controller's fields)
-    int level = 0;
+    // ---- the level (the controller's fields); the level number, skin, score, combo and
+    // second-chance spot are the persistent record's (GameData::data)
     std::string cohort;
-    int skinID = 0;
-    bool human = false;
     bool started = false, hasPoked = false, lastPoke = false;
     int jumpType = 0;
     int nextBlock = 0, nextDestructable = 0;
@@ -68,10 +69,6 @@ public:
     bool homeTowerScene = false; ///< the "LV10" scene
     bool straightCamera = false, underwater = false, annoyingRingsLevel = false, bigLevel = false;
     float underwaterDeathY = -5;
-
-    // ---- the persistent record's fields the ball changes
-    int score = 0, combo = 0, curLevelScore = 0;
-    Vec3 lastPos, lastCameraPos;
 
     // ---- the world
     /// Nearest hit along `direction` within `maxDistance` on the layers of `layerMask`; the
@@ -140,7 +137,7 @@ public:
         report({BallEvent::Kind::GoalPassed});
     }
     bool levelGCohort() const { return cohort.rfind("LevelG", 0) == 0; }
-    bool chestLevel() const { return level % decorLevelGap == decorLevelGap - 1; }
+    bool chestLevel() const;
     void play(BallSound s, float volume = 1) const {
         if (sound) sound(s, volume);
     }

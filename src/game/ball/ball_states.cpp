@@ -1,4 +1,5 @@
 #include "game/ball/ball_states.h"
+#include "game/core/game_data.h"
 
 #include <cmath>
 
@@ -11,6 +12,7 @@
 #include "game/ball/ball_script.h"
 #include "game/ball/jump_behaviour.h"
 #include "game/core/scoring.h"
+#include "game/objects/crate_behaviour.h"
 
 namespace bb {
 
@@ -33,6 +35,11 @@ std::optional<StickHit> castStick(BallStage& stage, Vec3 from, float reach, int 
 
 const Quat kRootRest = Quat::euler(-180, 0, 0);
 
+void breakCrate(GameObject& struck) {
+    Transform* parent = struck.transform().parent();
+    if (auto* crate = parent ? parent->gameObject().getComponent<CrateBehaviour>() : nullptr) crate->destruct();
+}
+
 /// The human rigs have their own machine on the body: it poses the arms for a poke.
 void pokeHumanBody(BallScript& ball) {
     Animator* body = ball.sphere ? ball.sphere->getComponent<Animator>() : nullptr;
@@ -42,7 +49,7 @@ void pokeHumanBody(BallScript& ball) {
 }
 
 FloorQuery floorQuery(const BallStage& stage, BallScript& ball, float targetAngle) {
-    FloorQuery q{targetAngle, ball.transform().position().y, std::nullopt, stage.groundY, stage.levelGCohort(), stage.human};
+    FloorQuery q{targetAngle, ball.transform().position().y, std::nullopt, stage.groundY, stage.levelGCohort(), Human::isHuman};
     if (stage.curCheckpoint) q.checkpointY = stage.curCheckpoint->transform().position().y;
     return q;
 }
@@ -65,8 +72,8 @@ void ExtendedBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int)
     startMousePos = Vec3{};
     targetAngle = 0;
     locked = false;
-    skinned = stage.skinID > 0;
-    disco = stage.skinID == 29;
+    skinned = GameData::data.skinID > 0;
+    disco = GameData::data.skinID == 29;
 
     hit = castStick(stage, ball.transform().position(), kStickReach, kDefaultRaycastLayers);
     if (hit) {
@@ -82,7 +89,7 @@ void ExtendedBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int)
         if (hit->tag == "GiftBox" && stage.stuck) stage.stuck(*hit);
     } else {
         bad = true;
-        stage.combo = 0;
+        GameData::data.combo = 0;
     }
 
     float v = g.getFloat("vel");
@@ -91,7 +98,7 @@ void ExtendedBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int)
     if (!stage.started) return;
     wobblyMagnitude = wobbleMagnitudeFor(v);
     g.setInteger("accuracy", accuracyFromSpeed(v));
-    if (stage.human) wobblyMagnitude = std::max(wobblyMagnitude, float(stage.randomInt(1, 5)));
+    if (Human::isHuman) wobblyMagnitude = std::max(wobblyMagnitude, float(stage.randomInt(1, 5)));
 }
 
 void ExtendedBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
@@ -165,11 +172,11 @@ void ExtendedBehaviour::poseBody(Animator& g, BallScript& ball) {
     Transform& body = ball.sphere->transform();
     if (disco) {
         body.setLocalEulerAngles({targetAngle + 90, 0, 0});
-    } else if (stage.human) {
+    } else if (Human::isHuman) {
         if (std::optional<float> a = humanFloorAngle(floorQuery(stage, ball, targetAngle)))
             if (Transform* root = bone(ball, 0)) root->setLocalRotation(Quat::euler(*a, 0, 0));
         auto* human = dynamic_cast<Human*>(&ball);
-        bool flipped = (stage.level + 1) % 5 == 0 && (stage.level + 1) % 10 != 0;
+        bool flipped = (GameData::data.level + 1) % 5 == 0 && (GameData::data.level + 1) % 10 != 0;
         if (human && !flipped) {
             if (human->rightShoulder) human->rightShoulder->transform().setLocalRotation(Quat::euler(0, -0.4f * targetAngle, 0));
             if (Transform* anchor = bone(ball, 10); anchor && human->body) {
@@ -214,7 +221,8 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
     if (hit.tag == "metal") outcome = Outcome::Metal;
     else if (hit.tag == "death") outcome = Outcome::Death;
     else if (hit.tag == "crate" || hit.tag == "treeBranch") outcome = Outcome::Crate;
-    if (stage.struck) stage.struck(hit); // crates break, logs split, boxes shake
+    if (hit.tag == "crate") breakCrate(struckObject);
+    if (stage.struck) stage.struck(hit); // logs split, bonus crates tumble, boxes shake
 
     Vec3 holeAt = ball.transform().position() + Vec3{0, 0, 1.8f};
     if (hit.tag == "wheel") {
@@ -225,7 +233,7 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
         if (Transform* grand = parent ? parent->parent() : nullptr) ball.transform().setParent(grand);
         if (stage.hole) stage.hole(holeAt, struckObject);
     }
-    if (stage.human && hit.tag != "crate" && hit.tag != "metal" && hit.tag != "death") pokeHumanBody(ball);
+    if (Human::isHuman && hit.tag != "crate" && hit.tag != "metal" && hit.tag != "death") pokeHumanBody(ball);
     if (stage.lastPoke) finalPoke(stage, hit);
 
     Vec3 at = ball.transform().position();
@@ -262,8 +270,8 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
         if (stage.tutorialState && stage.setTutorialState && stage.tutorialState() == 2) stage.setTutorialState(4);
         stage.show(BallEffect::Hit, at + Vec3{0, 0, 1.8f});
         bool free = !ball.transform().parent() || hit.tag == "wheel";
-        stage.lastPos = free ? at : Vec3{0, at.y, at.z};
-        if (free && stage.camera) stage.lastCameraPos = stage.camera->transform().position();
+        GameData::data.lastPos = free ? at : Vec3{0, at.y, at.z};
+        if (free && stage.camera) GameData::data.lastCameraPos = stage.camera->transform().position();
         break;
     }
     }
@@ -276,7 +284,7 @@ void StillBehaviour::scoreSurface(Animator& g, BallScript& ball, const StickHit&
     std::optional<int> mult = spotMultiplier(hit.tag);
     if (!mult) return;
     int surfaceGrade = *mult == 10 ? 2 : (*mult == 3 ? 1 : 0);
-    if (stage.grade) stage.grade(false, surfaceGrade, stage.combo);
+    if (stage.grade) stage.grade(false, surfaceGrade, GameData::data.combo);
     stage.jumpType = surfaceGrade + 1;
     if (hit.tag == "perfect") {
         g.setTrigger("greatFlash");
@@ -285,9 +293,9 @@ void StillBehaviour::scoreSurface(Animator& g, BallScript& ball, const StickHit&
         g.setInteger("accuracy", perfectSpotAccuracy(g.getInteger("accuracy")));
         stage.play(BallSound::Bullseye);
     }
-    int points = getPointsValue(stage.level, *mult);
+    int points = getPointsValue(GameData::data.level, *mult);
     if (stage.points) stage.points({hit.collider->transform().position(), points, false});
-    stage.score += points;
+    GameData::data.score += points;
 }
 
 void StillBehaviour::finalPoke(BallStage& stage, const StickHit& hit) {
@@ -298,14 +306,14 @@ void StillBehaviour::finalPoke(BallStage& stage, const StickHit& hit) {
 void StillBehaviour::scoreTiming(Animator& g, BallScript& ball) {
     BallStage& stage = stageOf(g);
     int accuracy = g.getInteger("accuracy");
-    TimingScore t = bb::scoreTiming(stage.combo, accuracy);
-    stage.combo = t.combo;
+    TimingScore t = bb::scoreTiming(GameData::data.combo, accuracy);
+    GameData::data.combo = t.combo;
     if (t.pokeMultiplier && stage.points) { // timing points need the HUD that shows them
-        int points = getPokePointsValue(stage.level, *t.pokeMultiplier);
+        int points = getPokePointsValue(GameData::data.level, *t.pokeMultiplier);
         stage.points({ball.transform().position() + Vec3{2, 0, 1}, points, true});
-        stage.score += points;
+        GameData::data.score += points;
     }
-    if (accuracy >= 1 && stage.grade) stage.grade(true, accuracy, stage.combo);
+    if (accuracy >= 1 && stage.grade) stage.grade(true, accuracy, GameData::data.combo);
     stage.play(accuracy >= 2 ? BallSound::PerfectHit : BallSound::Hit);
     ball.bouncing = false;
 }
@@ -368,14 +376,14 @@ void BloomBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     if (Transform* w = stage.meadow->transform().find("waterfall")) waterfall = &w->gameObject();
     if (Transform* b = stage.meadow->transform().find("balloons")) balloons = &b->gameObject();
     int gap = stage.decorLevelGap;
-    if (waterfall && 3 * gap <= stage.level && stage.level < 4 * gap) waterfall->setActive(true);
+    if (waterfall && 3 * gap <= GameData::data.level && GameData::data.level < 4 * gap) waterfall->setActive(true);
 }
 
 void BloomBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int) {
     BallStage& stage = stageOf(g);
     int gap = stage.decorLevelGap;
     if (!balloons || balloons->activeSelf()) return;
-    if (2 * gap <= stage.level && stage.level < 3 * gap && state.normalizedTime >= 0.5f) balloons->setActive(true);
+    if (2 * gap <= GameData::data.level && GameData::data.level < 3 * gap && state.normalizedTime >= 0.5f) balloons->setActive(true);
 }
 
 } // namespace bb

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
@@ -10,7 +12,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
-#include "game/ball/ball_physics.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_state_graph.h"
 #include "game/ball/eye_script.h"
@@ -87,7 +88,12 @@ void buildBody(Scene& s, GameObject& root, BallScript& ball) {
     static auto mesh = primitives::sphere(kBallRadius, 18, 12);
     // Each ball gets its own material: the plain ball's stripes are per level.
     dress(sphere, mesh, Material::create(Color::white(), "ball body"));
-    addBallPhysics(sphere, kBallRadius);
+    sphere.addComponent<SphereCollider>(kBallRadius);
+    // The flight moves the ball by hand; the body only spins, and carries the collider that
+    // sets off coins, rings and gates.
+    Rigidbody& rb = sphere.addComponent<Rigidbody>();
+    rb.setUseGravity(false);
+    rb.setConstraints(Freeze::Position);
     sphere.addComponent<BallBehaviour>().connectedJoint = ball.bones.back();
     ball.sphere = &sphere;
 

@@ -1,4 +1,5 @@
 #include "game/ball/jump_behaviour.h"
+#include "game/core/game_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,7 @@ void JumpBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     if (OnJump) OnJump(ball);
     if (stage.levelStarted) stage.levelStarted();
     ball.OnJumpStarted();
-    if (Animator* body = stage.human && ball.sphere ? ball.sphere->getComponent<Animator>() : nullptr) {
+    if (Animator* body = Human::isHuman && ball.sphere ? ball.sphere->getComponent<Animator>() : nullptr) {
         body->setTrigger("flicked");
         body->setBool("poked", false);
     }
@@ -59,7 +60,7 @@ void JumpBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
     Vec3 p = t.position();
     integrateFlight(p, speed, dt);
     t.setPosition(p);
-    stage.curLevelScore = std::max(stage.curLevelScore, int(p.y));
+    GameData::data.curLevelScore = std::max(GameData::data.curLevelScore, int(p.y));
 
     floors(g, ball);
     goalRules(g, ball);
@@ -71,7 +72,7 @@ void JumpBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
         q.x = centredX(q.x, dt);
         t.setPosition(q);
     }
-    if (auto* human = dynamic_cast<Human*>(&ball); human && stage.human && ball.sphere) {
+    if (auto* human = dynamic_cast<Human*>(&ball); human && Human::isHuman && ball.sphere) {
         Transform& body = ball.sphere->transform();
         body.setLocalPosition(lerp(body.localPosition(), human->startPos, 0.2f));
     }
@@ -146,7 +147,7 @@ void JumpBehaviour::goalRules(Animator& g, BallScript& ball) {
         stage.passGoal();
         if (stage.finalPokeHint) stage.finalPokeHint(true);
     }
-    stage.curLevelScore = int(goalY + 0.8f);
+    GameData::data.curLevelScore = int(goalY + 0.8f);
     if (stage.chestLevel()) {
         g.setTrigger("win");
         g.setBool("dead", true);

@@ -1,4 +1,5 @@
 #include "game/ball/play_stats.h"
+#include "game/core/game_data.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -67,12 +68,9 @@ void PlayStats::follow(Engine& engine) {
 void PlayStats::afterFrame(Engine& engine) {
     ++report_.frames;
     follow(engine);
-    Scene* scene = engine.scenes().active();
-    if (!scene) return;
-    BallStage& stage = scene->system<BallStage>();
     if (BallScript* ball = BallScript::ball.get()) report_.maxHeight = std::max(report_.maxHeight, ball->transform().position().y);
-    report_.score = stage.score;
-    report_.level = stage.level;
+    report_.score = GameData::data.score;
+    report_.level = GameData::data.level;
 }
 
 bool PlayStats::save(const std::string& path, std::string& error) const {

@@ -1,4 +1,5 @@
 #include "game/camera/camera_states.h"
+#include "game/core/game_data.h"
 
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
@@ -24,7 +25,7 @@ FollowInput followInput(Animator& g, const BallScript& ball) {
     in.ball = ball.transform().position();
     if (s.goal) in.goalY = s.goal->transform().position().y;
     in.hasBlocks = !s.blocks.empty();
-    in.level = s.level;
+    in.level = GameData::data.level;
     in.dt = g.engine().time().deltaTime;
     return in;
 }
@@ -60,7 +61,7 @@ void FocusChest::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
 }
 
 void FocusChest::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
-    if (stage(g).level % 2 == 0) return;
+    if (GameData::data.level % 2 == 0) return;
     float dt = g.engine().time().deltaTime;
     curRot = smoothDamp(curRot, targetRot, rotVel, 0.5f, dt);
     g.transform().setPosition(smoothDamp(g.transform().position(), targetPos, posVel, 0.5f, dt));

@@ -1,17 +1,52 @@
 #pragma once
-// The scene's game controller, reduced to what the level builders write and read.
-// The lifecycle (load, next, retry, second chance) is added by the game-core work; keep this
-// file to the shared per-level state so that the two halves merge cleanly.
+// The scene's game controller: it loads the record, makes the ball, picks the scene, world and
+// palette of the level, has the builders place the level, and carries out every change between
+// levels. It also holds the per-level lists and references the ball, obstacles and screens share.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "game/core/theme.h"
 
 namespace bb {
 
+class BallScript;
 class GameObject;
+struct LevelPack;
+struct Template;
+
+/// The world themes, in the order the level number cycles through them.
+enum class MoreWorlds {
+    CandyWorldHard,
+    ForestWorld,
+    WinterWorld,
+    WaterWorld,
+    InHouseWorld,
+    SeaWorld,
+    SciFiWorld,
+    DesertWorld,
+    CandyHouseWorld,
+    SamuraiWorld,
+    SciFiHouseWorld,
+};
+inline constexpr int kWorldCount = 11;
+const char* worldName(int index);
+
+// ---- the level-number rules
+inline bool isBonusLevel(int level) { return level % 10 == 4; }
+inline bool resumesInHomeTower(int level, bool inHomeTower) { return inHomeTower && level % 10 == 9; }
+/// ((level + 1) / palettes) % worlds.
+int worldIndex(int level);
+/// The two sky colours of a level: the sky colour on top, a paler one toward the horizon.
+struct SkyColors {
+    Color top, bottom;
+};
+SkyColors skyColors(Color sky);
+/// Texts over the palette drawn black instead of white.
+inline bool blackScoreTexts(int level) { return level % 10 == 7; }
+bool isBonusSceneName(const std::string& name);
 
 class GameBehaviour : public Behaviour {
 public:
@@ -19,7 +54,21 @@ public:
     static Ref<GameBehaviour> gb;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+    /// Advances to the next level (level completed).
+    void next();
+    /// Replays the level from the start with the score reset (level failed).
+    void retry();
+    /// Re-creates the ball; `picked` has no effect.
+    void SetupBall(bool picked);
+    /// Writes the record to the save file.
+    void saveState();
+    void LoadLevel();
+    void LoadLevelPack();
+    /// True when a ball exists and stands at least as high as the goal.
+    bool IsBallPassGoal() const;
 
     /// The player's cohort, read from the publisher services when the scene starts.
     std::optional<std::string> cohort;
@@ -28,6 +77,18 @@ public:
     float ballRadius = 0.6f;
     int decorLevelGap = 5;
     float underwaterDeathY = -5;
+    /// When not blank, this world is loaded instead of the level's own.
+    std::string testingWorld;
+
+    // ---- run-time state
+    Theme theme;
+    Ref<BallScript> theBall;
+    const LevelPack* levelPack = nullptr; ///< only for "LevelG" cohorts; owned by the resources
+    bool started = false, hasPoked = false, lastPoke = false;
+    int jumpType = 0;
+    int nextBlock = 0, nextDestructable = 0;
+    /// One ball template per skin, indexed by `GameData::skinID`.
+    std::vector<const Template*> balls;
 
     // ---- lists filled by the builders; new and empty at every level load
     std::vector<Ref<GameObject>> blocks;
@@ -37,7 +98,8 @@ public:
 
     // ---- scene objects the builders place and switch
     Ref<GameObject> goal, finishLine, leg1, leg2, confettiCone1, confettiCone2, portal, portalNew;
-    Ref<GameObject> meadow, theChest, curCheckpoint;
+    Ref<GameObject> meadow, theChest, curCheckpoint, lastPokedObj;
+    Ref<GameObject> skyObject, torusPS, ground;
 
     // ---- level traits
     float goalY = 0;
@@ -45,6 +107,19 @@ public:
     bool underwater = false;
     bool annoyingRingsLevel = false;
     bool bigLevel = false;
+
+    /// The world loaded now (-2 before any).
+    int loadedWorld() const { return worldIndex_; }
+
+private:
+    void chooseSceneAndBuild();
+    void loadWorld(int index);
+    void applyColours();
+    void reloadActiveScene();
+
+    int worldIndex_ = -2;
+    bool secondChanceAtStart_ = false;
+    Ref<GameObject> world_;
 };
 
 } // namespace bb

@@ -58,3 +58,11 @@ TEST(BallSounds, SoundsAndTakesDiffer) {
 TEST(BallSounds, Repeatable) {
     EXPECT_EQ(synthesizeBallSound(BallSound::Glass, 1).samples, synthesizeBallSound(BallSound::Glass, 1).samples);
 }
+
+TEST(BallSounds, ClipsAreMadeOnceAtTheirRate) {
+    auto a = ballSoundClip(BallSound::Metal, 1);
+    EXPECT_EQ(a, ballSoundClip(BallSound::Metal, 1));
+    EXPECT_EQ(a->sampleRate, kSoundRate);
+    EXPECT_EQ(a->samples, synthesizeBallSound(BallSound::Metal, 1).samples);
+    EXPECT_EQ(ballSoundClip(BallSound::Woosh, 7), ballSoundClip(BallSound::Woosh, 0)) << "a missing take falls back";
+}

@@ -36,6 +36,9 @@ struct LevelWorld {
     LevelScene& setUp(int level, std::optional<std::string> cohort = std::nullopt) {
         GameData::data.level = level;
         built.emplace(setUpLevelScene(scene(), cohort));
+        // The builders' tests drive the building themselves, so the controller only holds the
+        // level: its first frame (ball, level load) stays off.
+        built->gb.setEnabled(false);
         return *built;
     }
     Building& building() { return built->building; }

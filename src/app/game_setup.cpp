@@ -1,0 +1,52 @@
+#include "app/game_setup.h"
+
+#include <cstdlib>
+
+#include "engine/app/app_info.h"
+#include "engine/runtime/engine.h"
+#include "game/core/game_data.h"
+#include "game/core/save_location.h"
+#include "game/scenes/game_scenes.h"
+#include "game/services/quorbit.h"
+
+namespace bb {
+
+namespace {
+
+VideoMode videoMode(const std::string& flag) {
+    if (flag == "fail") return VideoMode::Fail;
+    if (flag == "none") return VideoMode::Unavailable;
+    return VideoMode::Complete;
+}
+
+void configurePublisher(Engine& engine, const Options& options) {
+    const AppInfo* app = engine.service<AppInfo>();
+    std::string dataDir = app ? app->dataDir().string() : "";
+    QuorbitConfig config;
+    config.cohort = resolveCohort(options.cohort, std::getenv("BEAKBALL_COHORT"),
+                                  dataDir.empty() ? "" : dataDir + "/settings.txt");
+    config.videos = videoMode(options.videos);
+    config.analyticsPath = dataDir.empty() ? "" : dataDir + "/analytics.log";
+    Quorbit::configure(std::move(config));
+    engine.addFrameStartHook(Quorbit::deliverPending);
+}
+
+// The level is written into the save before the loader runs, as if the player had reached it.
+void writeStartLevel(Engine& engine, int level) {
+    std::optional<SaveFile> file = saveFileOf(engine);
+    if (!file) return;
+    GameData record = file->load();
+    record.level = level;
+    file->save(record);
+}
+
+} // namespace
+
+void setupGame(Engine& engine, const Options& options) {
+    configurePublisher(engine, options);
+    if (options.level) writeStartLevel(engine, *options.level);
+    registerGameResources(engine);
+    registerGameScenes(engine);
+}
+
+} // namespace bb

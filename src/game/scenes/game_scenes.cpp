@@ -1,0 +1,82 @@
+#include "game/scenes/game_scenes.h"
+
+#include "engine/anim/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
+#include "game/ball/ball_stage.h"
+#include "game/ball/ball_template.h"
+#include "game/ball/hit_effects.h"
+#include "game/camera/camera_states.h"
+#include "game/core/game_behaviour.h"
+#include "game/core/scene_loader.h"
+#include "game/levels/level_scene.h"
+#include "game/objects/level_templates.h"
+#include "game/services/quorbit.h"
+
+namespace bb {
+
+namespace {
+
+constexpr const char* kPlainBall = "Balls/Ball";
+
+void addSun(Scene& s) {
+    GameObject& sun = s.createObject("Directional Light");
+    sun.transform().setEulerAngles({40, 30, 0});
+    sun.addComponent<Light>();
+}
+
+GameObject& addCamera(Scene& s) {
+    GameObject& cam = s.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.transform().setPosition({4, 4.6f, -15.7f});
+    cam.transform().setEulerAngles({5, -13.5f, 0});
+    cam.addComponent<Camera>();
+    cam.addComponent<CameraFX>();
+    cam.addComponent<Animator>(cameraController());
+    return cam;
+}
+
+// Until the end screens exist, a finished or failed attempt moves on by itself after a moment.
+void wireLevelEnds(Scene& s, BallStage& stage) {
+    stage.levelFailed = [&s] {
+        tween::delayedCall(s, 1.5f, [] {
+            if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->retry();
+        });
+    };
+    stage.levelCompleted = [&s] {
+        tween::delayedCall(s, 1.0f, [] {
+            if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->next();
+        });
+    };
+    stage.finalPoke = [](const StickHit&) { return 0; };
+}
+
+} // namespace
+
+void registerGameResources(Engine& engine) {
+    Resources& r = engine.resources();
+    registerLevelTemplates(r);
+    r.addTemplate(kPlainBall, plainBallTemplate());
+}
+
+void buildGameplayScene(Scene& s) {
+    addSun(s);
+    GameObject& cam = addCamera(s);
+    LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
+    if (const Template* ball = s.engine().resources().findTemplate(kPlainBall)) level.gb.balls.push_back(ball);
+    BallStage& stage = s.system<BallStage>();
+    stage.camera = &cam;
+    installHitEffects(s, stage);
+    wireLevelEnds(s, stage);
+}
+
+void registerGameScenes(Engine& engine) {
+    SceneManager& scenes = engine.scenes();
+    scenes.registerScene(kLoaderScene, [](Scene& s) { s.createObject("SceneLoader").addComponent<SceneLoader>(); });
+    for (const char* name : {"main", "Bonus_New", "Bonus", "LV10"}) scenes.registerScene(name, buildGameplayScene);
+}
+
+} // namespace bb
