@@ -8,6 +8,7 @@
 #include "engine/math/mathf.h"
 #include "engine/random/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/render_system.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
@@ -20,6 +21,7 @@
 #include "game/core/save_date_time.h"
 #include "game/core/save_location.h"
 #include "game/levels/building.h"
+#include "game/objects/ground_behaviour.h"
 #include "game/levels/level_data.h"
 #include "game/services/quorbit.h"
 
@@ -175,6 +177,8 @@ void GameBehaviour::chooseSceneAndBuild() {
 void GameBehaviour::loadWorld(int index) {
     worldIndex_ = index;
     if (GameObject* old = world_.get()) scene().destroy(*old);
+    if (GroundBehaviour* g = ground ? ground->getComponent<GroundBehaviour>() : nullptr)
+        g->setWaterMode(index == int(MoreWorlds::WaterWorld));
     std::string name = testingWorld.empty() ? worldName(index) : testingWorld;
     const Template* t = engine().resources().findTemplate("Worlds/" + name);
     if (!t) {
@@ -185,6 +189,7 @@ void GameBehaviour::loadWorld(int index) {
 }
 
 void GameBehaviour::applyColours() {
+    groundMaterial()->color = theme.groundColor;
     RenderSettings& rs = RenderSystem::of(scene()).settings();
     SkyColors sky = skyColors(theme.skyColor);
     rs.skyTop = sky.top;

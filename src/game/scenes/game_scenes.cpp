@@ -13,7 +13,9 @@
 #include "game/core/game_behaviour.h"
 #include "game/core/scene_loader.h"
 #include "game/levels/level_scene.h"
+#include "game/objects/ground_behaviour.h"
 #include "game/objects/level_templates.h"
+#include "game/objects/worlds/more_worlds.h"
 #include "game/services/quorbit.h"
 
 namespace bb {
@@ -59,6 +61,8 @@ void wireLevelEnds(Scene& s, BallStage& stage) {
 void registerGameResources(Engine& engine) {
     Resources& r = engine.resources();
     registerLevelTemplates(r);
+    registerGroundTemplate(r);
+    registerWorldTemplates(r);
     r.addTemplate(kPlainBall, plainBallTemplate());
 }
 
@@ -67,6 +71,8 @@ void buildGameplayScene(Scene& s) {
     GameObject& cam = addCamera(s);
     LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
     if (const Template* ball = s.engine().resources().findTemplate(kPlainBall)) level.gb.balls.push_back(ball);
+    if (const Template* ground = s.engine().resources().findTemplate(ground_template::kPath))
+        level.gb.ground = s.instantiate(*ground, Vec3::zero(), Quat::identity());
     BallStage& stage = s.system<BallStage>();
     stage.camera = &cam;
     installHitEffects(s, stage);

@@ -1,8 +1,11 @@
 #include "game/objects/worlds/more_worlds.h"
 
+#include <array>
+
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "game/core/game_behaviour.h"
 #include "game/objects/worlds/world_movers.h"
 #include "game/objects/worlds/world_pieces.h"
 
@@ -18,10 +21,10 @@ struct WorldInfo {
     Fog fog;
 };
 
-// In the order of kNames. Rooms close in sooner than open land; water and wind play louder
+// In the order of MoreWorlds. Rooms close in sooner than open land; water and wind play louder
 // outdoors than the hum of a room.
-const std::array<WorldInfo, kCount>& table() {
-    static const std::array<WorldInfo, kCount> t = {{
+const std::array<WorldInfo, kWorldCount>& table() {
+    static const std::array<WorldInfo, kWorldCount> t = {{
         {buildCandyWorld, 0.8f, {35, 170, 420}},
         {buildForestWorld, 1.0f, {30, 150, 400}},
         {buildWinterWorld, 0.9f, {20, 120, 360}},
@@ -39,21 +42,15 @@ const std::array<WorldInfo, kCount>& table() {
 
 } // namespace
 
-int indexOf(std::string_view n) {
-    for (int i = 0; i < kCount; ++i)
-        if (kNames[size_t(i)] == n) return i;
-    return -1;
-}
+float ambientVolumeScale(int index) { return index >= 0 && index < kWorldCount ? table()[size_t(index)].ambientVolume : 1.0f; }
 
-float ambientVolumeScale(int index) { return index >= 0 && index < kCount ? table()[size_t(index)].ambientVolume : 1.0f; }
-
-Fog fogOf(int index) { return index >= 0 && index < kCount ? table()[size_t(index)].fog : Fog{}; }
+Fog fogOf(int index) { return index >= 0 && index < kWorldCount ? table()[size_t(index)].fog : Fog{}; }
 
 } // namespace worlds
 
 void registerWorldTemplates(Resources& resources) {
-    for (int i = 0; i < worlds::kCount; ++i) {
-        std::string n(worlds::name(i));
+    for (int i = 0; i < kWorldCount; ++i) {
+        std::string n(worldName(i));
         resources.addTemplate(worlds::path(n), {n, [i, n](Scene& s) -> GameObject& {
                                                     GameObject& root = s.createObject(n);
                                                     worlds::table()[size_t(i)].build(root);

@@ -1,7 +1,6 @@
 #pragma once
 // The eleven world themes, in the order the level counter cycles through them, with what the
 // controller reads of each: the template path, the ambient loudness and the world's fog.
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -11,33 +10,8 @@ namespace bb {
 
 class Resources;
 
-enum class MoreWorlds {
-    CandyWorldHard,
-    ForestWorld,
-    WinterWorld,
-    WaterWorld,
-    InHouseWorld,
-    SeaWorld,
-    SciFiWorld,
-    DesertWorld,
-    CandyHouseWorld,
-    SamuraiWorld,
-    SciFiHouseWorld,
-};
-
 namespace worlds {
 
-inline constexpr int kCount = 11;
-inline constexpr std::array<std::string_view, kCount> kNames = {
-    "CandyWorldHard", "ForestWorld", "WinterWorld",     "WaterWorld",   "InHouseWorld",    "SeaWorld",
-    "SciFiWorld",     "DesertWorld", "CandyHouseWorld", "SamuraiWorld", "SciFiHouseWorld",
-};
-
-/// The name of world `index` (0..10); empty outside.
-inline std::string_view name(int index) { return index >= 0 && index < kCount ? kNames[size_t(index)] : std::string_view(); }
-inline std::string_view name(MoreWorlds w) { return name(int(w)); }
-/// The index of the world called `name`, or -1.
-int indexOf(std::string_view name);
 /// Resource path of a world's template: "Worlds/" + name.
 inline std::string path(std::string_view name) { return "Worlds/" + std::string(name); }
 

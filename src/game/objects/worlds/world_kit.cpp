@@ -31,7 +31,7 @@ Vec3 cornerJitter(Vec3 p, float amount) {
 
 } // namespace
 
-std::shared_ptr<Mesh> assemble(std::initializer_list<Part> parts) {
+std::shared_ptr<Mesh> assemble(const std::vector<Part>& parts) {
     auto out = Mesh::create();
     for (const Part& part : parts) {
         Mat4 m = Mat4::trs(part.position, Quat::euler(part.euler), part.scale);
@@ -66,9 +66,17 @@ const std::shared_ptr<Material>& kitMaterial(Finish finish) {
         m->fog = false;
         return m;
     }();
+    static const std::shared_ptr<Material> skyGlow = [] {
+        auto m = Material::create(Color::white(), "world sky glow");
+        m->vertexColors = true;
+        m->unlit = true;
+        m->fog = false;
+        return m;
+    }();
     switch (finish) {
     case Finish::Glow: return glow;
     case Finish::Sky: return sky;
+    case Finish::SkyGlow: return skyGlow;
     case Finish::Lit: break;
     }
     return lit;

@@ -3,8 +3,8 @@
 // their colours baked into the vertices, drawn with a few shared materials, so that every copy
 // of a piece (all the pines of a forest) draws in one instanced call whatever its tint.
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/vec.h"
@@ -28,12 +28,13 @@ struct Part {
 };
 
 /// Merges `parts` into one flat-shaded mesh with vertex colours.
-std::shared_ptr<Mesh> assemble(std::initializer_list<Part> parts);
+std::shared_ptr<Mesh> assemble(const std::vector<Part>& parts);
 
 enum class Finish {
     Lit,   ///< sun and ambient light
     Glow,  ///< unlit: glowing strips, lamps, water sparkle
     Sky,   ///< lit but never fogged: clouds and planets stay bright against the sky
+    SkyGlow, ///< unlit and never fogged: the sun, stars
 };
 
 /// The material every piece of `finish` shares (vertex colours times tint).

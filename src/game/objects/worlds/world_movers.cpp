@@ -65,6 +65,10 @@ void Sway::Update() {
     transform().setLocalEulerAngles(rest_ + Vec3{std::sin(a * 0.7f) * degrees * 0.5f, 0, std::sin(a) * degrees});
 }
 
+void FollowCamera::LateUpdate() {
+    if (Camera* cam = Camera::main()) transform().setPosition(cam->transform().position() + offset);
+}
+
 void WaterWaves::Start() {
     auto* r = gameObject().getComponent<MeshRenderer>();
     if (!r || !r->mesh) return;

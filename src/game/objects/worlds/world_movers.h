@@ -56,6 +56,14 @@ private:
     float phase_ = 0;
 };
 
+/// Keeps its object at `offset` from the main camera (in world axes), so an effect around the
+/// eye stays with it through the climb.
+class FollowCamera : public Behaviour {
+public:
+    Vec3 offset{0, 0, 20};
+    void LateUpdate() override;
+};
+
 /// Rolls the vertices of its own copy of a flat water mesh in gentle waves.
 class WaterWaves : public Behaviour {
 public:

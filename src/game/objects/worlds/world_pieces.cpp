@@ -1,7 +1,13 @@
 #include "game/objects/worlds/world_pieces.h"
 
+#include <cmath>
+#include <vector>
+
+#include "engine/math/mathf.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "game/objects/worlds/world_movers.h"
 
 namespace bb::worlds {
@@ -44,6 +50,93 @@ Piece roundTree(Color leaves, Color trunk) {
     return {assemble({{primitives::cylinder(0.5f, 1, 6), trunk, {0, 1.2f, 0}, {0.55f, 2.4f, 0.55f}},
                       {ball, leaves, {0, 3.6f, 0}, {3.6f, 3.2f, 3.6f}, {}, 0.05f},
                       {ball, shade(leaves, 0.1f), {0.7f, 4.6f, -0.5f}, {2.2f, 2, 2.2f}, {}, 0.04f}})};
+}
+
+Piece lollipop(Color outer, Color inner) {
+    auto disc = primitives::cylinder(1, 1, 14);
+    Vec3 facing{90, 0, 0}; // the disc's axis along z, toward the camera
+    return {assemble({{primitives::cylinder(0.15f, 1, 6), Color::white(), {0, 2.6f, 0}, {1, 5.2f, 1}},
+                      {disc, outer, {0, 6, 0}, {1.7f, 0.4f, 1.7f}, facing},
+                      {disc, inner, {0, 6, 0}, {1.15f, 0.5f, 1.15f}, facing},
+                      {disc, outer, {0, 6, 0}, {0.5f, 0.6f, 0.5f}, facing}})};
+}
+
+Piece candyCane(Color stripe) {
+    auto stick = primitives::cylinder(0.35f, 1, 8);
+    std::vector<Part> parts;
+    for (int i = 0; i < 8; ++i) parts.push_back({stick, i % 2 ? stripe : Color::white(), {0, 0.4f + 0.8f * float(i), 0}, {1, 0.8f, 1}});
+    // The hook: short pieces along a half circle over the top of the pole.
+    for (int i = 0; i < 5; ++i) {
+        float a = 162 - 36 * float(i);
+        float rad = a * kPi / 180;
+        Vec3 at{0.8f + 0.8f * std::cos(rad), 6.4f + 0.8f * std::sin(rad), 0};
+        parts.push_back({stick, i % 2 ? Color::white() : stripe, at, {1, 0.56f, 1}, {0, 0, a}});
+    }
+    return {assemble(parts)};
+}
+
+Piece donut(Color glaze) {
+    Color dough = Color::hex(0xd9a066);
+    return {assemble({{primitives::torus(1.4f, 0.6f, 16, 8), dough, {0, 0.6f, 0}},
+                      {primitives::torus(1.4f, 0.62f, 16, 8), glaze, {0, 0.78f, 0}, {1, 0.6f, 1}}})};
+}
+
+Piece cupcake(Color cup, Color cream) {
+    auto ball = primitives::sphere(0.5f, 10, 6);
+    return {assemble({{primitives::cylinder(1.3f, 1.6f, 12), cup, {0, 0.8f, 0}},
+                      {ball, cream, {0, 1.9f, 0}, {3, 1.5f, 3}},
+                      {primitives::cone(0.9f, 1.4f, 10), cream, {0, 2.9f, 0}},
+                      {ball, Color::hex(0xe0233c), {0, 3.75f, 0}, {0.7f, 0.7f, 0.7f}}})};
+}
+
+void addRoom(GameObject& root, const RoomLook& look) {
+    constexpr float kBack = 105, kLeft = -105, kRight = 75, kHeight = 420;
+    const Piece floor{sheet(kRight - kLeft, kBack + 60, 30, look.floorA, look.floorB)};
+    place(root, "Floor", floor, {(kLeft + kRight) / 2, 0.05f, (kBack - 60) / 2});
+    auto box = primitives::box();
+    const Piece wall{assemble({{box, look.wall}})};
+    const Piece skirting{assemble({{box, look.skirting}})};
+    const Piece frame{assemble({{box, look.frame}})};
+    const Piece pane{assemble({{box, look.window}}), look.windowFinish};
+    place(root, "BackWall", wall, {(kLeft + kRight) / 2, kHeight / 2, kBack + 2}, 0, {kRight - kLeft + 8, kHeight, 4});
+    for (float x : {kLeft - 2, kRight + 2})
+        place(root, "SideWall", wall, {x, kHeight / 2, (kBack - 60) / 2}, 0, {4, kHeight, kBack + 70});
+    place(root, "Skirting", skirting, {(kLeft + kRight) / 2, 2, kBack - 0.5f}, 0, {kRight - kLeft, 4, 1.5f});
+    for (float x : {kLeft + 0.5f, kRight - 0.5f})
+        place(root, "Skirting", skirting, {x, 2, (kBack - 60) / 2}, 0, {1.5f, 4, kBack + 60});
+    // Tall windows on the back wall, a cross of bars over each.
+    for (float x : {-70.0f, -25.0f, 20.0f}) {
+        place(root, "WindowFrame", frame, {x, 70, kBack - 0.2f}, 0, {30, 74, 1});
+        place(root, "Window", pane, {x, 70, kBack - 0.8f}, 0, {26, 70, 1});
+        place(root, "WindowBar", frame, {x, 70, kBack - 1.4f}, 0, {1.6f, 70, 0.6f});
+        place(root, "WindowBar", frame, {x, 80, kBack - 1.4f}, 0, {26, 1.6f, 0.6f});
+    }
+    // Pictures up the side walls keep a climb past the windows from looking bare.
+    Scatter rnd(77);
+    for (float y = 30; y < kHeight - 40; y += 45) {
+        float z = rnd.range(10, 80), w = rnd.range(12, 22), h = rnd.range(10, 18);
+        Color paint = hsvToRgb(rnd.range(0, 1), 0.45f, 0.9f);
+        place(root, "Picture", frame, {kLeft + 0.6f, y, z}, 0, {1, h + 2, w + 2});
+        place(root, "Picture", {assemble({{box, paint}})}, {kLeft + 1.2f, y, z}, 0, {0.6f, h, w});
+    }
+}
+
+void addSpecks(GameObject& root, const Specks& specks) {
+    GameObject& go = root.scene().createObject("Specks", &root.transform());
+    go.addComponent<FollowCamera>().offset = {-6, 0, 30};
+    auto& p = go.addComponent<ParticleSystem>();
+    p.looping = true;
+    p.duration = 10;
+    p.shape = EmitShape::Sphere;
+    p.shapeRadius = 32;
+    p.rateOverTime = specks.rate;
+    p.startLifetime = {6, 9};
+    p.startSpeed = {0.1f, 0.5f};
+    p.startSize = {specks.size * 0.6f, specks.size * 1.4f};
+    p.startColorA = specks.a;
+    p.startColorB = specks.b;
+    p.gravity = specks.rise ? -0.06f : 0.05f;
+    p.drag = 0.4f;
 }
 
 void addClouds(GameObject& root, Scatter& rnd, int count, float yMin, float yMax, Color tint) {

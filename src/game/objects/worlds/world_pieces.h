@@ -20,6 +20,33 @@ Piece rock(Color c);
 Piece pine(Color leaves, Color snow);
 /// Round-topped tree, about 6 units tall.
 Piece roundTree(Color leaves, Color trunk);
+/// Lollipop on a white stick, about 7 units tall: a disc of two rings facing -z.
+Piece lollipop(Color outer, Color inner);
+/// Red and white striped cane, about 8 units tall.
+Piece candyCane(Color stripe);
+/// Low glazed ring lying on the ground, 4 units across.
+Piece donut(Color glaze);
+/// Cupcake with a cream swirl and a cherry, about 4 units tall.
+Piece cupcake(Color cup, Color cream);
+
+/// The shell of a giant room the tower stands in: a tiled floor over the ground, a back and two
+/// side walls with a skirting board, tall windows that glow, and picture frames up the walls.
+struct RoomLook {
+    Color floorA, floorB; ///< the floor's alternating tiles
+    Color wall, skirting, window, frame;
+    Finish windowFinish = Finish::Glow;
+};
+void addRoom(GameObject& root, const RoomLook& look);
+
+/// Specks drifting down around the camera wherever it climbs (snow, petals, dust, bubbles when
+/// `rise` is set).
+struct Specks {
+    Color a, b;
+    float size = 0.25f;    ///< world units
+    float rate = 40;       ///< per second
+    bool rise = false;
+};
+void addSpecks(GameObject& root, const Specks& specks);
 
 // ---- placing many
 /// Clouds drifting at heights `yMin` to `yMax`, all over the sky the climb passes.
