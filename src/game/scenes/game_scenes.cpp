@@ -16,6 +16,7 @@
 #include "game/objects/ground_behaviour.h"
 #include "game/objects/level_templates.h"
 #include "game/objects/worlds/more_worlds.h"
+#include "game/objects/worlds/world_viewer.h"
 #include "game/services/quorbit.h"
 
 namespace bb {
@@ -83,6 +84,7 @@ void registerGameScenes(Engine& engine) {
     SceneManager& scenes = engine.scenes();
     scenes.registerScene(kLoaderScene, [](Scene& s) { s.createObject("SceneLoader").addComponent<SceneLoader>(); });
     for (const char* name : {"main", "Bonus_New", "Bonus", "LV10"}) scenes.registerScene(name, buildGameplayScene);
+    registerWorldViewers(scenes);
 }
 
 } // namespace bb

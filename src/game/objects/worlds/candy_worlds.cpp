@@ -63,6 +63,7 @@ void buildCandyWorld(GameObject& root) {
     addGumdrops(root, rnd, 12, 110, 220, 34);
     addSweets(root, rnd, 26, 18, 150, 1.3f, 2.6f);
     addClouds(root, rnd, 14, 25, 220, Color::hex(0xffe8f4));
+    addSpecks(root, {.a = Color::hex(0xff9ad0), .b = Color::hex(0xfff1a8), .size = 0.22f, .rate = 14});
 }
 
 void buildCandyHouseWorld(GameObject& root) {
