@@ -50,7 +50,7 @@ void addGumballs(GameObject& root, Scatter& rnd, int count) {
     static const Piece ball{assemble({{primitives::sphere(0.5f, 10, 7), Color::white(), {0, 0.5f, 0}}})};
     for (int i = 0; i < count; ++i) {
         float s = rnd.range(2, 5);
-        place(root, "Gumball", ball, rnd.inView(15, 90), 0, {s, s, s}, kPastels[size_t(rnd.pick(int(kPastels.size())))]);
+        place(root, "Gumball", ball, rnd.inView(18, 90), 0, {s, s, s}, kPastels[size_t(rnd.pick(int(kPastels.size())))]);
     }
 }
 
@@ -59,7 +59,7 @@ void addGumballs(GameObject& root, Scatter& rnd, int count) {
 void buildCandyWorld(GameObject& root) {
     Scatter rnd(11);
     static const Piece peak = mountain(Color::hex(0xf7a8cf), Color::hex(0xfffaf0));
-    addBackdrop(root, rnd, peak, 10, 230, 330, {80, 70, 80});
+    addBackdrop(root, rnd, peak, 10, 180, 280, {80, 70, 80});
     addGumdrops(root, rnd, 12, 110, 220, 34);
     addSweets(root, rnd, 26, 18, 150, 1.3f, 2.6f);
     addClouds(root, rnd, 14, 25, 220, Color::hex(0xffe8f4));
@@ -67,15 +67,15 @@ void buildCandyWorld(GameObject& root) {
 }
 
 void buildCandyHouseWorld(GameObject& root) {
-    addRoom(root, {.floorA = Color::hex(0xffd6e8),
-                   .floorB = Color::hex(0xfff7fb),
+    addRoom(root, {.floorA = Color::hex(0xff9cc8),
+                   .floorB = Color::hex(0xfff1f7),
                    .wall = Color::hex(0x8a4b2f),
                    .skirting = Color::hex(0xfff0f5),
                    .window = Color::hex(0xfff1b8),
                    .frame = Color::hex(0xf48fb9)});
     Scatter rnd(19);
-    addSweets(root, rnd, 16, 20, 95, 3, 6);
-    addGumballs(root, rnd, 14);
+    addSweets(root, rnd, 14, 35, 100, 2.5f, 4.5f);
+    addGumballs(root, rnd, 12);
     // Icing drips along the top of the skirting, one blob per few units.
     static const Piece drip{assemble({{primitives::sphere(0.5f, 8, 5), Color::hex(0xfff0f5), {0, 0, 0}, {1, 1.6f, 0.6f}}})};
     for (float x = -104; x < 75; x += 3.5f) place(root, "Icing", drip, {x, 4.2f + rnd.range(-0.4f, 0.4f), 104}, 0, {2.6f, 2.4f, 2});

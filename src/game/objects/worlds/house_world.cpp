@@ -77,7 +77,9 @@ Piece pottedPlant() {
 
 void buildInHouseWorld(GameObject& root) {
     addRoom(root, {.floorA = Color::hex(0xc8935a),
-                   .floorB = Color::hex(0xb98351),
+                   .floorB = Color::hex(0xb07a47),
+                   .floorAcross = 36,
+                   .floorDeep = 6,
                    .wall = Color::hex(0xf2e4c9),
                    .skirting = Color::hex(0xfdfaf4),
                    .window = Color::hex(0xd8f1ff),

@@ -97,7 +97,7 @@ void buildForestWorld(GameObject& root) {
     static const Piece trees[] = {pine(Color::hex(0x2f7d3a), Color::hex(0x4caf50)), roundTree(Color::hex(0x5cb83c), kBark),
                                   pine(Color::hex(0x276b35), Color::hex(0x3f9b48))};
     static const Piece stone = rock(Color::hex(0x8d9096));
-    addBackdrop(root, rnd, peak, 9, 240, 340, {90, 80, 90});
+    addBackdrop(root, rnd, peak, 9, 190, 290, {90, 80, 90});
     addBackdrop(root, rnd, mound, 12, 150, 230, {60, 26, 60});
     scatterMixed(root, rnd, trees, 3, 70, 18, 200, 1.2f, 2.4f, true);
     scatterOnGround(root, rnd, "Rock", stone, 14, 16, 120, 1.5f, 3.5f);
@@ -114,7 +114,8 @@ void buildWinterWorld(GameObject& root) {
     static const Piece ice{assemble({{primitives::cylinder(0.5f, 1, 14), Color::hex(0xbfe6f7), {0, 0.05f, 0}, {1, 0.1f, 1}}}),
                            Finish::Lit};
     static const Piece stone = rock(Color::hex(0xdde7f1));
-    addBackdrop(root, rnd, peak, 10, 220, 330, {90, 95, 90});
+    addTerrain(root, Color::hex(0xf4f8ff), Color::hex(0xe6eef9));
+    addBackdrop(root, rnd, peak, 10, 180, 280, {90, 95, 90});
     addBackdrop(root, rnd, drift, 14, 110, 220, {50, 16, 50});
     scatterMixed(root, rnd, trees, 2, 50, 18, 190, 1.2f, 2.3f, false);
     scatterOnGround(root, rnd, "Snowman", man, 5, 18, 70, 1.2f, 1.6f);
@@ -133,7 +134,8 @@ void buildDesertWorld(GameObject& root) {
     static const Piece stone = rock(Color::hex(0xb8734a));
     static const Piece sun{assemble({{primitives::sphere(0.5f, 16, 10), Color::hex(0xfff1a8)}}), Finish::SkyGlow};
     place(root, "Sun", sun, {-150, 230, 520}, 0, {70, 70, 70});
-    addBackdrop(root, rnd, rockTable, 8, 220, 330, {70, 55, 70});
+    addTerrain(root, Color::hex(0xf0cf8e), Color::hex(0xe6c07c));
+    addBackdrop(root, rnd, rockTable, 8, 180, 280, {70, 55, 70});
     for (Vec3 at : {Vec3{-70, 0, 170}, Vec3{-25, 0, 200}, Vec3{-105, 0, 230}})
         place(root, "Pyramid", tomb, at, rnd.range(0, 90), Vec3{55, 40, 55} * rnd.range(0.7f, 1.1f));
     addBackdrop(root, rnd, dune, 18, 60, 200, {55, 12, 40});
@@ -153,8 +155,8 @@ void buildSamuraiWorld(GameObject& root) {
     static const Piece bamboo{assemble({{primitives::cylinder(0.5f, 1, 6), Color::hex(0x7cb342), {0, 6, 0}, {0.5f, 12, 0.5f}},
                                         {primitives::cylinder(0.5f, 1, 6), Color::hex(0x8bc34a), {1, 5, 0.6f}, {0.45f, 10, 0.45f}},
                                         {primitives::cylinder(0.5f, 1, 6), Color::hex(0x689f38), {-0.7f, 4.2f, -0.5f}, {0.4f, 8.4f, 0.4f}}})};
-    place(root, "Fuji", fuji, {-60, 0, 330}, 10, {260, 150, 260});
-    addBackdrop(root, rnd, mountain(Color::hex(0x7186a8), Color::hex(0xdfe6f2)), 7, 230, 300, {80, 55, 80});
+    place(root, "Fuji", fuji, {-60, 0, 290}, 10, {240, 140, 240});
+    addBackdrop(root, rnd, mountain(Color::hex(0x7186a8), Color::hex(0xdfe6f2)), 7, 180, 260, {80, 55, 80});
     place(root, "Torii", gate, {-16, 0, 34}, -10, {2.4f, 2.4f, 2.4f});
     place(root, "Torii", gate, {-34, 0, 90}, 5, {2.8f, 2.8f, 2.8f});
     place(root, "Pagoda", tower, {-55, 0, 120}, 20, {3.2f, 3.2f, 3.2f});

@@ -21,21 +21,22 @@ struct WorldInfo {
     Fog fog;
 };
 
-// In the order of MoreWorlds. Rooms close in sooner than open land; water and wind play louder
-// outdoors than the hum of a room.
+// In the order of MoreWorlds. Open land keeps the palette's horizon with a touch of its own
+// haze; rooms close in sooner and fog into their own walls. Water and wind play louder outdoors
+// than the hum of a room.
 const std::array<WorldInfo, kWorldCount>& table() {
     static const std::array<WorldInfo, kWorldCount> t = {{
-        {buildCandyWorld, 0.8f, {35, 170, 420}},
-        {buildForestWorld, 1.0f, {30, 150, 400}},
-        {buildWinterWorld, 0.9f, {20, 120, 360}},
-        {buildWaterWorld, 1.0f, {35, 190, 450}},
-        {buildInHouseWorld, 0.5f, {40, 150, 300}},
-        {buildSeaWorld, 1.0f, {35, 190, 450}},
-        {buildSciFiWorld, 0.7f, {30, 160, 420}},
-        {buildDesertWorld, 0.8f, {25, 160, 420}},
-        {buildCandyHouseWorld, 0.5f, {40, 150, 300}},
-        {buildSamuraiWorld, 0.9f, {30, 150, 400}},
-        {buildSciFiHouseWorld, 0.6f, {40, 150, 300}},
+        {buildCandyWorld, 0.8f, {40, 230, 450, Color::hex(0xffd3ea).withAlpha(0.35f)}},
+        {buildForestWorld, 1.0f, {40, 220, 440, Color::hex(0xd4ecd0).withAlpha(0.25f)}},
+        {buildWinterWorld, 0.9f, {30, 200, 420, Color::hex(0xeef5ff).withAlpha(0.55f)}},
+        {buildWaterWorld, 1.0f, {45, 240, 460, Color::hex(0xc8f0f5).withAlpha(0.3f)}},
+        {buildInHouseWorld, 0.5f, {60, 260, 380, Color::hex(0xe9dcc2)}},
+        {buildSeaWorld, 1.0f, {45, 240, 460, Color::hex(0xd2ecf7).withAlpha(0.3f)}},
+        {buildSciFiWorld, 0.7f, {40, 230, 450, Color::hex(0xb49cf0).withAlpha(0.4f)}},
+        {buildDesertWorld, 0.8f, {35, 220, 440, Color::hex(0xf6d9a6).withAlpha(0.45f)}},
+        {buildCandyHouseWorld, 0.5f, {60, 260, 380, Color::hex(0xf6d3e2)}},
+        {buildSamuraiWorld, 0.9f, {40, 220, 440, Color::hex(0xf8e0ea).withAlpha(0.3f)}},
+        {buildSciFiHouseWorld, 0.6f, {60, 260, 380, Color::hex(0x1f2636)}},
     }};
     return t;
 }

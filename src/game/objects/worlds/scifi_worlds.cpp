@@ -77,10 +77,11 @@ void buildSciFiWorld(GameObject& root) {
     static const Piece boulder = rock(Color::hex(0x7a6b99));
     static const Piece ringed = planet(Color::hex(0xf2a65a), Color::hex(0xffe1b8));
     static const Piece moon = planet(Color::hex(0x9ad0ff), Color::hex(0xdff1ff));
+    addTerrain(root, Color::hex(0x6e5f8f), Color::hex(0x655684));
     addStars(root, rnd, 60);
     place(root, "Planet", ringed, {-120, 190, 420}, 0, {110, 110, 110}).addComponent<AutoRotate>().speed = {0, 4, 0};
     place(root, "Moon", moon, {60, 300, 460}, 30, {50, 50, 50}).addComponent<AutoRotate>().speed = {0, -6, 0};
-    addBackdrop(root, rnd, ridge, 10, 220, 330, {90, 70, 90});
+    addBackdrop(root, rnd, ridge, 10, 180, 280, {90, 70, 90});
     for (Vec3 at : {Vec3{-28, 0, 60}, Vec3{-60, 0, 110}, Vec3{10, 0, 130}})
         place(root, "Dome", base, at, rnd.range(-30, 30), Vec3::one() * rnd.range(1.2f, 1.8f));
     scatterOnGround(root, rnd, "Antenna", mast, 5, 30, 150, 1.2f, 1.8f);

@@ -1,6 +1,9 @@
 // The two water worlds: a lagoon of palm islands where the ground itself is water, and a
 // seaside where a beach runs out into the open sea with a lighthouse on its rocks.
+#include <cmath>
 #include <vector>
+
+#include "engine/math/mathf.h"
 
 #include "engine/render/primitives.h"
 #include "engine/scene/game_object.h"
@@ -25,8 +28,14 @@ Piece palm() {
                          {0, 0, -2 * k}});
     }
     Vec3 crown{0.45f, 6.6f, 0};
-    for (int i = 0; i < 6; ++i)
-        parts.push_back({leaf, i % 2 ? leaves : shade(leaves, -0.12f), crown, {0.9f, 0.15f, 4.4f}, {28, 60 * float(i), 0}});
+    // Fronds reach out from the crown and droop at their tips.
+    for (int i = 0; i < 7; ++i) {
+        float yaw = 360.0f / 7 * float(i), rad = yaw * kPi / 180;
+        Vec3 out{std::sin(rad), 0, std::cos(rad)};
+        Color c = i % 2 ? leaves : shade(leaves, -0.12f);
+        parts.push_back({leaf, c, crown + out * 1.3f + Vec3{0, 0.1f, 0}, {0.9f, 0.15f, 2.6f}, {-12, yaw, 0}});
+        parts.push_back({leaf, shade(c, 0.08f), crown + out * 3.1f + Vec3{0, -0.5f, 0}, {0.7f, 0.12f, 1.6f}, {30, yaw, 0}});
+    }
     parts.push_back({primitives::sphere(0.5f, 6, 4), Color::hex(0x6b4a2b), crown + Vec3{0, -0.35f, 0}, {0.9f, 0.7f, 0.9f}});
     return {assemble(parts)};
 }
@@ -55,7 +64,9 @@ Piece lighthouse() {
         parts.push_back({drum, i % 2 ? white : red, {0, 1.5f + 3 * float(i), 0}, {w, 3, w}});
     }
     parts.push_back({drum, Color::hex(0x37474f), {0, 18.3f, 0}, {3.4f, 0.6f, 3.4f}});
-    parts.push_back({primitives::cone(0.5f, 1, 12), red, {0, 21.6f, 0}, {2.8f, 1.8f, 2.8f}});
+    parts.push_back({drum, Color::hex(0xfff3b0), {0, 19.6f, 0}, {1.9f, 2, 1.9f}});
+    parts.push_back({drum, Color::hex(0x37474f), {0, 20.75f, 0}, {2.6f, 0.3f, 2.6f}});
+    parts.push_back({primitives::cone(0.5f, 1, 12), red, {0, 21.8f, 0}, {2.8f, 1.8f, 2.8f}});
     return {assemble(parts)};
 }
 

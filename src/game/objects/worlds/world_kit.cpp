@@ -134,6 +134,23 @@ std::shared_ptr<Mesh> sheet(float width, float depth, int cells, Color a, Color 
     return m;
 }
 
+std::shared_ptr<Mesh> tiles(float width, float depth, int across, int deep, Color a, Color b) {
+    auto m = Mesh::create();
+    float dx = width / float(across), dz = depth / float(deep);
+    for (int i = 0; i < across; ++i)
+        for (int j = 0; j < deep; ++j) {
+            float x0 = -width / 2 + dx * float(i), z0 = -depth / 2 + dz * float(j);
+            auto base = uint32_t(m->positions.size());
+            // Clockwise seen from above.
+            m->positions.insert(m->positions.end(), {{x0, 0, z0}, {x0, 0, z0 + dz}, {x0 + dx, 0, z0 + dz}, {x0 + dx, 0, z0}});
+            m->normals.insert(m->normals.end(), 4, Vec3::up());
+            m->colors.insert(m->colors.end(), 4, (i + j) % 2 ? b : a);
+            m->indices.insert(m->indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    m->recalculateBounds();
+    return m;
+}
+
 Color shade(Color c, float t) {
     Color target = t >= 0 ? Color::white() : Color::black();
     float k = std::fabs(t);

@@ -70,6 +70,10 @@ private:
 /// into `cells` x `cells` squares whose faces alternate between `a` and `b`.
 std::shared_ptr<Mesh> sheet(float width, float depth, int cells, Color a, Color b);
 
+/// A floor of `across` x `deep` flat tiles, `width` x `depth` units in the xz plane, facing up,
+/// coloured `a` and `b` like a chequer board.
+std::shared_ptr<Mesh> tiles(float width, float depth, int across, int deep, Color a, Color b);
+
 /// Colour `c` lightened (t > 0) toward white or darkened (t < 0) toward black.
 Color shade(Color c, float t);
 

@@ -101,29 +101,30 @@ float WorldScript::fogEndAt(float p, float end1, float end2) {
     return end1 + (end2 - end1) * eased;
 }
 
+Color WorldScript::fogColorOver(Color horizon, Color fog) {
+    return fog.a > 0 ? lerp(horizon, fog.withAlpha(1), std::min(fog.a, 1.0f)).withAlpha(1) : horizon;
+}
+
 void WorldScript::Start() {
     RenderSettings& rs = RenderSystem::of(scene()).settings();
     rs.fog = true;
-    if (GameData::data.overrideColors && GameData::data.overrideTheme) applied_ = GameData::data.overrideTheme->fogColor;
-    else applied_ = fogColor;
+    Color own = GameData::data.overrideColors && GameData::data.overrideTheme ? GameData::data.overrideTheme->fogColor : fogColor;
+    // The horizon takes the fog's colour too, so fogged ground still meets the sky seamlessly.
+    rs.fogColor = rs.skyBottom = fogColorOver(rs.skyBottom, own);
+    if (Camera* cam = Camera::main()) cam->background = rs.fogColor;
     rs.fogStart = fogStart;
     rs.fogEnd = fogEnd1;
     Update();
 }
 
 void WorldScript::Update() {
-    RenderSettings& rs = RenderSystem::of(scene()).settings();
-    // A palette's own fog is transparent; the horizon then sets the colour, which the level's
-    // palette may change after the world is made.
-    rs.fogColor = applied_.a > 0 ? applied_.withAlpha(1) : rs.skyBottom;
-    if (Camera* cam = Camera::main()) cam->background = rs.fogColor;
     float p = 0;
     GameBehaviour* gb = GameBehaviour::gb.get();
     if (BallScript* ball = BallScript::ball.get(); ball && gb && gb->goal) {
         float goalY = gb->goal->transform().position().y;
         if (goalY > 0.5f) p = (ball->transform().position().y - 0.5f) / (goalY - 0.5f);
     }
-    rs.fogEnd = fogEndAt(p, fogEnd1, fogEnd2);
+    RenderSystem::of(scene()).settings().fogEnd = fogEndAt(p, fogEnd1, fogEnd2);
 }
 
 } // namespace bb

@@ -82,7 +82,8 @@ private:
 /// the bottom of the level to `fogEnd2` at the goal, so the view opens up with the climb.
 class WorldScript : public Behaviour {
 public:
-    /// Transparent: the fog takes the sky's horizon colour, so far things melt into the sky.
+    /// Mixed into the palette's horizon colour by its alpha: transparent leaves the horizon's
+    /// colour (far things melt into the sky), opaque replaces it (a room's own haze).
     Color fogColor = Color::clear();
     float fogStart = 30, fogEnd1 = 160, fogEnd2 = 420; ///< units from the eye
     void Start() override;
@@ -90,9 +91,8 @@ public:
 
     /// The fog end for progress `p` (0 at the bottom, 1 at the goal), cubic in and out.
     static float fogEndAt(float p, float end1, float end2);
-
-private:
-    Color applied_ = Color::clear();
+    /// The fog colour over a sky whose horizon is `horizon`.
+    static Color fogColorOver(Color horizon, Color fog);
 };
 
 } // namespace bb

@@ -91,7 +91,7 @@ Piece cupcake(Color cup, Color cream) {
 
 void addRoom(GameObject& root, const RoomLook& look) {
     constexpr float kBack = 105, kLeft = -105, kRight = 75, kHeight = 420;
-    const Piece floor{sheet(kRight - kLeft, kBack + 60, 30, look.floorA, look.floorB)};
+    const Piece floor{tiles(kRight - kLeft, kBack + 60, look.floorAcross, look.floorDeep, look.floorA, look.floorB)};
     place(root, "Floor", floor, {(kLeft + kRight) / 2, 0.05f, (kBack - 60) / 2});
     auto box = primitives::box();
     const Piece wall{assemble({{box, look.wall}})};
@@ -137,6 +137,11 @@ void addSpecks(GameObject& root, const Specks& specks) {
     p.startColorB = specks.b;
     p.gravity = specks.rise ? -0.06f : 0.05f;
     p.drag = 0.4f;
+}
+
+void addTerrain(GameObject& root, Color a, Color b) {
+    const Piece cover{sheet(900, 900, 45, a, b)};
+    place(root, "Terrain", cover, {0, 0.03f, 300});
 }
 
 void addClouds(GameObject& root, Scatter& rnd, int count, float yMin, float yMax, Color tint) {

@@ -33,6 +33,7 @@ Piece cupcake(Color cup, Color cream);
 /// side walls with a skirting board, tall windows that glow, and picture frames up the walls.
 struct RoomLook {
     Color floorA, floorB; ///< the floor's alternating tiles
+    int floorAcross = 18, floorDeep = 16;
     Color wall, skirting, window, frame;
     Finish windowFinish = Finish::Glow;
 };
@@ -47,6 +48,9 @@ struct Specks {
     bool rise = false;
 };
 void addSpecks(GameObject& root, const Specks& specks);
+/// Ground cover of a world with its own soil (snow, sand, rock) over the level's ground: faceted
+/// like the water, in two close colours.
+void addTerrain(GameObject& root, Color a, Color b);
 
 // ---- placing many
 /// Clouds drifting at heights `yMin` to `yMax`, all over the sky the climb passes.
