@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"
+#include "engine/log/log.h"
 #include "engine/math/quat.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -10,6 +11,7 @@
 #include "engine/render/primitives.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
@@ -80,10 +82,11 @@ Color water(float t) { return worlds::shade(Color::hex(0x2fb8d8), t); }
 void addSurfaces(GameObject& root) {
     Scene& s = root.scene();
     GameObject& solid = s.createObject("surface", &root.transform());
-    solid.transform().setLocalPosition({0, -0.5f, 100});
+    solid.transform().setLocalPosition({0, ground_template::kSurface - 0.5f, 100});
     solid.addComponent<MeshRenderer>(primitives::box({800, 1, 800}), groundMaterial());
 
     GameObject& sea = s.createObject("water", &root.transform());
+    sea.transform().setLocalPosition({0, ground_template::kSurface, 0});
     // Rolling near the tower, calm and flat farther out where the fog takes it.
     static const worlds::Piece near{worlds::sheet(150, 120, 25, water(0.08f), water(-0.04f))};
     static const worlds::Piece far{worlds::sheet(900, 900, 1, water(0), water(0))};
@@ -115,7 +118,7 @@ void GroundBehaviour::Awake() {
     BallScript* ball = BallScript::ball.get();
     if (ball && ball->sphere) {
         prevY = ball->sphere->transform().position().y;
-        sawBall_ = true;
+        lastBall_ = ball;
     }
 }
 
@@ -129,9 +132,11 @@ void GroundBehaviour::Update() {
     if (!graph || !ball->sphere) return;
     Vec3 body = ball->sphere->transform().position();
     float h = body.y, line = height() + ground_template::kLine;
-    // A ball made after the ground (a new skin, a second chance high up) has no fall yet.
-    if (!sawBall_) prevY = h;
-    sawBall_ = true;
+    // A ball made since the last frame (a new skin, a second chance high up) has not fallen.
+    if (lastBall_.get() != ball) {
+        lastBall_ = ball;
+        prevY = h;
+    }
     if (h <= line && prevY > line) crossedGroundLine(*graph, body);
     Traits level = traits(scene());
     if (level.underwater && h <= level.deathY && level.deathY < prevY) deathSequence(*graph);
@@ -140,13 +145,16 @@ void GroundBehaviour::Update() {
 
 void GroundBehaviour::crossedGroundLine(Animator& graph, Vec3 body) {
     bool homeTower = scene().name() == kHomeTowerScene;
+    bool underwater = traits(scene()).underwater;
     if (water) {
         if (splash) scene().instantiate(splash, {body.x, height(), body.z}, Quat::euler(90, 0, 0));
         if (auto* audio = gameObject().getComponent<AudioSource>()) audio->play();
-    } else if (!homeTower) {
+    } else if (!homeTower && !underwater) {
+        // "ballDead" ends the flight; in an underwater level the ball must fall on to the
+        // death line, so the ground line leaves it flying.
         graph.setTrigger("ballDead");
     }
-    if (traits(scene()).underwater) return;
+    if (underwater) return;
     if (!homeTower) {
         deathSequence(graph);
         return;
@@ -158,6 +166,7 @@ void GroundBehaviour::crossedGroundLine(Animator& graph, Vec3 body) {
 }
 
 void GroundBehaviour::deathSequence(Animator& graph) {
+    if (graph.getBool("dead")) return; // the ball already died some other way
     graph.setBool("dead", true);
     if (BallStage* stage = scene().findSystem<BallStage>()) stage->fail();
 }
@@ -170,6 +179,15 @@ void registerGroundTemplate(Resources& resources) {
                                                        go.addComponent<GroundBehaviour>().splash = splashTemplate();
                                                        return go;
                                                    }});
+}
+
+GameObject* addGround(Scene& scene) {
+    const Template* t = scene.engine().resources().findTemplate(ground_template::kPath);
+    if (!t) {
+        logError(std::string("could not load from resources: ") + ground_template::kPath);
+        return nullptr;
+    }
+    return scene.instantiate(*t, {0, ground_template::kHeight, 0}, Quat::identity());
 }
 
 } // namespace bb

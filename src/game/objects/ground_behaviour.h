@@ -12,6 +12,9 @@
 namespace bb {
 
 class Animator;
+class GameObject;
+class Scene;
+class BallScript;
 class Resources;
 struct Material;
 
@@ -40,7 +43,7 @@ public:
 private:
     void crossedGroundLine(Animator& graph, Vec3 body);
     void deathSequence(Animator& graph);
-    bool sawBall_ = false;
+    Ref<BallScript> lastBall_;
 };
 
 namespace ground_template {
@@ -50,11 +53,18 @@ inline constexpr const char* kPath = "Level/ground";
 inline constexpr float kLine = 1.1f;
 /// Vertical speed a home-tower bounce gives the ball, units per second.
 inline constexpr float kBounceSpeed = 20;
+/// The ground's y in a gameplay scene. Its visible surface lies `kSurface` higher, level with
+/// the foot of the column, so a ball resting on the column (body at 1.1) keeps a margin above
+/// the line that the stick's flick, dipping the body, never crosses.
+inline constexpr float kHeight = -0.5f;
+inline constexpr float kSurface = 0.5f;
 } // namespace ground_template
 
 /// The solid ground's material; the level tints it with the palette's ground colour.
 const std::shared_ptr<Material>& groundMaterial();
 /// Adds the ground's template ("Level/ground") to `resources`.
 void registerGroundTemplate(Resources& resources);
+/// Places the ground of `scene` from its template; null (logged) when the template is missing.
+GameObject* addGround(Scene& scene);
 
 } // namespace bb

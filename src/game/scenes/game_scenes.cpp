@@ -72,8 +72,7 @@ void buildGameplayScene(Scene& s) {
     GameObject& cam = addCamera(s);
     LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
     if (const Template* ball = s.engine().resources().findTemplate(kPlainBall)) level.gb.balls.push_back(ball);
-    if (const Template* ground = s.engine().resources().findTemplate(ground_template::kPath))
-        level.gb.ground = s.instantiate(*ground, Vec3::zero(), Quat::identity());
+    level.gb.ground = addGround(s);
     BallStage& stage = s.system<BallStage>();
     stage.camera = &cam;
     installHitEffects(s, stage);

@@ -48,11 +48,10 @@ void build(Scene& s, int world) {
     rs.skyBottom = rs.fogColor = sky.bottom;
     groundMaterial()->color = theme.groundColor;
 
-    Resources& r = s.engine().resources();
-    if (const Template* t = r.findTemplate(ground_template::kPath))
-        if (GameObject* ground = s.instantiate(*t, Vec3::zero(), Quat::identity()))
-            ground->getComponent<GroundBehaviour>()->setWaterMode(world == int(MoreWorlds::WaterWorld));
-    if (const Template* t = r.findTemplate(worlds::path(worldName(world)))) s.instantiate(*t, Vec3::zero(), Quat::identity());
+    if (GameObject* ground = addGround(s))
+        ground->getComponent<GroundBehaviour>()->setWaterMode(world == int(MoreWorlds::WaterWorld));
+    if (const Template* t = s.engine().resources().findTemplate(worlds::path(worldName(world))))
+        s.instantiate(*t, Vec3::zero(), Quat::identity());
     addColumn(s, theme);
 }
 
