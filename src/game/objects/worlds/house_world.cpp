@@ -80,12 +80,12 @@ void buildInHouseWorld(GameObject& root) {
                    .floorB = Color::hex(0xb07a47),
                    .floorAcross = 36,
                    .floorDeep = 6,
-                   .wall = Color::hex(0xf2e4c9),
+                   .wall = Color::hex(0x9fc7b4),
                    .skirting = Color::hex(0xfdfaf4),
                    .window = Color::hex(0xd8f1ff),
                    .frame = Color::hex(0xfdfaf4)});
     Scatter rnd(83);
-    static const Piece couch = sofa(Color::hex(0x3f8f8c));
+    static const Piece couch = sofa(Color::hex(0xc8553d));
     static const Piece desk = table();
     static const Piece light = lamp();
     static const Piece shelf = bookshelf();

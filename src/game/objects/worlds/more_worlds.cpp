@@ -30,7 +30,7 @@ const std::array<WorldInfo, kWorldCount>& table() {
         {buildForestWorld, 1.0f, {40, 220, 440, Color::hex(0xd4ecd0).withAlpha(0.25f)}},
         {buildWinterWorld, 0.9f, {30, 200, 420, Color::hex(0xeef5ff).withAlpha(0.55f)}},
         {buildWaterWorld, 1.0f, {45, 240, 460, Color::hex(0xc8f0f5).withAlpha(0.3f)}},
-        {buildInHouseWorld, 0.5f, {60, 260, 380, Color::hex(0xe9dcc2)}},
+        {buildInHouseWorld, 0.5f, {60, 260, 380, Color::hex(0xc2dccf)}},
         {buildSeaWorld, 1.0f, {45, 240, 460, Color::hex(0xd2ecf7).withAlpha(0.3f)}},
         {buildSciFiWorld, 0.7f, {40, 230, 450, Color::hex(0xb49cf0).withAlpha(0.4f)}},
         {buildDesertWorld, 0.8f, {35, 220, 440, Color::hex(0xf6d9a6).withAlpha(0.45f)}},

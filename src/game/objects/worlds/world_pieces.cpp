@@ -111,13 +111,16 @@ void addRoom(GameObject& root, const RoomLook& look) {
         place(root, "WindowBar", frame, {x, 70, kBack - 1.4f}, 0, {1.6f, 70, 0.6f});
         place(root, "WindowBar", frame, {x, 80, kBack - 1.4f}, 0, {26, 1.6f, 0.6f});
     }
-    // Pictures up the side walls keep a climb past the windows from looking bare.
+    // Wallpaper stripes, and pictures all the way up the back wall, keep a long climb past the
+    // windows from looking bare.
+    const Piece stripe{assemble({{box, shade(look.wall, -0.07f)}})};
+    for (float x = kLeft + 4; x < kRight; x += 10) place(root, "Stripe", stripe, {x, kHeight / 2, kBack - 0.2f}, 0, {3.5f, kHeight, 0.4f});
     Scatter rnd(77);
-    for (float y = 30; y < kHeight - 40; y += 45) {
-        float z = rnd.range(10, 80), w = rnd.range(12, 22), h = rnd.range(10, 18);
+    for (float y = 135; y < kHeight - 30; y += 38) {
+        float x = rnd.range(-85, 25), w = rnd.range(14, 26), h = rnd.range(12, 20);
         Color paint = hsvToRgb(rnd.range(0, 1), 0.45f, 0.9f);
-        place(root, "Picture", frame, {kLeft + 0.6f, y, z}, 0, {1, h + 2, w + 2});
-        place(root, "Picture", {assemble({{box, paint}})}, {kLeft + 1.2f, y, z}, 0, {0.6f, h, w});
+        place(root, "Picture", frame, {x, y, kBack - 0.6f}, 0, {w + 2.4f, h + 2.4f, 0.8f});
+        place(root, "Picture", {assemble({{box, paint}})}, {x, y, kBack - 1.1f}, 0, {w, h, 0.4f});
     }
 }
 
