@@ -1,5 +1,6 @@
-// The controller's world choice through the real "main" scene: the level's world is loaded,
-// the water world turns the ground to water, and the ground takes the palette's colour.
+// The controller's world choice through the real "main" scene: the level's world is loaded
+// with its sound bed, the water world turns the ground to water, and the ground takes the
+// palette's colour.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,11 +9,15 @@
 #include "engine/render/material.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/audio/audio_source.h"
+#include "game/audio/ambient_audio.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
 #include "game/core/my_constants.h"
 #include "game/core/save_file.h"
 #include "game/objects/ground_behaviour.h"
+#include "game/objects/worlds/more_worlds.h"
+#include "game/objects/worlds/world_ambience.h"
 #include "game/scenes/game_scenes.h"
 #include "game/services/quorbit.h"
 #include "log_capture.h"
@@ -58,6 +63,10 @@ TEST_F(WorldFlow, EachLevelLoadsItsWorldAndOnlyTheWaterWorldFloods) {
         EXPECT_EQ(GameBehaviour::gb->loadedWorld(), expected);
         EXPECT_TRUE(engine.scene().find(worldName(expected))) << "the world's scenery stands in the scene";
         EXPECT_EQ(ground().water, expected == int(MoreWorlds::WaterWorld)) << worldName(expected);
+        AmbientAudio* ambient = AmbientAudio::instance.get();
+        ASSERT_TRUE(ambient);
+        EXPECT_EQ(ambient->audioSource->clip, worlds::ambienceClip(expected)) << "the world's own sound bed";
+        EXPECT_FLOAT_EQ(ambient->audioSource->volume(), worlds::ambientVolumeScale(expected)) << "the ball is low";
     }
     EXPECT_FALSE(log.contains("could not load from resources: Worlds/"));
 }

@@ -4,6 +4,7 @@
 
 #include "engine/app/app_info.h"
 #include "engine/app/app_settings.h"
+#include "engine/audio/audio_source.h"
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/random/random.h"
@@ -13,6 +14,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/audio/ambient_audio.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_setup.h"
 #include "game/core/custom_cohort.h"
@@ -87,6 +89,14 @@ void GameBehaviour::Start() {
     d.secondChance = false;
     d.attempt += 1;
     Quorbit::ShowGDPRBanner();
+}
+
+void GameBehaviour::Update() {
+    AmbientAudio* ambient = AmbientAudio::instance.get();
+    AudioSource* source = ambient ? ambient->audioSource.get() : nullptr;
+    if (worldIndex_ < 0 || !source || !source->clip) return;
+    float height = theBall ? theBall->transform().position().y : 0;
+    source->setVolume(ambient->volumeFor(worldIndex_, height));
 }
 
 // ---- the ball
@@ -179,6 +189,7 @@ void GameBehaviour::loadWorld(int index) {
     if (GameObject* old = world_.get()) scene().destroy(*old);
     if (GroundBehaviour* g = ground ? ground->getComponent<GroundBehaviour>() : nullptr)
         g->setWaterMode(index == int(MoreWorlds::WaterWorld));
+    if (AmbientAudio* ambient = AmbientAudio::instance.get()) ambient->PlayAudio(index);
     std::string name = testingWorld.empty() ? worldName(index) : testingWorld;
     const Template* t = engine().resources().findTemplate("Worlds/" + name);
     if (!t) {

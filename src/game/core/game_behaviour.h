@@ -55,6 +55,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    /// Sets the ambient sound's loudness for the world and the ball's height.
+    void Update() override;
     void OnDestroy() override;
 
     /// Advances to the next level (level completed).

@@ -16,6 +16,7 @@
 #include "game/objects/ground_behaviour.h"
 #include "game/objects/level_templates.h"
 #include "game/objects/worlds/more_worlds.h"
+#include "game/objects/worlds/world_ambience.h"
 #include "game/objects/worlds/world_viewer.h"
 #include "game/services/quorbit.h"
 
@@ -73,6 +74,7 @@ void buildGameplayScene(Scene& s) {
     LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
     if (const Template* ball = s.engine().resources().findTemplate(kPlainBall)) level.gb.balls.push_back(ball);
     level.gb.ground = addGround(s);
+    addAmbientAudio(s);
     BallStage& stage = s.system<BallStage>();
     stage.camera = &cam;
     installHitEffects(s, stage);

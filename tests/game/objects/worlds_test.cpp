@@ -1,13 +1,16 @@
 // The world templates and the fog each world brings.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/audio/ambient_audio.h"
 #include "game/core/game_behaviour.h"
 #include "game/objects/worlds/more_worlds.h"
+#include "game/objects/worlds/world_ambience.h"
 #include "game/objects/worlds/world_movers.h"
 
 using namespace bb;
@@ -68,4 +71,25 @@ TEST(WorldFog, ColourMixesTheWorldsHazeIntoTheHorizonByItsAlpha) {
         EXPECT_NEAR(got.b, c.expected.b, 1e-5f) << "alpha " << c.alpha;
         EXPECT_FLOAT_EQ(got.a, 1) << "fog is opaque";
     }
+}
+
+TEST(WorldAmbience, EveryWorldHasItsOwnLoopingBed) {
+    for (int i = 0; i < kWorldCount; ++i) {
+        auto clip = worlds::ambienceClip(i);
+        ASSERT_TRUE(clip) << worldName(i);
+        EXPECT_NEAR(clip->length(), 8, 0.01f) << worldName(i) << ": every sound ends inside the loop";
+        for (int j = 0; j < i; ++j) EXPECT_NE(clip, worlds::ambienceClip(j));
+    }
+    EXPECT_FALSE(worlds::ambienceClip(kWorldCount));
+}
+
+TEST(WorldAmbience, QuietsAsTheBallClimbsPastSixty) {
+    AmbientAudio a;
+    a.volumeScales = {0.5f};
+    struct Case {
+        float height, volume;
+    };
+    for (Case c : {Case{0, 0.5f}, Case{60, 0.5f}, Case{120, 0.25f}, Case{300, 0.1f}, Case{3000, 0.1f}})
+        EXPECT_FLOAT_EQ(a.volumeFor(0, c.height), c.volume) << "height " << c.height;
+    EXPECT_FLOAT_EQ(a.volumeFor(5, 0), 1) << "a world without a scale plays at full loudness";
 }
