@@ -28,13 +28,13 @@ struct Ground {
         w.spawnBall();
         w.frames(5);
     }
-    /// Launches the ball and takes the column away under it.
-    void drop() {
+    /// Launches the ball and takes the column away under it. Unless `keepListed`, only the
+    /// ground decides: the ball's own fall-out rule needs listed blocks.
+    void drop(bool keepListed = false) {
         w.dragRelease(1);
         w.frames(2);
         for (auto& b : w.boxes) b->setActive(false);
-        // Only the ground decides here: the ball's own fall-out rule needs listed blocks.
-        w.stage->blocks.clear();
+        if (!keepListed) w.stage->blocks.clear();
     }
     float bodyY() { return w.ball->sphere->transform().position().y; }
     bool reachGroundLine() {
@@ -94,6 +94,15 @@ TEST(GroundDeath, HomeTowerGroundBouncesTheBallStraightUp) {
     EXPECT_NEAR(peak, g.ground->height() + 0.5f + bounce, 1.0f);
     EXPECT_EQ(g.w.fails, 0);
     EXPECT_FALSE(g.w.graph().getBool("dead"));
+}
+
+TEST(GroundDeath, TheGroundAndTheFallOutOfThePictureFailTheAttemptOnce) {
+    for (bool water : {false, true}) {
+        Ground g("main", water);
+        g.drop(true);
+        g.w.frames(600);
+        EXPECT_EQ(g.w.fails, 1) << (water ? "water" : "solid");
+    }
 }
 
 TEST(GroundDeath, TheFirstLaunchOfALevelIsNoFall) {
