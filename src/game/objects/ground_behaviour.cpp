@@ -82,8 +82,10 @@ Color water(float t) { return worlds::shade(Color::hex(0x2fb8d8), t); }
 void addSurfaces(GameObject& root) {
     Scene& s = root.scene();
     GameObject& solid = s.createObject("surface", &root.transform());
-    solid.transform().setLocalPosition({0, ground_template::kSurface - 0.5f, 100});
-    solid.addComponent<MeshRenderer>(primitives::box({800, 1, 800}), groundMaterial());
+    solid.transform().setLocalPosition({0, ground_template::kSurface, 100});
+    // Faceted in two close greys, which the palette's colour tints.
+    static const auto facets = worlds::sheet(800, 800, 40, Color::white(), Color(0.93f, 0.93f, 0.93f));
+    solid.addComponent<MeshRenderer>(facets, groundMaterial());
 
     GameObject& sea = s.createObject("water", &root.transform());
     sea.transform().setLocalPosition({0, ground_template::kSurface, 0});
@@ -100,7 +102,11 @@ void addSurfaces(GameObject& root) {
 Ref<GroundBehaviour> GroundBehaviour::ground;
 
 const std::shared_ptr<Material>& groundMaterial() {
-    static const std::shared_ptr<Material> m = Material::create(Color::rgb8(113, 255, 32), "ground");
+    static const std::shared_ptr<Material> m = [] {
+        auto ground = Material::create(Color::rgb8(113, 255, 32), "ground");
+        ground->vertexColors = true;
+        return ground;
+    }();
     return m;
 }
 
