@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/audio/audio_source.h"
 #include "game/audio/ambient_audio.h"
+#include "game/ball/ball_stage.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
 #include "game/core/my_constants.h"
@@ -71,7 +72,7 @@ TEST_F(WorldFlow, EachLevelLoadsItsWorldAndOnlyTheWaterWorldFloods) {
     EXPECT_FALSE(log.contains("could not load from resources: Worlds/"));
 }
 
-TEST_F(WorldFlow, GroundTakesThePalettesGroundColour) {
+TEST_F(WorldFlow, GroundTakesThePalettesColourAndTellsTheBallItsHeight) {
     play(3);
     Color want = MyConstants::colors[3][0];
     Color got = groundMaterial()->color;
@@ -79,4 +80,6 @@ TEST_F(WorldFlow, GroundTakesThePalettesGroundColour) {
     EXPECT_NEAR(got.g, want.g, 1e-5f);
     EXPECT_NEAR(got.b, want.b, 1e-5f);
     EXPECT_EQ(GroundBehaviour::ground.get(), &ground());
+    engine.frame(1.0f / 60);
+    EXPECT_FLOAT_EQ(engine.scene().system<BallStage>().groundY, ground().height()) << "the ball's states know the ground";
 }

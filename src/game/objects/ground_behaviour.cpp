@@ -120,7 +120,6 @@ void GroundBehaviour::setWaterMode(bool on) {
 
 void GroundBehaviour::Awake() {
     ground = this;
-    if (BallStage* stage = scene().findSystem<BallStage>()) stage->groundY = height();
     BallScript* ball = BallScript::ball.get();
     if (ball && ball->sphere) {
         prevY = ball->sphere->transform().position().y;
@@ -133,6 +132,8 @@ void GroundBehaviour::OnDestroy() {
 }
 
 void GroundBehaviour::Update() {
+    // The ball's states read the ground's height from their stage, which may come after us.
+    if (BallStage* stage = scene().findSystem<BallStage>()) stage->groundY = height();
     BallScript* ball = BallScript::ball.get();
     Animator* graph = ball ? ball->gameObject().getComponent<Animator>() : nullptr;
     if (!graph || !ball->sphere) return;
