@@ -114,7 +114,7 @@ void buildWinterWorld(GameObject& root) {
     static const Piece ice{assemble({{primitives::cylinder(0.5f, 1, 14), Color::hex(0xbfe6f7), {0, 0.05f, 0}, {1, 0.1f, 1}}}),
                            Finish::Lit};
     static const Piece stone = rock(Color::hex(0xdde7f1));
-    addTerrain(root, Color::hex(0xf4f8ff), Color::hex(0xe6eef9));
+    addTerrain(root, Color::hex(0xc6d3e4), Color::hex(0xb6c5d9));
     addBackdrop(root, rnd, peak, 10, 180, 280, {90, 95, 90});
     addBackdrop(root, rnd, drift, 14, 110, 220, {50, 16, 50});
     scatterMixed(root, rnd, trees, 2, 50, 18, 190, 1.2f, 2.3f, false);
@@ -134,7 +134,7 @@ void buildDesertWorld(GameObject& root) {
     static const Piece stone = rock(Color::hex(0xb8734a));
     static const Piece sun{assemble({{primitives::sphere(0.5f, 16, 10), Color::hex(0xfff1a8)}}), Finish::SkyGlow};
     place(root, "Sun", sun, {-150, 230, 520}, 0, {70, 70, 70});
-    addTerrain(root, Color::hex(0xf0cf8e), Color::hex(0xe6c07c));
+    addTerrain(root, Color::hex(0xe3b76e), Color::hex(0xd8ab62));
     addBackdrop(root, rnd, rockTable, 8, 180, 280, {70, 55, 70});
     for (Vec3 at : {Vec3{-70, 0, 170}, Vec3{-25, 0, 200}, Vec3{-105, 0, 230}})
         place(root, "Pyramid", tomb, at, rnd.range(0, 90), Vec3{55, 40, 55} * rnd.range(0.7f, 1.1f));
