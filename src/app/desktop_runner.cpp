@@ -85,7 +85,7 @@ int runWindowed(Engine& engine, const Options& o) {
     double period = 1.0 / std::max(targetFrameRate(engine), 1);
     double last = platform::now();
     for (int i = 0; status == 0 && (o.frames < 0 || i < o.frames); ++i) {
-        if (!platform::pollEvents(engine.input())) break;
+        if (!platform::pollEvents(engine.input(), [&](bool paused) { engine.applicationPause(paused); })) break;
         double t = platform::now();
         engine.frame(float(t - last));
         last = t;

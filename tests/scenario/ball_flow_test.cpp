@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "ball_world.h"
 #include "game/core/game_data.h"
+#include "engine/render/trail_renderer.h"
+#include "game/ball/ball_looks.h"
 #include "game/ball/flight_rules.h"
 #include "game/ball/jump_behaviour.h"
 #include "game/core/my_constants.h"
@@ -190,4 +193,159 @@ TEST_F(BallFlow, DragBendsTheStickAndFlickStraightensIt) {
     ASSERT_TRUE(w.until([&] { return w.flying(); }, 30));
     EXPECT_NEAR(angleBetween(w.ball->bones[3]->localRotation(), Quat::identity()), 0, 1e-3f);
     EXPECT_NEAR(angleBetween(w.ball->bones[0]->localRotation(), Quat::euler(-180, 0, 0)), 0, 1e-3f);
+}
+
+TEST(BallControls, DragDepthDecidesTheBendAndTheLaunch) {
+    struct Case {
+        const char* what;
+        float inchesDown; // negative: upward
+        float angle;
+        std::optional<float> launch;
+    };
+    const Case cases[] = {
+        {"upward drag keeps the stick straight", -0.5f, 0, std::nullopt},
+        {"quarter inch releases nothing", 0.25f, -15, std::nullopt},
+        {"half inch", 0.5f, -30, 25},
+        {"full inch", 1, -60, 45},
+        {"two inches bend no further", 2, -60, 45},
+    };
+    for (const Case& c : cases) {
+        BallWorld w;
+        w.column(60);
+        w.spawnBall();
+        w.frames(5);
+        const float y0 = w.ballPos().y;
+        const Vec2 from{540, 1200}, to{540, 1200 - c.inchesDown * w.engine.input().screen().dpi};
+        w.pointer(PointerEvent::Type::Down, from);
+        w.frames(2);
+        w.pointer(PointerEvent::Type::Move, to);
+        w.frames(2);
+        EXPECT_FLOAT_EQ(w.graph().getBehaviour<ExtendedBehaviour>()->targetAngle, c.angle) << c.what;
+        w.pointer(PointerEvent::Type::Up, to);
+        w.frames(1);
+        if (!c.launch) {
+            w.frames(30);
+            EXPECT_TRUE(w.stuck()) << c.what;
+            EXPECT_NEAR(w.ballPos().y, y0, 1e-4f) << c.what;
+            continue;
+        }
+        EXPECT_FLOAT_EQ(w.graph().getFloat("vel"), *c.launch) << c.what;
+        ASSERT_TRUE(w.until([&] { return w.flying(); }, 60)) << c.what;
+        float peak = 0;
+        w.until([&] {
+            peak = std::max(peak, w.ballPos().y);
+            return w.graph().getFloat("vel") < -1;
+        });
+        EXPECT_NEAR(peak - y0, jumpApex(*c.launch), 0.8f) << c.what;
+    }
+}
+
+TEST(BallTiming, SpeedAtTheTapGradesItAndDrivesTheCombo) {
+    // Level 0 (B = 10), a combo of 4 going in, the stick landing on a plain block.
+    struct Case {
+        float speed;
+        int accuracy;
+        int combo;
+        int timingPoints; // 0: none scored
+    };
+    const Case cases[] = {
+        {0, 2, 5, 50}, {5.9f, 2, 5, 50}, {-5.9f, 2, 5, 50}, {6.0f, 1, 0, 5},
+        {-6.0f, 1, 0, 5}, {15.9f, 1, 0, 5}, {16.0f, 0, 0, 0}, {-16.0f, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        BallWorld w;
+        w.column(60);
+        w.spawnBall();
+        w.frames(5);
+        w.dragRelease(1);
+        ASSERT_TRUE(w.until([&] { return w.flying() && w.graph().getFloat("vel") < 20; }, 120));
+        GameData::data.combo = 4;
+        w.points.clear();
+        w.words.clear();
+        // The flight takes one more step of gravity before the stick reads the speed.
+        w.graph().getBehaviour<JumpBehaviour>()->speed.y = c.speed + 30.0f / 60;
+        w.tap();
+        ASSERT_TRUE(w.until([&] { return w.stuck(); }, 10)) << c.speed;
+        ASSERT_NEAR(w.graph().getBehaviour<ExtendedBehaviour>()->enterSpeed, c.speed, 1e-5f);
+        EXPECT_EQ(w.graph().getInteger("accuracy"), c.accuracy) << c.speed;
+        EXPECT_EQ(GameData::data.combo, c.combo) << c.speed;
+        int timing = 0;
+        for (const ScoreFeedback& f : w.points)
+            if (f.timing) timing += f.points;
+        EXPECT_EQ(timing, c.timingPoints) << c.speed;
+        bool worded = !w.words.empty() && w.words.back().timing && w.words.back().accuracy == c.accuracy;
+        EXPECT_EQ(worded, c.accuracy >= 1) << c.speed << ": a fast tap shows no timing word";
+    }
+}
+
+TEST_F(BallFlow, BullsEyeFlaresAndTheLaunchStretchesTheBody) {
+    w.column(60);
+    w.spawnBall();
+    w.frames(5);
+    launchToApex(1);
+    w.plate(w.ballPos().y, 3, "perfect");
+    w.tap();
+    ASSERT_TRUE(w.until([&] { return w.stuck(); }, 10));
+    w.frames(1);
+    Transform* glow = w.ball->sphere->transform().find(kFlashName);
+    ASSERT_TRUE(glow);
+    EXPECT_TRUE(glow->gameObject().activeSelf()) << "the bull's-eye lights the glow";
+    w.frames(30);
+    EXPECT_FALSE(glow->gameObject().activeSelf()) << "and it has died down";
+
+    w.dragRelease(1);
+    float longest = 1;
+    for (int i = 0; i < 20; ++i) {
+        w.frames(1);
+        longest = std::max(longest, w.ball->sphere->transform().localScale().y);
+    }
+    EXPECT_GT(longest, 1.1f) << "the launch stretches the body";
+    w.frames(40);
+    EXPECT_TRUE(nearlyEqual(w.ball->sphere->transform().localScale(), Vec3::one())) << "and it settles round";
+}
+
+TEST(BallTrail, LandingPicksTheTrailColour) {
+    struct Case {
+        const char* tag;
+        Color start, end;
+    };
+    // A bull's-eye turns the trail to a clear gold: the flame of the perfect jump shows instead.
+    const Case cases[] = {
+        {"perfect", {1, 0.98f, 0, 0}, {1, 0.98f, 0, 0}},
+        {"good", {1, 1, 1, 0.6f}, {1, 1, 1, 0}},
+        {"metal", {1, 1, 1, 0.6f}, {1, 1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        BallWorld w;
+        w.column(60);
+        w.spawnBall();
+        w.frames(5);
+        w.ball->setTrailColors(Color::hex(0xff0000), Color::hex(0xff0000)); // anything stale
+        w.dragRelease(1);
+        ASSERT_TRUE(w.until([&] { return w.flying() && w.graph().getFloat("vel") < 3; }, 300));
+        w.plate(w.ballPos().y, 3, c.tag);
+        w.tap();
+        w.frames(3);
+        EXPECT_TRUE(w.ball->trail->startColor == c.start) << c.tag;
+        EXPECT_TRUE(w.ball->trail->endColor == c.end) << c.tag;
+    }
+}
+
+TEST_F(BallFlow, StickIsDrawnInInFlightAndShootsOutOnTheTap) {
+    w.column(60);
+    w.spawnBall();
+    w.frames(5);
+    auto reach = [&] { return w.ball->beak->transform().localScale().z; };
+    EXPECT_FLOAT_EQ(reach(), 1) << "in the block at the start";
+    w.dragRelease(1);
+    w.frames(30);
+    ASSERT_TRUE(w.flying());
+    EXPECT_NEAR(reach(), 0.35f, 1e-4f) << "drawn in while flying";
+    EXPECT_TRUE(nearlyEqual(w.ball->sphere->transform().position(), w.ballPos(), 1e-3f)) << "the body stays on the stick";
+    w.tap();
+    w.frames(1);
+    EXPECT_LT(reach(), 1) << "it runs out over a few frames";
+    w.frames(3);
+    EXPECT_TRUE(w.stuck());
+    EXPECT_FLOAT_EQ(reach(), 1);
 }

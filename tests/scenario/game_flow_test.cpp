@@ -1,10 +1,12 @@
 // The level lifecycle through the real scenes: loader, "main", "Bonus_New", "LV10".
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "engine/app/app_info.h"
 #include "engine/runtime/engine.h"
+#include "game/ball/ball_stage.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
 #include "game/core/save_file.h"
@@ -133,4 +135,34 @@ TEST(LevelRules, SkyBottomIsAPalerSky) {
     Hsv top = rgbToHsv(bright.top), bottom = rgbToHsv(bright.bottom);
     EXPECT_NEAR(bottom.s, top.s - 0.55f, 1e-4f);
     EXPECT_NEAR(bottom.v, top.v, 1e-4f);
+}
+
+TEST_F(GameFlow, ComingBackFromTheBackgroundReportsAStartAgain) {
+    std::string analytics = (folder.path / "analytics.log").string();
+    Quorbit::configure({std::nullopt, VideoMode::Complete, analytics});
+    saveLevel(7);
+    engine.scenes().loadSceneNow("main");
+    frames(2);
+    auto starts = [&] {
+        std::ifstream in(analytics);
+        int n = 0;
+        for (std::string line; std::getline(in, line);)
+            n += line.find(R"("event":"level_started","level":"7")") != std::string::npos;
+        return n;
+    };
+    int before = starts();
+    engine.applicationPause(true);
+    EXPECT_EQ(starts(), before) << "going to the background reports nothing";
+    engine.applicationPause(false);
+    EXPECT_EQ(starts(), before + 1);
+}
+
+TEST_F(GameFlow, GameplaySceneGivesTheBallItsSoundsAndBursts) {
+    saveLevel(0);
+    engine.scenes().loadSceneNow("main");
+    frames(1);
+    BallStage& stage = engine.scene().system<BallStage>();
+    EXPECT_TRUE(stage.sound) << "the hits, boings and wooshes are heard";
+    EXPECT_TRUE(stage.effect) << "the hits throw their particles";
+    EXPECT_TRUE(stage.hole);
 }

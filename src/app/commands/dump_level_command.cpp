@@ -12,6 +12,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/json_text.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
 #include "game/levels/building.h"
@@ -40,21 +41,6 @@ std::string num(float v) {
     return buf;
 }
 
-std::string quoted(std::string_view s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (static_cast<unsigned char>(c) < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-            continue;
-        }
-        out += c;
-    }
-    return out + "\"";
-}
-
 std::string vec(Vec3 v) { return "[" + num(v.x) + ", " + num(v.y) + ", " + num(v.z) + "]"; }
 std::string color(Color c) { return "[" + num(c.r) + ", " + num(c.g) + ", " + num(c.b) + ", " + num(c.a) + "]"; }
 std::string flag(bool b) { return b ? "true" : "false"; }
@@ -66,7 +52,7 @@ std::string idOf(const GameObject* go) { return go ? std::to_string(go->instance
 
 std::string params(GameObject& go) {
     std::string p;
-    auto add = [&p](const char* key, const std::string& v) { p += std::string(", ") + quoted(key) + ": " + v; };
+    auto add = [&p](const char* key, const std::string& v) { p += std::string(", ") + jsonQuoted(key) + ": " + v; };
     if (auto* m = go.getComponent<MoveBlock>()) {
         add("offset", num(m->offset));
         add("startY", num(m->startY));
@@ -76,7 +62,7 @@ std::string params(GameObject& go) {
     if (auto* c = go.getComponent<CoinBehaviour>()) {
         add("moving", flag(c->moving));
         add("offset", num(c->offset));
-        add("value", quoted(c->value.get_str()));
+        add("value", jsonQuoted(c->value.get_str()));
     }
     if (auto* r = go.getComponent<RingBehaviour>()) {
         add("moving", flag(r->moving));
@@ -115,9 +101,9 @@ void writeObject(std::ostream& out, GameObject& go, const std::string& source, c
     std::string parent = "null";
     if (Transform* p = t.parent()) {
         auto it = sources.find(&p->gameObject());
-        parent = it != sources.end() ? quoted(it->second) : quoted(p->gameObject().name());
+        parent = it != sources.end() ? jsonQuoted(it->second) : jsonQuoted(p->gameObject().name());
     }
-    out << "{\"source\": " << quoted(source) << ", \"id\": " << go.instanceId() << ", \"name\": " << quoted(go.name())
+    out << "{\"source\": " << jsonQuoted(source) << ", \"id\": " << go.instanceId() << ", \"name\": " << jsonQuoted(go.name())
         << ", \"active\": " << flag(go.activeSelf()) << ", \"pos\": " << vec(t.position())
         << ", \"rot\": " << vec(t.eulerAngles()) << ", \"scale\": " << vec(t.localScale()) << ", \"parent\": " << parent
         << params(go) << "}\n";
@@ -126,7 +112,7 @@ void writeObject(std::ostream& out, GameObject& go, const std::string& source, c
 void writeSummary(std::ostream& out, Scene& scene, const LevelScene& level) {
     const GameBehaviour& gb = level.gb;
     const Building& b = level.building;
-    out << "{\"summary\": {\"level\": " << GameData::data.level << ", \"cohort\": " << (gb.cohort ? quoted(*gb.cohort) : "null")
+    out << "{\"summary\": {\"level\": " << GameData::data.level << ", \"cohort\": " << (gb.cohort ? jsonQuoted(*gb.cohort) : "null")
         << ", \"layout\": " << (b.builtLayout >= 0 ? std::to_string(b.builtLayout) : "null")
         << ", \"height\": " << num(b.height) << ", \"goalY\": " << num(gb.goalY) << ", \"maxY\": " << num(b.maxY)
         << ", \"bonusY\": " << num(b.bonusY)

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "engine/storage/json_text.h"
 #include "game/core/game_data_xml.h"
 #include "game/core/my_constants.h"
 #include "game/core/save_file.h"
@@ -17,27 +18,10 @@ constexpr const char* kUsage =
     "usage: beakball save show FILE\n"
     "       beakball save set FILE field=value ...\n";
 
-std::string jsonString(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 // JSON has no infinities or NaN; those keep the file's text, as strings.
 std::string jsonFloat(float v) {
     std::string text = floatToXmlText(v);
-    return std::isfinite(v) ? text : jsonString(text);
+    return std::isfinite(v) ? text : jsonQuoted(text);
 }
 
 std::string jsonColor(const Color& c) {
@@ -52,7 +36,7 @@ struct JsonField {
     void key(const char* name) {
         out += first ? "\n  " : ",\n  ";
         first = false;
-        out += jsonString(name) + ": ";
+        out += jsonQuoted(name) + ": ";
     }
     void operator()(const char* name, int32_t v) {
         key(name);
@@ -62,13 +46,13 @@ struct JsonField {
         out += v ? "true" : "false"; }
     void operator()(const char* name, const mpz_class& v) {
         key(name);
-        out += jsonString(v.get_str()); }
+        out += jsonQuoted(v.get_str()); }
     void operator()(const char* name, const std::string& v) {
         key(name);
-        out += jsonString(v); }
+        out += jsonQuoted(v); }
     void operator()(const char* name, const SaveDateTime& v) {
         key(name);
-        out += jsonString(v.toXml()); }
+        out += jsonQuoted(v.toXml()); }
     void operator()(const char* name, const Vec3& v) {
         key(name);
         out += "{\"x\": " + jsonFloat(v.x) + ", \"y\": " + jsonFloat(v.y) + ", \"z\": " + jsonFloat(v.z) + "}";

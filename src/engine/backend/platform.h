@@ -3,6 +3,7 @@
 // Input, presentation, a clock, and an offscreen GL context for runs without a display.
 // The desktop backend (SDL2 and EGL) lives in backend/sdl/; a browser backend is one more folder
 // implementing these same functions.
+#include <functional>
 #include <string>
 
 namespace bb {
@@ -31,8 +32,10 @@ PixelSize drawableSize();
 /// Size of the window in screen points.
 PixelSize windowSize();
 /// Feeds pending events into `input` (pointer in drawable pixels, origin bottom-left) and
-/// updates its screen facts; F11 toggles full screen. Returns false once the user asked to quit.
-bool pollEvents(Input& input);
+/// updates its screen facts; F11 toggles full screen. A minimised window counts as the
+/// application in the background: `onPause(true)` then `onPause(false)` when it is restored.
+/// Returns false once the user asked to quit.
+bool pollEvents(Input& input, const std::function<void(bool paused)>& onPause = {});
 /// Shows the finished frame (waits for the display's refresh when vsync is on).
 void swapBuffers();
 void setFullscreen(bool on);

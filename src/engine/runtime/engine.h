@@ -65,6 +65,10 @@ public:
 
     /// Runs one frame that took `realSeconds` of wall time.
     void frame(float realSeconds);
+    /// The backend saw the application go to (`paused`) or come back from the background.
+    void applicationPause(bool paused) {
+        if (Scene* s = scenes_.active()) s->applicationPause(paused);
+    }
 
 private:
     void fixedSteps(Scene& s);

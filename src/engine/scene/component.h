@@ -63,6 +63,8 @@ public:
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnCollisionEnter(const Collision&) {}
+    /// The application went to the background (`paused`) or came back from it.
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
     /// Runs the routine up to its first wait; it then resumes on later frames.
     RoutineId startRoutine(Routine routine);

@@ -138,6 +138,14 @@ void Scene::lateUpdate() {
     for (SceneSystem* s : systemsNow()) s->lateUpdate();
 }
 
+void Scene::applicationPause(bool paused) {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->enabledState_ && b->started_ && !b->destroying_) b->OnApplicationPause(paused);
+    }
+}
+
 void Scene::endOfFrame() {
     const Time& t = engine_.time();
     routines_.endOfFrame(t.time, t.unscaledTime);

@@ -89,6 +89,8 @@ public:
     void update();
     void lateUpdate();
     void endOfFrame();
+    /// Tells every running behaviour that the application went to or left the background.
+    void applicationPause(bool paused);
 
 private:
     friend class GameObject;

@@ -1,5 +1,6 @@
 #include "game/ball/autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/animator.h"
@@ -20,6 +21,10 @@ Vec2 restPoint(const Screen& s) { return {s.width * 0.5f, s.height * 0.6f}; }
 constexpr float kFrame = 1.0f / 60;
 // Taps aim at the frame nearest the top of the jump.
 constexpr float kTopSpeed = 0.25f;
+// The finger pulls down over a few frames and holds the bend a moment before letting go, as a
+// player's does, so the stick is seen bending.
+constexpr int kPullFrames = 8;
+constexpr int kHoldFrames = 6;
 
 /// Height above the launch point where the stick goes out when the bot taps at the top of a
 /// jump launched at `speed`, stepped frame by frame as the flight is.
@@ -114,13 +119,17 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
             }
         }
         return;
-    case Phase::Bending:
-        move(bent);
-        phase_ = Phase::Holding;
-        phaseFrames_ = 0;
+    case Phase::Bending: {
+        float share = std::min(1.0f, float(phaseFrames_) / kPullFrames);
+        move({rest.x, rest.y + (bent.y - rest.y) * share});
+        if (share >= 1) {
+            phase_ = Phase::Holding;
+            phaseFrames_ = 0;
+        }
         return;
+    }
     case Phase::Holding:
-        if (phaseFrames_ >= 3) {
+        if (phaseFrames_ >= kHoldFrames) {
             lift(bent);
             phase_ = Phase::Waiting;
             phaseFrames_ = 0;

@@ -1,5 +1,6 @@
 #include "game/ball/ball_state_graph.h"
 
+#include "game/ball/ball_looks.h"
 #include "game/ball/ball_states.h"
 #include "game/ball/jump_behaviour.h"
 
@@ -18,8 +19,9 @@ void declareParameters(AnimatorController& c) {
 
 void buildStick(AnimatorController& c) {
     AnimatorLayer& l = c.addLayer("stick");
-    AnimatorState& retracted = l.addState("retracted").addBehaviour<BallDefault>();
-    AnimatorState& extended = l.addState("extended").addBehaviour<ExtendedBehaviour>();
+    // In flight the stick is drawn in; a tap shoots it out in three frames.
+    AnimatorState& retracted = l.addState("retracted").addBehaviour<BallDefault>().addBehaviour<StickReachLook>(0.35f, 0.15f);
+    AnimatorState& extended = l.addState("extended").addBehaviour<ExtendedBehaviour>().addBehaviour<StickReachLook>(1.0f, 0.05f);
     AnimatorState& flick = l.addState("flick", 0.3f).addBehaviour<FlickBehaviour>();
     AnimatorState& dead = l.addState("dead");
     AnimatorState& falling = l.addState("falling").addBehaviour<FallBehaviour>();
@@ -48,9 +50,19 @@ void buildBody(AnimatorController& c) {
 void buildLooks(AnimatorController& c) {
     AnimatorLayer& fx = c.addLayer("fx");
     AnimatorState& idle = fx.addState("idle");
-    AnimatorState& wobble = fx.addState("wobble", 0.5f).addBehaviour<WobbleBehaviour>();
+    AnimatorState& wobble = fx.addState("wobble", 0.5f).addBehaviour<WobbleBehaviour>().addBehaviour<SquashLook>();
     fx.addTransition(idle, wobble).whenTrigger("wobble");
     fx.addTransition(wobble, idle).exitTime(1);
+
+    // A bull's-eye flares gold; the launch gives a short white flash.
+    AnimatorLayer& flash = c.addLayer("flash");
+    AnimatorState& dark = flash.addState("none");
+    AnimatorState& great = flash.addState("greatFlash", 0.4f).addBehaviour<FlashLook>(Color::rgb8(255, 214, 60), 1.8f);
+    AnimatorState& done = flash.addState("doneFlash", 0.15f).addBehaviour<FlashLook>(Color(0.4f, 0.4f, 0.4f), 1.25f);
+    flash.addAnyStateTransition(great).whenTrigger("greatFlash");
+    flash.addAnyStateTransition(done).whenTrigger("doneFlash");
+    flash.addTransition(great, dark).exitTime(1);
+    flash.addTransition(done, dark).exitTime(1);
 
     c.addLayer("meadow").addState("bloom", 2).addBehaviour<BloomBehaviour>();
 }

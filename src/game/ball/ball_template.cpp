@@ -8,13 +8,16 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
+#include "engine/render/procedural_textures.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "game/ball/ball_looks.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_state_graph.h"
 #include "game/ball/eye_script.h"
+#include "game/ball/stick_skin.h"
 
 namespace bb {
 
@@ -37,16 +40,20 @@ MeshRenderer& dress(GameObject& go, std::shared_ptr<Mesh> mesh, std::shared_ptr<
 }
 
 std::shared_ptr<Material> stickMaterial() {
-    static auto m = Material::create(Color::rgb8(255, 176, 46), "stick");
+    static auto m = Material::create(Color::rgb8(255, 212, 58), "stick");
     return m;
 }
 
-/// The pole is one segment per bone, so it bends with the chain; the tip is a cone.
+/// The pole is a tube laid along the bones each frame, so it bends with the chain; the tip is a
+/// cone on the root.
 void buildStick(Scene& s, GameObject& root, BallScript& ball) {
     GameObject& beak = child(s, root, "beak");
     GameObject& cylinder = child(s, beak, "cylinder");
-    static auto segment = primitives::cylinder(kStickRadius, kBoneStep, 8);
-    static auto tip = primitives::cone(kStickRadius * 1.6f, 0.35f, 8);
+    dress(cylinder, Mesh::create(), stickMaterial()); // one mesh per ball: each bends its own
+    StickSkin& skin = cylinder.addComponent<StickSkin>();
+    skin.tipRadius = kStickRadius;
+    skin.bodyRadius = kStickRadius * 1.7f;
+    static auto tip = primitives::cone(kStickRadius * 1.6f, 0.35f, 10);
     Transform* parent = &cylinder.transform();
     for (int i = 0; i < kStickBones; ++i) {
         GameObject& b = s.createObject("bone_" + std::to_string(i), parent);
@@ -59,13 +66,8 @@ void buildStick(Scene& s, GameObject& root, BallScript& ball) {
         } else {
             b.transform().setLocalPosition({0, 0, kBoneStep});
         }
-        if (i < kStickBones - 1) { // a segment from this bone to the next
-            GameObject& seg = child(s, b, "segment");
-            seg.transform().setLocalPosition({0, 0, kBoneStep / 2});
-            seg.transform().setLocalEulerAngles({90, 0, 0});
-            dress(seg, segment, stickMaterial());
-        }
         ball.bones.emplace_back(&b.transform());
+        skin.bones.emplace_back(&b.transform());
         parent = &b.transform();
     }
     ball.beak = &beak;
@@ -97,6 +99,16 @@ void buildBody(Scene& s, GameObject& root, BallScript& ball) {
     sphere.addComponent<BallBehaviour>().connectedJoint = ball.bones.back();
     ball.sphere = &sphere;
 
+    // The glow the flashes light: a shell just outside the body, added on top of the picture.
+    static auto glowMesh = primitives::sphere(kBallRadius * 1.08f, 18, 12, false);
+    static auto glowMaterial = [] {
+        auto m = Material::create(Color::white(), "ball flash");
+        m->additive = true;
+        m->unlit = true;
+        return m;
+    }();
+    dress(child(s, sphere, kFlashName, false), glowMesh, glowMaterial);
+
     TrailRenderer& trail = child(s, sphere, "trail").addComponent<TrailRenderer>();
     trail.time = 0.35f;
     trail.startWidth = kBallRadius * 1.6f;
@@ -105,10 +117,10 @@ void buildBody(Scene& s, GameObject& root, BallScript& ball) {
     ParticleSystem& fire = child(s, sphere, "fire").addComponent<ParticleSystem>();
     fire.playOnAwake = false;
     fire.looping = true;
-    fire.rateOverTime = 70;
-    fire.startLifetime = {0.25f, 0.45f};
+    fire.rateOverTime = 240; // dense enough to stay a flame at the speed of a perfect jump
+    fire.startLifetime = {0.25f, 0.5f};
     fire.startSpeed = {2, 4};
-    fire.startSize = {0.35f, 0.6f};
+    fire.startSize = {0.5f, 0.9f};
     fire.endSizeScale = 0.2f;
     fire.startColorA = Color::rgb8(255, 230, 80);
     fire.startColorB = Color::rgb8(255, 90, 20);
@@ -118,6 +130,7 @@ void buildBody(Scene& s, GameObject& root, BallScript& ball) {
     auto flame = Material::create(Color::white(), "flame");
     flame->additive = true;
     flame->unlit = true;
+    flame->mainTexture = procedural_textures::softDot(32, 1); // soft tongues, not squares
     fire.material = flame;
     ball.fire = &fire;
 }
@@ -126,6 +139,7 @@ void buildEyes(Scene& s, GameObject& root, BallScript& ball) {
     GameObject& face = child(s, root, "eyes");
     EyeScript& eyes = face.addComponent<EyeScript>();
     eyes.follow = &ball.sphere->transform();
+    eyes.bendJoint = ball.bones[3];
     static auto white = Material::create(Color::white(), "eye");
     static auto pupil = Material::create(Color::rgb8(20, 20, 30), "pupil");
     static auto eyeMesh = primitives::sphere(0.16f, 10, 6);

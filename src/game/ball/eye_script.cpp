@@ -38,6 +38,7 @@ Routine EyeScript::blink(bool squint) {
 
 void EyeScript::LateUpdate() {
     if (follow) transform().setPosition(follow->position());
+    if (bendJoint) transform().setLocalRotation(slerp(Quat::identity(), bendJoint->localRotation(), lean));
     if (frames.empty()) return;
     float open = frames[size_t(shownFrame())];
     for (Transform* eye : {leftEye.get(), rightEye.get()})

@@ -15,6 +15,12 @@ public:
     Ref<Transform> leftEye, rightEye;
     /// The eyes stay on this (the body) without rolling with it.
     Ref<Transform> follow;
+    /// The stick's bending joint: the face leans with the bend, as the body does while aiming,
+    /// and comes upright again as the stick straightens.
+    Ref<Transform> bendJoint;
+    /// Share of the bend the face takes: enough to read as a tilt, not so much that the eyes
+    /// roll under the body.
+    float lean = 0.5f;
 
     /// Frame shown on both eyes now.
     int shownFrame() const { return index_ < int(frames.size()) ? index_ : int(frames.size()) - 1; }

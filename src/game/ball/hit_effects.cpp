@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
+#include "engine/render/procedural_textures.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_stage.h"
@@ -33,6 +34,7 @@ ParticleSystem& burst(Scene& scene, const char* name, Color a, Color b, int coun
     m->unlit = true;
     m->additive = glow;
     m->transparent = !glow;
+    if (glow) m->mainTexture = procedural_textures::softDot(32, 0.6f); // sparks glow round; chips stay square
     ps.material = m;
     return ps;
 }

@@ -1,5 +1,4 @@
 #include "game/ball/play_stats.h"
-#include "game/core/game_data.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,35 +6,18 @@
 
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/json_text.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
+#include "game/core/game_data.h"
 
 namespace bb {
-
-namespace {
-
-std::string quoted(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (static_cast<unsigned char>(c) < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
-} // namespace
 
 std::string toJson(const PlayReport& r) {
     std::string out = "{\"frames\":" + std::to_string(r.frames) + ",\"landings\":{";
     bool first = true;
     for (const auto& [tag, n] : r.landings) {
-        out += (first ? "" : ",") + quoted(tag.empty() ? "none" : tag) + ":" + std::to_string(n);
+        out += (first ? "" : ",") + jsonQuoted(tag.empty() ? "none" : tag) + ":" + std::to_string(n);
         first = false;
     }
     out += "},\"accuracy\":[";

@@ -68,6 +68,11 @@ void GameBehaviour::Awake() {
     if (std::optional<SaveFile> file = saveFileOf(engine())) GameData::data = file->load();
 }
 
+// Coming back from the background counts as a new start for the publisher; leaving saves nothing.
+void GameBehaviour::OnApplicationPause(bool paused) {
+    if (!paused) Quorbit::OnGameStarted(std::to_string(GameData::data.level));
+}
+
 void GameBehaviour::OnDestroy() {
     if (gb.get() == this) gb.reset();
 }

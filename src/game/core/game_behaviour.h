@@ -58,6 +58,7 @@ public:
     /// Sets the ambient sound's loudness for the world and the ball's height.
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
     /// Advances to the next level (level completed).
     void next();

@@ -6,6 +6,8 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
+#include "engine/audio/audio_source.h"
+#include "game/ball/ball_sounds.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
 #include "game/ball/hit_effects.h"
@@ -78,6 +80,7 @@ void buildGameplayScene(Scene& s) {
     BallStage& stage = s.system<BallStage>();
     stage.camera = &cam;
     installHitEffects(s, stage);
+    installBallSounds(stage, s.createObject("Sounds").addComponent<AudioSource>());
     wireLevelEnds(s, stage);
 }
 

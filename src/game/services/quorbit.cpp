@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/storage/json_text.h"
 
 namespace bb {
 
@@ -19,21 +20,6 @@ struct State {
 State& state() {
     static State s;
     return s;
-}
-
-std::string jsonEscape(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (static_cast<unsigned char>(c) < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-            continue;
-        }
-        out += c;
-    }
-    return out;
 }
 
 void report(const std::string& fields) {
@@ -65,12 +51,12 @@ void Quorbit::deliverPending() {
 std::optional<std::string> Quorbit::GetPlayerCohort() { return state().config.cohort; }
 
 void Quorbit::OnGameStarted(const std::string& level) {
-    report("\"event\":\"level_started\",\"level\":\"" + jsonEscape(level) + "\"");
+    report("\"event\":\"level_started\",\"level\":" + jsonQuoted(level));
 }
 
 void Quorbit::OnGameFinished(bool completed, int score, const std::string& level) {
     report(std::string("\"event\":\"level_finished\",\"completed\":") + (completed ? "true" : "false") +
-           ",\"score\":" + std::to_string(score) + ",\"level\":\"" + jsonEscape(level) + "\"");
+           ",\"score\":" + std::to_string(score) + ",\"level\":" + jsonQuoted(level));
 }
 
 void Quorbit::OnGameFinished(int score) {

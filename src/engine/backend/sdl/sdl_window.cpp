@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "engine/backend/platform.h"
@@ -16,6 +17,7 @@ SDL_GLContext context = nullptr;
 // The finger that acts as the primary pointer; others are ignored until it lifts.
 SDL_FingerID primaryFinger = 0;
 bool fingerDown = false;
+bool minimized = false;
 
 bool mapKey(SDL_Keycode code, Key& out) {
     switch (code) {
@@ -95,6 +97,22 @@ void handle(const SDL_Event& e, Input& input) {
     }
 }
 
+// Phones send the app events; a desktop window goes to the background by being minimised.
+std::optional<bool> pauseChange(const SDL_Event& e) {
+    if (e.type == SDL_APP_DIDENTERBACKGROUND) return true;
+    if (e.type == SDL_APP_DIDENTERFOREGROUND) return false;
+    if (e.type != SDL_WINDOWEVENT) return std::nullopt;
+    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized) {
+        minimized = true;
+        return true;
+    }
+    if (e.window.event == SDL_WINDOWEVENT_RESTORED && minimized) {
+        minimized = false;
+        return false;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool openWindow(const WindowConfig& config) {
@@ -137,6 +155,7 @@ void closeWindow() {
     if (window) SDL_DestroyWindow(window);
     context = nullptr;
     window = nullptr;
+    minimized = false;
     SDL_Quit();
 }
 
@@ -152,12 +171,14 @@ PixelSize windowSize() {
     return s;
 }
 
-bool pollEvents(Input& input) {
+bool pollEvents(Input& input, const std::function<void(bool paused)>& onPause) {
     bool running = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) running = false;
-        else handle(e, input);
+        else if (std::optional<bool> paused = pauseChange(e)) {
+            if (onPause) onPause(*paused);
+        } else handle(e, input);
     }
     PixelSize d = drawableSize();
     input.setScreen({d.width, d.height, dpiForHeight(d.height)});

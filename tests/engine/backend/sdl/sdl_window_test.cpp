@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "engine/backend/platform.h"
 #include "engine/runtime/engine.h"
@@ -114,4 +115,20 @@ TEST_F(SdlWindowFixture, KeysMapToEngineKeysAndQuitEndsTheLoop) {
     quit.type = SDL_QUIT;
     push(quit);
     EXPECT_FALSE(platform::pollEvents(input()));
+}
+
+TEST_F(SdlWindowFixture, MinimisingIsGoingToTheBackgroundAndRestoringComesBack) {
+    std::vector<bool> pauses;
+    auto windowEvent = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        push(e);
+        platform::pollEvents(input(), [&](bool paused) { pauses.push_back(paused); });
+    };
+    windowEvent(SDL_WINDOWEVENT_RESTORED); // un-maximising is not a return from the background
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 }
