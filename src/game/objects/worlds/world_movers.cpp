@@ -29,12 +29,6 @@ int randomInt(Engine& e, int min, int max) {
     return (r ? *r : own).range(min, max);
 }
 
-float randomRange(Engine& e, float min, float max) {
-    static Random own(5);
-    Random* r = e.service<Random>();
-    return (r ? *r : own).range(min, max);
-}
-
 } // namespace
 
 void CloudMovement::Start() { movementSpeed.x = randomInt(engine(), 0, 2) == 0 ? -1.0f : 1.0f; }
@@ -51,8 +45,6 @@ void Rotator::Update() {
 }
 
 void AutoRotate::Update() { transform().rotate(speed * frameTime(*this)); }
-
-void RandomMove::Start() { transform().translate(axis * randomRange(engine(), -magnitude, magnitude)); }
 
 void Sway::Start() {
     rest_ = transform().localEulerAngles();

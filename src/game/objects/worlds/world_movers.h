@@ -35,14 +35,6 @@ public:
     void Update() override;
 };
 
-/// Moves once, on its first frame, by a random amount along `axis` (own axes).
-class RandomMove : public Behaviour {
-public:
-    Vec3 axis{1, 0, 0};
-    float magnitude = 1;
-    void Start() override;
-};
-
 /// Rocks about its own z and x axes like a plant in the wind; each object keeps its own phase.
 class Sway : public Behaviour {
 public:
