@@ -1,6 +1,8 @@
 // The world templates and the fog each world brings.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
@@ -92,4 +94,24 @@ TEST(WorldAmbience, QuietsAsTheBallClimbsPastSixty) {
     for (Case c : {Case{0, 0.5f}, Case{60, 0.5f}, Case{120, 0.25f}, Case{300, 0.1f}, Case{3000, 0.1f}})
         EXPECT_FLOAT_EQ(a.volumeFor(0, c.height), c.volume) << "height " << c.height;
     EXPECT_FLOAT_EQ(a.volumeFor(5, 0), 1) << "a world without a scale plays at full loudness";
+}
+
+TEST(WorldMovers, CloudsFarAwayDriftFaster) {
+    Engine engine;
+    engine.scenes().registerScene("main", [](Scene&) {});
+    engine.scenes().loadSceneNow("main");
+    struct Case {
+        float z, speed; ///< units per second sideways
+    };
+    for (Case c : {Case{0, 0.08f}, Case{4, 0.08f}, Case{-300, 3}, Case{150, 1.5f}}) {
+        GameObject& cloud = engine.scene().createObject("Cloud");
+        cloud.transform().setPosition({0, 50, c.z});
+        auto& drift = cloud.addComponent<CloudMovement>();
+        engine.frame(1.0f / 60); // the first frame picks the direction
+        float x0 = cloud.transform().position().x;
+        for (int i = 0; i < 60; ++i) engine.frame(1.0f / 60);
+        EXPECT_TRUE(drift.movementSpeed.x == 1 || drift.movementSpeed.x == -1);
+        EXPECT_NEAR(std::fabs(cloud.transform().position().x - x0), c.speed, 1e-3f) << "z " << c.z;
+        EXPECT_FLOAT_EQ(cloud.transform().position().z, c.z);
+    }
 }
