@@ -78,7 +78,8 @@ void buildCandyHouseWorld(GameObject& root) {
     addGumballs(root, rnd, 12);
     // Icing drips along the top of the skirting, one blob per few units.
     static const Piece drip{assemble({{primitives::sphere(0.5f, 8, 5), Color::hex(0xfff0f5), {0, 0, 0}, {1, 1.6f, 0.6f}}})};
-    for (float x = -104; x < 75; x += 3.5f) place(root, "Icing", drip, {x, 4.2f + rnd.range(-0.4f, 0.4f), 104}, 0, {2.6f, 2.4f, 2});
+    for (float x = room::kLeft + 1; x < room::kRight; x += 3.5f)
+        place(root, "Icing", drip, {x, 4.2f + rnd.range(-0.4f, 0.4f), room::kBack - 1}, 0, {2.6f, 2.4f, 2});
 }
 
 } // namespace bb::worlds

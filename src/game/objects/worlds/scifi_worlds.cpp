@@ -113,10 +113,14 @@ void buildSciFiHouseWorld(GameObject& root) {
     static const Piece vat = tank();
     static const Piece stripe = screen(kMagenta);
     static const Piece halo{assemble({{primitives::torus(0.5f, 0.04f, 40, 4), kCyan}}), Finish::Glow};
-    // Stars seen through the windows of the back wall.
+    // Stars seen through the windows of the back wall, just in front of the dark panes.
     static const Piece star{assemble({{primitives::sphere(0.5f, 4, 3), Color::white()}}), Finish::Glow};
-    for (int i = 0; i < 70; ++i)
-        place(root, "Star", star, {rnd.range(-83, 33), rnd.range(36, 104), 103}, 0, Vec3::one() * rnd.range(0.3f, 0.9f));
+    for (float x : room::kWindowX)
+        for (int i = 0; i < 24; ++i) {
+            Vec3 at{x + rnd.range(-0.45f, 0.45f) * room::kWindowWidth, room::kWindowY + rnd.range(-0.47f, 0.47f) * room::kWindowHeight,
+                    room::kBack - 1.2f};
+            place(root, "Star", star, at, 0, Vec3::one() * rnd.range(0.3f, 0.9f));
+        }
     for (Vec3 at : {Vec3{-30, 0, 50}, Vec3{-55, 0, 80}, Vec3{12, 0, 70}}) {
         place(root, "Console", desk, at, rnd.range(-20, 20), {2, 2, 2});
         place(root, "Screen", display, at + Vec3{0, 10, 2.4f}, 0, {10, 5, 0.3f});
@@ -124,7 +128,8 @@ void buildSciFiHouseWorld(GameObject& root) {
     for (Vec3 at : {Vec3{-20, 0, 90}, Vec3{-75, 0, 60}, Vec3{25, 0, 95}})
         place(root, "Tank", vat, at, 0, Vec3::one() * rnd.range(1.6f, 2.2f));
     // Glowing bands up the back wall mark the height of the climb.
-    for (float y = 130; y < 400; y += 40) place(root, "Band", stripe, {-15, y, 104}, 0, {176, 0.8f, 0.5f});
+    for (float y = 130; y < room::kHeight - 20; y += 40)
+        place(root, "Band", stripe, {(room::kLeft + room::kRight) / 2, y, room::kBack - 1}, 0, {room::kRight - room::kLeft, 0.8f, 0.5f});
     for (int i = 0; i < 4; ++i) {
         GameObject& h = place(root, "Halo", halo, {-22 + 14 * float(i % 2), 30 + 45 * float(i), 70}, 0, {24, 24, 24});
         h.addComponent<Rotator>().rightSpeed = 20 + 10 * float(i);

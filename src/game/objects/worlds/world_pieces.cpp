@@ -90,7 +90,7 @@ Piece cupcake(Color cup, Color cream) {
 }
 
 void addRoom(GameObject& root, const RoomLook& look) {
-    constexpr float kBack = 105, kLeft = -105, kRight = 75, kHeight = 420;
+    using namespace room;
     const Piece floor{tiles(kRight - kLeft, kBack + 60, look.floorAcross, look.floorDeep, look.floorA, look.floorB)};
     place(root, "Floor", floor, {(kLeft + kRight) / 2, 0.05f, (kBack - 60) / 2});
     auto box = primitives::box();
@@ -105,11 +105,11 @@ void addRoom(GameObject& root, const RoomLook& look) {
     for (float x : {kLeft + 0.5f, kRight - 0.5f})
         place(root, "Skirting", skirting, {x, 2, (kBack - 60) / 2}, 0, {1.5f, 4, kBack + 60});
     // Tall windows on the back wall, a cross of bars over each.
-    for (float x : {-70.0f, -25.0f, 20.0f}) {
-        place(root, "WindowFrame", frame, {x, 70, kBack - 0.2f}, 0, {30, 74, 1});
-        place(root, "Window", pane, {x, 70, kBack - 0.8f}, 0, {26, 70, 1});
-        place(root, "WindowBar", frame, {x, 70, kBack - 1.4f}, 0, {1.6f, 70, 0.6f});
-        place(root, "WindowBar", frame, {x, 80, kBack - 1.4f}, 0, {26, 1.6f, 0.6f});
+    for (float x : kWindowX) {
+        place(root, "WindowFrame", frame, {x, kWindowY, kBack - 0.2f}, 0, {kWindowWidth + 4, kWindowHeight + 4, 1});
+        place(root, "Window", pane, {x, kWindowY, kBack - 0.8f}, 0, {kWindowWidth, kWindowHeight, 1});
+        place(root, "WindowBar", frame, {x, kWindowY, kBack - 1.6f}, 0, {1.6f, kWindowHeight, 0.6f});
+        place(root, "WindowBar", frame, {x, kWindowY + 10, kBack - 1.6f}, 0, {kWindowWidth, 1.6f, 0.6f});
     }
     // Wallpaper stripes, and pictures all the way up the back wall, keep a long climb past the
     // windows from looking bare.

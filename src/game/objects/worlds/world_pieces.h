@@ -29,6 +29,14 @@ Piece donut(Color glaze);
 /// Cupcake with a cream swirl and a cherry, about 4 units tall.
 Piece cupcake(Color cup, Color cream);
 
+/// The room's measures, units: the back wall's face, the side walls' faces, the walls' height,
+/// and the tall windows on the back wall (centres across, centre height, pane size).
+namespace room {
+inline constexpr float kBack = 105, kLeft = -105, kRight = 75, kHeight = 420;
+inline constexpr float kWindowX[] = {-70, -25, 20};
+inline constexpr float kWindowY = 70, kWindowWidth = 26, kWindowHeight = 70;
+} // namespace room
+
 /// The shell of a giant room the tower stands in: a tiled floor over the ground, a back and two
 /// side walls with a skirting board, tall windows that glow, and picture frames up the walls.
 struct RoomLook {
