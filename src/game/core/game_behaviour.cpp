@@ -23,8 +23,8 @@
 #include "game/core/save_date_time.h"
 #include "game/core/save_location.h"
 #include "game/levels/building.h"
-#include "game/objects/ground_behaviour.h"
 #include "game/levels/level_data.h"
+#include "game/objects/ground_behaviour.h"
 #include "game/services/quorbit.h"
 
 namespace bb {
