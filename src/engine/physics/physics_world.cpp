@@ -68,6 +68,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = World::colliderOf(r.m_collisionObject, child);
         if (!c || !world.accepts(*c, mask, triggers)) return m_closestHitFraction;
+        // Bullet's convex cast reports a ray that starts inside a shape at fraction 0; like a ray
+        // from inside, it strikes nothing there (the stick's ray starts inside the ball).
+        if (r.m_hitFraction <= 0) return m_closestHitFraction;
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         float distance = r.m_hitFraction * ray.length;

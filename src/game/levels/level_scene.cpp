@@ -63,6 +63,7 @@ LevelScene setUpLevelScene(Scene& scene, const std::optional<std::string>& cohor
     auto make = [&scene](const char* name) { return Ref<GameObject>(&scene.createObject(name)); };
     gb.goal = make("goal");
     gb.finishLine = make("finishLine");
+    dressFinishLine(*gb.finishLine);
     gb.leg1 = make("leg1");
     gb.leg2 = make("leg2");
     gb.confettiCone1 = make("confettiCone1");

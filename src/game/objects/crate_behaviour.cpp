@@ -2,16 +2,26 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/game_object.h"
+#include "game/objects/level_ball.h"
+#include "game/objects/object_hooks.h"
 
 namespace bb {
 
 void CrateBehaviour::destruct() {
+    Vec3 centre = crateWhole ? crateWhole->transform().position() : transform().position();
     if (crateWhole) crateWhole->setActive(false);
     if (cratePieces) cratePieces->setActive(true);
     if (aboveBody) aboveBody->wakeUp();
     if (CrateBehaviour* below = belowCrate.get()) below->aboveBody = aboveBody;
     if (aboveBody)
         if (auto* above = aboveBody->gameObject().getComponent<CrateBehaviour>()) above->belowCrate = belowCrate;
+    if (!cratePieces) return;
+    for (Rigidbody* piece : cratePieces->getComponentsInChildren<Rigidbody>(true)) {
+        piece->addExplosionForce(1000, centre, 5);
+        piece->addRelativeTorque(randomUnitVector() * 150);
+        piece->transform().setParent(nullptr);
+        expire(piece->gameObject());
+    }
 }
 
 } // namespace bb

@@ -16,8 +16,9 @@ public:
     Ref<CrateBehaviour> belowCrate;
 
     /// Swaps the whole crate for its pieces, wakes the body above and splices the crate out of
-    /// its stack, so what rested on it now rests on the crate below. (Scattering the pieces comes
-    /// with the obstacles' run-time behaviour.)
+    /// its stack, so what rested on it now rests on the crate below; the pieces burst outward
+    /// (explosion force 1000, radius 5, each with a random tumble) and fall free in the world.
+    /// The links stay as they were: the broken crate is never struck again.
     void destruct();
 };
 

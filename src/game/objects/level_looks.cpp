@@ -1,12 +1,16 @@
 #include "game/objects/level_looks.h"
 
 #include <map>
+#include <initializer_list>
+#include <tuple>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 
 namespace bb {
 
@@ -21,10 +25,32 @@ std::shared_ptr<Mesh> facingBall(std::shared_ptr<Mesh> mesh, Vec3 stretch = Vec3
     return mesh;
 }
 
-std::shared_ptr<Mesh> standing(std::shared_ptr<Mesh> mesh, float lift) {
+struct Part {
+    std::shared_ptr<Mesh> mesh;
+    Vec3 at;
+};
+
+// Parts joined into one mesh; each part is its own sub-mesh when `subMeshes`, for its own material.
+std::shared_ptr<Mesh> joined(std::initializer_list<Part> parts, bool subMeshes = false) {
     auto out = Mesh::create();
-    out->append(*mesh, {0, lift, 0});
+    for (const Part& p : parts) out->append(*p.mesh, p.at, subMeshes);
+    out->recalculateBounds();
     return out;
+}
+
+// A key standing upright: a ring to hold it by, the shaft, two teeth.
+std::shared_ptr<Mesh> keyMesh() {
+    return joined({{facingBall(primitives::torus(0.26f, 0.09f, 16, 6)), {0, 0.36f, 0}},
+                   {primitives::box({0.12f, 0.62f, 0.1f}), {0, -0.17f, 0}},
+                   {primitives::box({0.22f, 0.09f, 0.1f}), {0.11f, -0.42f, 0}},
+                   {primitives::box({0.16f, 0.09f, 0.1f}), {0.08f, -0.26f, 0}}});
+}
+
+// A padlock: the body, and the shackle over it (its own sub-mesh, in steel).
+std::shared_ptr<Mesh> padlockMesh() {
+    return joined({{primitives::box({1.2f, 0.95f, 0.4f}), {0, -0.2f, 0}},
+                   {facingBall(primitives::torus(0.36f, 0.1f, 16, 6)), {0, 0.3f, 0}}},
+                  true);
 }
 
 std::shared_ptr<Material> paint(Color c, const char* name, bool transparent = false) {
@@ -64,16 +90,18 @@ const std::map<LevelLook, Shown>& looks() {
             {LevelLook::CheckpointTorus, {primitives::torus(2.5f, 0.2f), {ring}}},
             {LevelLook::HomeTower, {primitives::cylinder(4, 40, 12), {wood}}},
             {LevelLook::HomeTowerShorter, {primitives::cylinder(4, 24, 12), {wood}}},
-            {LevelLook::CrateWhole, {standing(primitives::box({5, 5, 5}), 2.5f), {crate}}},
-            {LevelLook::CratePiece, {primitives::box({2.5f, 2.5f, 5}), {crate}}},
+            {LevelLook::CrateWhole, {primitives::box({5, 5, 5}), {crate}}},
+            {LevelLook::CratePiece, {primitives::box({2.4f, 2.4f, 2.4f}), {crate}}},
             {LevelLook::Wheel, {wheel, {red}}},
             {LevelLook::OvalWheel, {facingBall(primitives::cylinder(2.5f, 3.2f, 24), {1.4f, 1, 1}), {red}}},
             {LevelLook::TrickyWheel, {wheel, {dark}}},
             {LevelLook::SlidingRing, {primitives::torus(1.5f, 0.15f), {ring}}},
-            {LevelLook::SpinningRing, {primitives::torus(5, 0.3f, 32), {ring}}},
-            {LevelLook::Key, {primitives::box({0.3f, 0.8f, 0.1f}), {gold}}},
-            {LevelLook::GateDoor, {primitives::box({2.5f, 0.3f, 1}), {wood}}},
-            {LevelLook::Lock, {primitives::box({1.2f, 1.2f, 0.4f}), {gold}}},
+            // Drawn in segments around its openings (drawBoxes); only the material is shared.
+            {LevelLook::SpinningRing, {nullptr, {ring}}},
+            {LevelLook::Key, {keyMesh(), {gold}}},
+            // Iron bars, so the gate reads as something that opens, not one more plank.
+            {LevelLook::GateDoor, {primitives::box({2.5f, 0.3f, 1}), {paint(Color::rgb8(70, 76, 92), "iron")}}},
+            {LevelLook::Lock, {padlockMesh(), {gold, paint(Color::rgb8(170, 176, 186), "steel")}}},
             {LevelLook::GoalCube, {primitives::box({5, 0.1f, 5}), {white}}},
             {LevelLook::TreeLog, {primitives::cylinder(2.5f, 1, 12), {wood}}},
             {LevelLook::TreeBranch, {primitives::box({0.5f, 1, 3}), {wood}}},
@@ -104,6 +132,60 @@ void draw(GameObject& go, LevelLook look) {
     auto& r = go.addComponent<MeshRenderer>();
     r.mesh = s.mesh;
     r.materials = s.materials;
+}
+
+void drawPiece(GameObject& go, LevelLook look, Vec3 size) {
+    static std::map<std::tuple<float, float, float>, std::shared_ptr<Mesh>> boxes;
+    std::shared_ptr<Mesh>& mesh = boxes[{size.x, size.y, size.z}];
+    if (!mesh) mesh = primitives::box(size);
+    auto& r = go.addComponent<MeshRenderer>();
+    r.mesh = mesh;
+    r.materials = looks().at(look).materials;
+}
+
+void drawBoxes(GameObject& go, LevelLook look, Vec3 size, const std::vector<std::pair<Vec3, Quat>>& poses) {
+    auto one = primitives::box(size);
+    auto mesh = Mesh::create();
+    for (const auto& [at, turn] : poses) {
+        Mesh part = *one;
+        for (Vec3& p : part.positions) p = turn * p + at;
+        for (Vec3& n : part.normals) n = turn * n;
+        mesh->append(part);
+    }
+    mesh->recalculateBounds();
+    auto& r = go.addComponent<MeshRenderer>();
+    r.mesh = mesh;
+    r.materials = looks().at(look).materials;
+}
+
+ParticleSystem& addBurst(GameObject& go, Color a, Color b, int count) {
+    auto& ps = go.addComponent<ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.duration = 0.1f;
+    ps.rateOverTime = 0;
+    ps.bursts = {{0, count}};
+    ps.startLifetime = {0.3f, 0.6f};
+    ps.startSpeed = {3, 7};
+    ps.startSize = {0.1f, 0.25f};
+    ps.endSizeScale = 0.2f;
+    ps.startColorA = a;
+    ps.startColorB = b;
+    ps.gravity = 0.5f;
+    ps.drag = 2;
+    ps.shape = EmitShape::Sphere;
+    ps.shapeRadius = 0.3f;
+    static const auto glow = [] {
+        auto m = Material::create(Color::white(), "spark");
+        m->unlit = true;
+        m->additive = true;
+        return m;
+    }();
+    ps.material = glow;
+    return ps;
+}
+
+ParticleSystem& addBurst(GameObject& parent, const char* name, Color a, Color b, int count) {
+    return addBurst(parent.scene().createObject(name, &parent.transform()), a, b, count);
 }
 
 void setPieceMesh(GameObject& piece, const PieceGeometry& g) {

@@ -5,13 +5,17 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "engine/math/color.h"
+#include "engine/math/quat.h"
 #include "engine/math/vec.h"
 
 namespace bb {
 
 class GameObject;
+class ParticleSystem;
 struct Material;
 
 enum class LevelLook {
@@ -32,7 +36,7 @@ enum class LevelLook {
     CheckpointTorus,
     HomeTower,
     HomeTowerShorter,
-    CrateWhole,  ///< 5-unit cube standing on its origin
+    CrateWhole,  ///< 5-unit cube about its centre
     CratePiece,
     Wheel,
     OvalWheel,
@@ -52,6 +56,16 @@ enum class LevelLook {
 
 /// Adds a renderer showing `look` to `go`.
 void draw(GameObject& go, LevelLook look);
+/// Adds a renderer showing a box of `size` in the material of `look` (broken pieces).
+void drawPiece(GameObject& go, LevelLook look, Vec3 size);
+
+/// A one-shot burst of `count` sparks between colours `a` and `b` on `go`, played when asked
+/// (a coin taken, a ring cleared, a gate opening).
+ParticleSystem& addBurst(GameObject& go, Color a, Color b, int count);
+/// The same on a new child of `parent` named `name`.
+ParticleSystem& addBurst(GameObject& parent, const char* name, Color a, Color b, int count);
+/// A box of `size` for each pose, as one mesh in the material of `look` (the spinning ring).
+void drawBoxes(GameObject& go, LevelLook look, Vec3 size, const std::vector<std::pair<Vec3, Quat>>& poses);
 
 /// The material the structure's blocks share; the level tints it with the tree colour.
 const std::shared_ptr<Material>& buildingMaterial();

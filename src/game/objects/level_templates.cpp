@@ -14,16 +14,25 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "engine/anim/animator.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
+#include "game/objects/block_behaviour.h"
 #include "game/objects/bonus_block.h"
 #include "game/objects/branch_behaviour.h"
+#include "game/objects/checkpoint_behaviour.h"
 #include "game/objects/coin_behaviour.h"
 #include "game/objects/crate_behaviour.h"
 #include "game/objects/key_lock_gate.h"
 #include "game/objects/level_looks.h"
 #include "game/objects/move_block.h"
+#include "game/objects/object_animations.h"
+#include "game/objects/object_hooks.h"
 #include "game/objects/rings.h"
 #include "game/objects/rotate_behaviour.h"
 #include "game/objects/tree_log.h"
+#include "game/objects/wall_behaviour.h"
+#include "game/objects/wheel_pie.h"
 
 namespace bb {
 
@@ -99,13 +108,46 @@ Rigidbody& addBody(GameObject& go, bool kinematic) {
     return rb;
 }
 
+// The three ways a block of `size` breaks: in halves across, in thirds across, in quarters.
+// Each piece is a resting body until the block breaks.
+void addPieceSets(GameObject& go, BlockBehaviour& block, Vec3 size, LevelLook look) {
+    std::vector<Ref<GameObject>>* sets[] = {&block.pieces1, &block.pieces2, &block.pieces3};
+    const int across[] = {2, 3, 2}, deep[] = {1, 1, 2};
+    for (int s = 0; s < 3; ++s) {
+        Vec3 piece{size.x / float(across[s]), size.y, size.z / float(deep[s])};
+        for (int i = 0; i < across[s]; ++i)
+            for (int k = 0; k < deep[s]; ++k) {
+                GameObject& p = child(go, "piece");
+                useDebrisLayer(p);
+                p.transform().setLocalPosition({(float(i) + 0.5f) * piece.x - size.x / 2, 0, (float(k) + 0.5f) * piece.z - size.z / 2});
+                p.addComponent<BoxCollider>(piece);
+                drawPiece(p, look, piece * 0.96f);
+                addBody(p, true);
+                p.setActive(false);
+                sets[s]->emplace_back(&p);
+            }
+    }
+}
+
 void addBlock(GameObject& go) {
+    auto& block = go.addComponent<BlockBehaviour>();
     // The collider sits two levels down, so a poke parents the ball to the block itself
     // (which may ride a mover or a falling tower).
     GameObject& parts = child(go, "parts");
     GameObject& cube = child(parts, "cube", "good");
     cube.addComponent<BoxCollider>(kBlockBox);
     draw(cube, LevelLook::Block);
+    block.cube = &cube;
+    block.parts = &parts.transform();
+    addPieceSets(parts, block, kBlockBox, LevelLook::Block);
+}
+
+void addDestructable(GameObject& go) {
+    auto& block = go.addComponent<BlockBehaviour>();
+    GameObject& cube = child(go, "cube");
+    draw(cube, LevelLook::Destructable);
+    block.cube = &cube;
+    addPieceSets(go, block, {5, 1, 0.3f}, LevelLook::Destructable);
 }
 
 void addTarget(GameObject& go) {
@@ -129,15 +171,19 @@ void addTarget(GameObject& go) {
 void addCrate(GameObject& go) {
     auto& crate = go.addComponent<CrateBehaviour>();
     addBody(go, false);
+    // The whole crate's origin is its centre, where its pieces burst from.
     GameObject& whole = child(go, "crateWhole", "crate");
-    whole.addComponent<BoxCollider>(Vec3{5, 5, 5}, Vec3{0, 2.5f, 0});
+    whole.transform().setLocalPosition({0, 2.5f, 0});
+    whole.addComponent<BoxCollider>(Vec3{5, 5, 5});
     draw(whole, LevelLook::CrateWhole);
     crate.crateWhole = &whole;
     GameObject& pieces = child(go, "cratePieces");
-    for (int i = 0; i < 4; ++i) {
+    // Eight chunks, one per corner, that burst out from the middle every way.
+    for (int i = 0; i < 8; ++i) {
         GameObject& piece = child(pieces, "piece");
-        piece.transform().setLocalPosition({i % 2 ? 1.25f : -1.25f, i < 2 ? 1.25f : 3.75f, 0});
-        piece.addComponent<BoxCollider>(Vec3{2.5f, 2.5f, 5});
+        useDebrisLayer(piece);
+        piece.transform().setLocalPosition({i & 1 ? 1.25f : -1.25f, i & 2 ? 3.75f : 1.25f, i & 4 ? 1.25f : -1.25f});
+        piece.addComponent<BoxCollider>(Vec3{2.5f, 2.5f, 2.5f});
         draw(piece, LevelLook::CratePiece);
         addBody(piece, false);
     }
@@ -153,11 +199,27 @@ void addBonusBlock(GameObject& go) {
     bonus.cube = &cube;
 }
 
+// The wheel's face toward the ball, in eight slices of alternating colours, so its turning shows.
+void addSlices(GameObject& wheel, float stretchX, float halfDepth, Color a, Color b) {
+    GameObject& face = child(wheel, "face");
+    face.transform().setLocalPosition({0, 0, -halfDepth - 0.01f});
+    face.transform().setLocalScale({stretchX, 1, 1});
+    static const auto paintTemplate = Material::create(Color::white(), "wheel slice");
+    for (int i = 0; i < 8; ++i) {
+        auto& slice = child(face, "slice").addComponent<WheelPie>();
+        slice.templateMaterial = paintTemplate;
+        slice.Generate(45.0f * float(i), 45.0f * float(i + 1), 0, i % 2 ? b : a, 2.45f);
+    }
+}
+
 Wire wheel(float rx, float ry, float halfDepth, bool tricky) {
     return [=](GameObject& go) {
         go.addComponent<RotateBehaviour>().tricky = tricky;
         addPrism(go, rx, ry, halfDepth, 2);
         addBody(go, true);
+        Color light = tricky ? Color::rgb8(255, 200, 40) : Color::rgb8(255, 240, 230);
+        Color deep = tricky ? Color::rgb8(40, 40, 48) : Color::rgb8(230, 40, 40);
+        addSlices(go, rx / ry, halfDepth, light, deep);
     };
 }
 
@@ -170,7 +232,95 @@ Wire treeLog(Resources& resources) {
     };
 }
 
+void addCoin(GameObject& go) {
+    go.addComponent<CoinBehaviour>();
+    // Reaches a ball 1.5 behind the coin.
+    go.addComponent<SphereCollider>(1.0f).setIsTrigger(true);
+    addBurst(go, "sparkle", Color::rgb8(255, 236, 120), Color::rgb8(255, 180, 40), 24);
+}
+
+void addCheckpoint(GameObject& go) {
+    auto& checkpoint = go.addComponent<CheckpointBehaviour>();
+    GameObject& plat = child(go, "plat");
+    draw(plat, LevelLook::CheckpointPlatform);
+    GameObject& line = child(go, "dottedLine");
+    line.transform().setLocalPosition({0, 0.15f, -2.7f});
+    draw(line, LevelLook::CheckpointLine);
+    checkpoint.plat = &plat;
+    checkpoint.dottedLine = &line;
+    go.addComponent<Animator>(checkpointController());
+}
+
+void addSlidingRing(GameObject& go, const Template* burst) {
+    go.addComponent<RingBehaviour>().ringPS = burst;
+    go.addComponent<Animator>(slidingRingController());
+}
+
+// The spinning ring circles the column; its pieces lie where the ring is drawn, hidden until the
+// ball passes through an opening.
+void addSpinningRing(GameObject& go) {
+    constexpr float kRadius = 5;
+    const Vec3 piece{1.35f, 0.5f, 0.5f};
+    auto& ring = go.addComponent<RingRotateBehaviour>();
+    std::vector<std::pair<Vec3, Quat>> poses;
+    for (const RingRotateBehaviour::Segment& s : ring.segments(kRadius)) {
+        poses.emplace_back(s.position, s.rotation);
+        GameObject& p = child(go, "piece");
+        useDebrisLayer(p);
+        p.transform().setLocalPosition(s.position);
+        p.transform().setLocalRotation(s.rotation);
+        p.addComponent<BoxCollider>(piece);
+        drawPiece(p, LevelLook::SpinningRing, piece);
+        addBody(p, false);
+        p.setActive(false);
+        ring.pieces.emplace_back(&p);
+    }
+    drawBoxes(go, LevelLook::SpinningRing, piece, poses);
+}
+
+void addKey(GameObject& go) {
+    go.addComponent<puzzle::Key>();
+    go.addComponent<SphereCollider>(1.1f).setIsTrigger(true);
+    addBurst(go, "sparkle", Color::rgb8(255, 236, 120), Color::white(), 30);
+}
+
+// The two door leaves hang on hinges at the gate's outer edges and meet in the middle.
+void addGate(GameObject& go) {
+    auto& gate = go.addComponent<puzzle::Gate>();
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& hinge = child(go, "door");
+        hinge.transform().setLocalPosition({side * 2.5f, 0, 0});
+        GameObject& leaf = child(hinge, "leaf");
+        leaf.transform().setLocalPosition({-side * 1.25f, 0, 0});
+        draw(leaf, LevelLook::GateDoor);
+        gate.doors.emplace_back(&hinge);
+    }
+}
+
+void addLock(GameObject& go) {
+    auto& lock = go.addComponent<puzzle::Lock>();
+    go.addComponent<BoxCollider>(Vec3{1.8f, 1.8f, 0.4f});
+    GameObject& padlock = child(go, "padlock");
+    draw(padlock, LevelLook::Lock);
+    lock.lockObj = &padlock;
+    GameObject& spark = child(go, "spark");
+    addBurst(spark, Color::rgb8(255, 236, 120), Color::rgb8(255, 140, 40), 40).startSpeed = {5, 10};
+    lock.spark = &spark;
+}
+
+// A short-lived puff where a ring was cleared.
+void addRingBurst(GameObject& go) {
+    addBurst(go, Color::rgb8(255, 150, 200), Color::white(), 36).playOnAwake = true;
+    go.scene().destroy(go, 1.5f);
+}
+
 } // namespace
+
+void dressFinishLine(GameObject& go) {
+    go.addComponent<FinishLineBehaviour>();
+    GameObject& line = child(go, "line");
+    draw(line, LevelLook::CheckpointLine);
+}
 
 void registerLevelTemplates(Resources& r) {
     using level_templates::path;
@@ -181,33 +331,24 @@ void registerLevelTemplates(Resources& r) {
         r.addTemplate(path("block" + std::to_string(i)), make({"Block", "Untagged", kBlockScale}, addBlock));
     for (int i = 0; i < level_templates::kCoinTiers; ++i)
         r.addTemplate(path("coin" + std::to_string(i)),
-                      make({"Coin", "Untagged", one, kIgnore, L(int(L::Coin0) + i)}, [](GameObject& go) {
-                          go.addComponent<CoinBehaviour>();
-                          // Reaches a ball 1.5 behind the coin.
-                          go.addComponent<SphereCollider>(1.0f).setIsTrigger(true);
-                      }));
+                      make({"Coin", "Untagged", one, kIgnore, L(int(L::Coin0) + i)}, addCoin));
     r.addTemplate(path("metal"), make({"Metal", "metal", kMetalScale, 0, L::Metal}, solid(kBlockBox)));
     r.addTemplate(path("deathMetal"), make({"DeathMetal", "death", kMetalScale, 0, L::DeathMetal}, solid(kBlockBox)));
     r.addTemplate(path("target"), make({"Target"}, addTarget));
-    r.addTemplate(path("checkpoint"), make({"Checkpoint", "Untagged", one, kIgnore}, [](GameObject& go) {
-                      draw(child(go, "plat"), L::CheckpointPlatform);
-                      GameObject& line = child(go, "dottedLine");
-                      line.transform().setLocalPosition({0, 0.15f, -2.7f});
-                      draw(line, L::CheckpointLine);
-                  }));
-    r.addTemplate(path("destructable"), make({"Destructable", "Untagged", one, kIgnore, L::Destructable}));
+    r.addTemplate(path("checkpoint"), make({"Checkpoint", "Untagged", one, kIgnore}, addCheckpoint));
+    r.addTemplate(path("destructable"), make({"Destructable", "Untagged", one, kIgnore}, addDestructable));
     r.addTemplate(path("movingBlock"), make({"MovingBlock"}, [](GameObject& go) {
                       go.addComponent<MoveBlock>();
                       addBody(go, true);
                   }));
     // One unit tall at the builder's y scale of 3.
-    r.addTemplate(path("wallTemplate"), make({"Wall", "wall", one, 0, L::Wall}, solid({1, 1.0f / 3, 1})));
+    r.addTemplate(path("wallTemplate"), make({"Wall", "wall", one, 0, L::Wall}, [](GameObject& go) {
+                      go.addComponent<BoxCollider>(Vec3{1, 1.0f / 3, 1});
+                      go.addComponent<WallBehaviour>();
+                  }));
     r.addTemplate(path("bonusBlockTemplate"), make({"BonusBlock"}, addBonusBlock));
     r.addTemplate(path("chestTemplate"), make({"Chest", "Untagged", one, 0, L::Chest}, solid({3, 3, 3})));
-    r.addTemplate(path("chestCoinTemplate"), make({"ChestCoin", "Untagged", one, kIgnore, L::ChestCoin}, [](GameObject& go) {
-                      go.addComponent<CoinBehaviour>();
-                      go.addComponent<SphereCollider>(1.0f).setIsTrigger(true);
-                  }));
+    r.addTemplate(path("chestCoinTemplate"), make({"ChestCoin", "Untagged", one, kIgnore, L::ChestCoin}, addCoin));
     r.addTemplate(path("checkpointTorusTemplate"), make({"CheckpointTorus", "Untagged", one, kIgnore, L::CheckpointTorus}));
     r.addTemplate(path("homeTowerTemplate"), make({"HomeTower", "Untagged", one, 0, L::HomeTower}));
     r.addTemplate(path("homeTowerTemplateShorter"), make({"HomeTowerShorter", "Untagged", one, 0, L::HomeTowerShorter}));
@@ -222,26 +363,14 @@ void registerLevelTemplates(Resources& r) {
     r.addTemplate(path("ovalWheelTemplate"), make({"OvalWheel", "wheel", one, 0, L::OvalWheel}, wheel(3.5f, 2.5f, 1.6f, false)));
     r.addTemplate(path("trickyWheelTemplate"),
                   make({"TrickyWheel", "wheel", one, 0, L::TrickyWheel}, wheel(2.5f, 2.5f, 0.8f, true)));
-    r.addTemplate(path("ringTemplate"), make({"Ring", "Untagged", one, kIgnore, L::SlidingRing}, with<RingBehaviour>()));
-    r.addTemplate(path("ringRotateTemplate"),
-                  make({"RingRotate", "Untagged", one, kIgnore, L::SpinningRing}, with<RingRotateBehaviour>()));
-    r.addTemplate(path("keyTemplate"), make({"Key", "Untagged", one, kIgnore, L::Key}, [](GameObject& go) {
-                      go.addComponent<puzzle::Key>();
-                      go.addComponent<SphereCollider>(1.1f).setIsTrigger(true);
+    r.addTemplate(path("ringPS"), make({"RingBurst"}, addRingBurst));
+    r.addTemplate(path("ringTemplate"), make({"Ring", "Untagged", one, kIgnore, L::SlidingRing}, [&r](GameObject& go) {
+                      addSlidingRing(go, r.findTemplate(level_templates::path("ringPS")));
                   }));
-    r.addTemplate(path("gateTemplate"), make({"Gate", "Untagged", one, kIgnore}, [](GameObject& go) {
-                      go.addComponent<puzzle::Gate>();
-                      // The two door leaves swing about their outer edges.
-                      for (float side : {-1.0f, 1.0f}) {
-                          GameObject& door = child(go, "door");
-                          door.transform().setLocalPosition({side * 1.25f, 0, 0});
-                          draw(door, L::GateDoor);
-                      }
-                  }));
-    r.addTemplate(path("lockTemplate"), make({"Lock", "Untagged", one, 0, L::Lock}, [](GameObject& go) {
-                      go.addComponent<puzzle::Lock>();
-                      go.addComponent<BoxCollider>(Vec3{1.8f, 1.8f, 0.4f});
-                  }));
+    r.addTemplate(path("ringRotateTemplate"), make({"RingRotate", "Untagged", one, kIgnore}, addSpinningRing));
+    r.addTemplate(path("keyTemplate"), make({"Key", "Untagged", one, kIgnore, L::Key}, addKey));
+    r.addTemplate(path("gateTemplate"), make({"Gate", "Untagged", one, kIgnore}, addGate));
+    r.addTemplate(path("lockTemplate"), make({"Lock"}, addLock));
     r.addTemplate(path("goalCube"), make({"GoalCube", "Untagged", one, 0, L::GoalCube}, solid({5, 0.1f, 5})));
     r.addTemplate(path("treeBranch"), make({"TreeBranch", "death", one, 0, L::TreeBranch}, [](GameObject& go) {
                       go.addComponent<TreeBranch>();

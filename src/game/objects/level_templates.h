@@ -4,6 +4,7 @@
 
 namespace bb {
 
+class GameObject;
 class Resources;
 
 namespace level_templates {
@@ -15,6 +16,9 @@ inline constexpr int kCoinTiers = 8;
 /// The layer the landing ray ignores: coins, keys, rings, gates and the like.
 inline constexpr int kIgnorePokeLayer = 8;
 } // namespace level_templates
+
+/// Gives the controller's finish line its look and its shimmer.
+void dressFinishLine(GameObject& finishLine);
 
 /// Adds every level template to `resources` (replacing older ones of the same path).
 void registerLevelTemplates(Resources& resources);

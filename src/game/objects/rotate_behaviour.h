@@ -12,6 +12,11 @@ public:
     bool tricky = false;
     bool chanceItem = false;
     Vec3 axis{0, 0, 1};
+
+    /// A tricky wheel's angle about z at game time `t` seconds: it rocks 35 degrees either way.
+    static float rockAngle(float t, float speed);
+
+    void Update() override;
 };
 
 } // namespace bb

@@ -17,6 +17,7 @@
 #include "game/levels/level_scene.h"
 #include "game/objects/ground_behaviour.h"
 #include "game/objects/level_templates.h"
+#include "game/objects/object_hooks.h"
 #include "game/objects/worlds/more_worlds.h"
 #include "game/objects/worlds/world_ambience.h"
 #include "game/objects/worlds/world_viewer.h"
@@ -81,6 +82,7 @@ void buildGameplayScene(Scene& s) {
     stage.camera = &cam;
     installHitEffects(s, stage);
     installBallSounds(stage, s.createObject("Sounds").addComponent<AudioSource>());
+    connectLevelObjects(stage);
     wireLevelEnds(s, stage);
 }
 

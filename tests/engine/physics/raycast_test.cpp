@@ -44,6 +44,11 @@ TEST_F(Raycast, MaxDistanceTriggersAndStartingInside) {
     EXPECT_FALSE(physics().raycast({0, 0, 0}, Vec3::forward(), 1.4f)) << "the coin begins at 1.5";
     EXPECT_FALSE(physics().raycast({0, 0, 0}, Vec3::zero(), 10)) << "no direction, no ray";
     EXPECT_FALSE(physics().raycast({0, 0, 0}, Vec3::back(), 10));
+    // Off its centre too: a collider that holds the origin is never struck.
+    for (Vec3 at : {Vec3{0, 0.3f, 0.2f}, Vec3{0.1f, -0.2f, -0.4f}, Vec3{0, 0, 0.55f}}) {
+        ball.transform().setPosition(at);
+        EXPECT_EQ(physics().raycast({0, 0, 0}, Vec3::forward(), 10)->tag, "coin") << at.y << " " << at.z;
+    }
 }
 
 TEST_F(Raycast, AllHitsNearestFirstOnePerCollider) {

@@ -1,0 +1,48 @@
+#include "game/objects/checkpoint_behaviour.h"
+
+#include <cmath>
+
+#include "engine/anim/animator.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "game/ball/ball_stage.h"
+#include "game/core/custom_cohort.h"
+#include "game/core/game_behaviour.h"
+#include "game/objects/level_ball.h"
+
+namespace bb {
+
+float shimmerWidth(float baseWidth, double t) { return baseWidth + float(std::fmod(2 * t, 2.0)); }
+
+namespace {
+void setWidth(GameObject& line, float width) {
+    Transform& t = line.transform();
+    Vec3 s = t.localScale();
+    t.setLocalScale({width, s.y, s.z});
+}
+} // namespace
+
+void CheckpointBehaviour::Update() {
+    if (dottedLine) setWidth(*dottedLine, shimmerWidth(25, engine().time().time));
+    GameBehaviour* gb = GameBehaviour::gb.get();
+    bool levelG = gb && isLevelGCohort(gb->cohort);
+    if (!activated && theBall() && ballPosition().y > transform().position().y + passHeight(levelG)) activate();
+}
+
+void CheckpointBehaviour::activate() {
+    activated = true;
+    if (auto* graph = gameObject().getComponent<Animator>()) graph->setTrigger("activate");
+    if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->curCheckpoint = &gameObject();
+    // The ball's flight reads the restart point from its stage, which copies the controller's
+    // next frame; without a controller the stage's own is the one.
+    scene().system<BallStage>().curCheckpoint = &gameObject();
+}
+
+void FinishLineBehaviour::Update() {
+    Transform& t = transform();
+    Vec3 s = t.localScale();
+    t.setLocalScale({shimmerWidth(50, engine().time().time), s.y, s.z});
+}
+
+} // namespace bb

@@ -1,0 +1,88 @@
+#include "game/objects/key_lock_gate.h"
+
+#include <cmath>
+
+#include "engine/math/mathf.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/tween/tweens.h"
+#include "game/ball/ball_script.h"
+#include "game/objects/level_ball.h"
+
+namespace bb::puzzle {
+
+void playBurst(GameObject& go) {
+    if (auto* ps = go.getComponentInChildren<ParticleSystem>(true)) ps->play();
+}
+
+// ---------------------------------------------------------------- gate
+
+bool Gate::isCollidingGate() const { return ballTop() > transform().position().y - 0.5f; }
+
+void Gate::Update() {
+    if (locked && theBall() && isCollidingGate()) rebound(transform().position().y - 1.1f);
+}
+
+void Gate::openGate() {
+    if (!locked) return;
+    const float angle[] = {90, -90};
+    for (size_t i = 0; i < doors.size() && i < 2; ++i)
+        if (doors[i]) tween::rotate(doors[i]->transform(), {0, 0, angle[i]}, 0.5f);
+    locked = false;
+}
+
+// ---------------------------------------------------------------- key
+
+void Key::Update() {
+    const Time& time = engine().time();
+    transform().rotate(Vec3{0, 180 * time.deltaTime, 0}, Space::Self);
+    BallScript* ball = theBall();
+    if (!collected || !ball || !ball->sphere) return;
+    float t = float(time.time);
+    Vec3 target = ball->sphere->transform().position() + kRideOffset;
+    Vec3 p = smoothDamp(transform().position(), target, curVel, 0.07f, time.deltaTime);
+    transform().setPosition(p + Vec3{0.03f * std::cos(5 * t), 0.03f * std::sin(10 * t), 0});
+}
+
+void Key::OnTriggerEnter(Collider&) {
+    if (collected) return;
+    playBurst(gameObject());
+    if (auto* sphere = gameObject().getComponent<SphereCollider>()) sphere->setEnabled(false);
+    collected = true;
+}
+
+void Key::useKey() {
+    if (used) return;
+    playBurst(gameObject());
+    for (MeshRenderer* r : gameObject().getComponentsInChildren<MeshRenderer>()) r->setEnabled(false);
+    used = true;
+}
+
+// ---------------------------------------------------------------- lock
+
+bool Lock::isPoked() const {
+    Vec3 l = transform().position(), b = ballPosition();
+    return l.y - 0.8f <= b.y && b.y <= l.y + 0.3f && l.x - 0.8f <= b.x && b.x <= l.x + 1.0f;
+}
+
+void Lock::Update() {
+    if (unlocked || !key || !key->collected || !theBall()) return;
+    if (ballInState(0, "extended") && isPoked()) unlockGate();
+}
+
+void Lock::unlockGate() {
+    if (key) key->useKey();
+    Ref<Gate> g = gate;
+    Ref<GameObject> s = spark;
+    tween::delayedCall(gameObject(), kOpenDelay, [g, s] {
+        if (g) g->openGate();
+        if (s) playBurst(*s);
+    }).setUnscaled();
+    unlocked = true;
+    if (lockObj) tween::scale(lockObj->transform(), 0.0f, 0.4f).setEase(Ease::InBack);
+}
+
+} // namespace bb::puzzle

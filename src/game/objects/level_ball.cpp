@@ -1,0 +1,67 @@
+#include "game/objects/level_ball.h"
+
+#include "engine/anim/animator.h"
+#include "engine/haptics/haptics.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/random/random.h"
+#include "game/ball/ball_script.h"
+#include "game/ball/ball_stage.h"
+#include "game/ball/jump_behaviour.h"
+#include "game/core/game_behaviour.h"
+#include "game/core/game_data.h"
+#include "game/core/scoring.h"
+#include "game/levels/level_random.h"
+
+namespace bb {
+
+BallScript* theBall() { return BallScript::ball.get(); }
+
+Animator* ballGraph() {
+    BallScript* b = theBall();
+    return b ? b->gameObject().getComponent<Animator>() : nullptr;
+}
+
+Vec3 ballPosition() {
+    BallScript* b = theBall();
+    return b ? b->transform().position() : Vec3{};
+}
+
+float ballRadius() {
+    GameBehaviour* gb = GameBehaviour::gb.get();
+    return gb ? gb->ballRadius : 0.6f;
+}
+
+float ballTop() { return ballPosition().y + ballRadius(); }
+
+bool ballInState(int layer, const char* name) {
+    Animator* g = ballGraph();
+    return g && g->getCurrentStateInfo(layer).isName(name);
+}
+
+bool ballJumping() { return ballInState(1, "jump"); }
+
+bool rebound(float y) {
+    if (!ballJumping()) return false;
+    Animator& g = *ballGraph();
+    if (auto* jump = g.getBehaviour<JumpBehaviour>()) jump->speed = jump->speed * -0.8f;
+    g.setFloat("vel", g.getFloat("vel") * -0.8f);
+    Transform& t = theBall()->transform();
+    Vec3 p = t.position();
+    t.setPosition({p.x, y, p.z});
+    // A soft bounce, quieter than a launch.
+    g.scene().system<BallStage>().play(BallSound::Boing, 0.3f);
+    return true;
+}
+
+void scoreRing(Scene& scene, Vec3 ringPosition) {
+    BallStage& stage = scene.system<BallStage>();
+    int points = getPointsValue(GameData::data.level, 1);
+    if (stage.points) stage.points({ringPosition + Vec3{0.5f, 0, 0}, points, false});
+    GameData::data.score += points;
+    stage.pulse(HapticImpact::Medium);
+}
+
+Vec3 randomUnitVector() { return levelRandom().onUnitSphere(); }
+
+} // namespace bb

@@ -1,0 +1,33 @@
+#include "game/objects/object_hooks.h"
+
+#include "engine/physics/physics_world.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "game/ball/ball_stage.h"
+#include "game/objects/block_behaviour.h"
+#include "game/objects/level_templates.h"
+
+namespace bb {
+
+void useDebrisLayer(GameObject& piece) {
+    piece.setLayer(kDebrisLayer);
+    PhysicsWorld& physics = piece.scene().system<PhysicsWorld>();
+    for (int layer : {0, kDebrisLayer, level_templates::kIgnorePokeLayer}) physics.setLayerCollision(kDebrisLayer, layer, false);
+}
+
+void expire(GameObject& piece) { piece.scene().destroy(piece, kDebrisLifetime); }
+
+void connectLevelObjects(BallStage& stage) {
+    stage.crumble = [before = stage.crumble](GameObject& block) {
+        if (before && before(block)) return true;
+        auto* b = block.getComponent<BlockBehaviour>();
+        if (b) b->crumble();
+        return b != nullptr;
+    };
+    stage.shatter = [before = stage.shatter](GameObject& block) {
+        if (before) before(block);
+        if (auto* b = block.getComponent<BlockBehaviour>()) b->shatter();
+    };
+}
+
+} // namespace bb

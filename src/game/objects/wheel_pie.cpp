@@ -1,0 +1,74 @@
+#include "game/objects/wheel_pie.h"
+
+#include <cmath>
+
+#include "engine/log/log.h"
+#include "engine/math/mathf.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/game_object.h"
+
+namespace bb {
+
+Vec3 WheelPie::getVec(float deg) const {
+    float a = deg * kDeg2Rad;
+    return {-std::cos(a) * size, std::sin(a) * size, 0};
+}
+
+WheelPie::Label WheelPie::labelFor(int value, float size) {
+    Label l;
+    l.text = value >= 100 ? "J" : (value <= 0 ? "" : std::to_string(value));
+    l.color = value < 100 ? Color::white() : Color(1, 0, 0, 1);
+    l.fontSize = 2 * size;
+    return l;
+}
+
+void WheelPie::Generate(float from, float to, int value, Color c, float pieSize) {
+    v = value;
+    size = pieSize;
+    vertices.clear();
+    triangles.clear();
+    float lo = std::ceil(from), hi = std::floor(to);
+    if (lo > hi) {
+        logWarning("a wheel slice needs a whole degree between " + std::to_string(from) + " and " + std::to_string(to));
+        return;
+    }
+    auto fan = [this](float a, float b) {
+        for (Vec3 p : {Vec3{}, getVec(a), getVec(b)}) {
+            triangles.push_back(uint32_t(vertices.size()));
+            vertices.push_back(p);
+        }
+    };
+    if (lo > from) fan(from, lo);
+    for (float d = lo; d < hi; ++d) fan(d, d + 1);
+    if (to > hi) fan(hi, to);
+
+    mesh = Mesh::create();
+    mesh->positions = vertices;
+    mesh->indices = triangles;
+    mesh->recalculateNormals();
+    mesh->recalculateBounds();
+    auto& renderer = gameObject().getComponent<MeshRenderer>() ? *gameObject().getComponent<MeshRenderer>()
+                                                                 : gameObject().addComponent<MeshRenderer>();
+    renderer.mesh = mesh;
+    auto material = std::make_shared<Material>(templateMaterial ? *templateMaterial : Material{});
+    material->color = c;
+    renderer.setMaterial(std::move(material));
+    placeLabel(from, to);
+    label = labelFor(value, size);
+}
+
+void WheelPie::placeLabel(float from, float to) {
+    GameObject* text = textMesh.get();
+    if (!text) return;
+    float mid = from + (to - from) / 2;
+    tangle = mid;
+    Transform& t = text->transform();
+    t.setLocalRotation(Quat::identity());
+    t.rotateAround(tpoint, tdir, 90 - mid);
+    float a = mid * kDeg2Rad;
+    t.setLocalPosition({-0.75f * size * std::cos(a), 0.75f * size * std::sin(a), -0.1f});
+}
+
+} // namespace bb
