@@ -12,10 +12,10 @@
 namespace bb {
 
 class Animator;
-class GameObject;
-class Scene;
 class BallScript;
+class GameObject;
 class Resources;
+class Scene;
 struct Material;
 
 class GroundBehaviour : public Behaviour {
@@ -33,7 +33,7 @@ public:
     /// Water mode: splashes instead of a plain fall, and shows the water surface instead of
     /// the solid ground.
     void setWaterMode(bool on);
-    /// The ground line, world y.
+    /// The ground's world y; its line lies `ground_template::kLine` above.
     float height() const;
 
     void Awake() override;
