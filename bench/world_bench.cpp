@@ -53,15 +53,21 @@ void BM_WorldFrameGl(benchmark::State& state) {
         r.endFrame();
         r.finish();
     });
-    for (int i = 0; i < 3; ++i) engine.frame(1.0f / 60); // uploads happen here
-    for (auto _ : state) engine.frame(1.0f / 60);
+    for (int i = 0; i < 3; ++i)
+        engine.frame(1.0f / 60); // uploads happen here
+    for (auto _ : state)
+        engine.frame(1.0f / 60);
     const RenderStats& s = r.stats();
     state.counters["drawCalls"] = s.drawCalls;
     state.counters["triangles"] = s.triangles;
     state.SetLabel(worldName(int(state.range(0))));
     engine.setPresenter(nullptr);
 }
-BENCHMARK(BM_WorldFrameGl)->DenseRange(0, kWorldCount - 1)->ArgName("world")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WorldFrameGl)
+    ->DenseRange(0, kWorldCount - 1)
+    ->ArgName("world")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -19,7 +19,8 @@ struct Ground {
     BallWorld w;
     GroundBehaviour* ground = nullptr;
 
-    explicit Ground(const std::string& scene = "main", bool water = false, bool underwater = false) : w(scene) {
+    explicit Ground(const std::string& scene = "main", bool water = false, bool underwater = false)
+        : w(scene) {
         registerGroundTemplate(w.engine.resources());
         ground = addGround(w.engine.scene())->getComponent<GroundBehaviour>();
         ground->setWaterMode(water);
@@ -33,7 +34,8 @@ struct Ground {
     void drop(bool keepListed = false) {
         w.dragRelease(1);
         w.frames(2);
-        for (auto& b : w.boxes) b->setActive(false);
+        for (auto& b : w.boxes)
+            b->setActive(false);
         if (!keepListed) w.stage->blocks.clear();
     }
     float bodyY() { return w.ball->sphere->transform().position().y; }
@@ -42,7 +44,8 @@ struct Ground {
     }
     int splashes() {
         auto all = w.engine.scene().findObjectsOfType<ParticleSystem>();
-        return int(std::count_if(all.begin(), all.end(), [](ParticleSystem* p) { return p->gameObject().name() == "spray"; }));
+        return int(std::count_if(all.begin(), all.end(),
+                                 [](ParticleSystem* p) { return p->gameObject().name() == "spray"; }));
     }
 };
 
@@ -108,6 +111,7 @@ TEST(GroundDeath, TheGroundAndTheFallOutOfThePictureFailTheAttemptOnce) {
 TEST(GroundDeath, TheFirstLaunchOfALevelIsNoFall) {
     Ground g;
     g.w.dragRelease(1);
-    ASSERT_TRUE(g.w.until([&] { return g.w.flying(); }, 60)) << "the stick's flick dips the body without dying";
+    ASSERT_TRUE(g.w.until([&] { return g.w.flying(); }, 60))
+        << "the stick's flick dips the body without dying";
     EXPECT_EQ(g.w.fails, 0);
 }

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "engine/app/app_info.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/material.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
-#include "engine/audio/audio_source.h"
 #include "game/audio/ambient_audio.h"
 #include "game/ball/ball_stage.h"
 #include "game/core/game_behaviour.h"
@@ -67,7 +67,8 @@ TEST_F(WorldFlow, EachLevelLoadsItsWorldAndOnlyTheWaterWorldFloods) {
         AmbientAudio* ambient = AmbientAudio::instance.get();
         ASSERT_TRUE(ambient);
         EXPECT_EQ(ambient->audioSource->clip, worlds::ambienceClip(expected)) << "the world's own sound bed";
-        EXPECT_FLOAT_EQ(ambient->audioSource->volume(), worlds::ambientVolumeScale(expected)) << "the ball is low";
+        EXPECT_FLOAT_EQ(ambient->audioSource->volume(), worlds::ambientVolumeScale(expected))
+            << "the ball is low";
     }
     EXPECT_FALSE(log.contains("could not load from resources: Worlds/"));
 }
@@ -81,5 +82,6 @@ TEST_F(WorldFlow, GroundTakesThePalettesColourAndTellsTheBallItsHeight) {
     EXPECT_NEAR(got.b, want.b, 1e-5f);
     EXPECT_EQ(GroundBehaviour::ground.get(), &ground());
     engine.frame(1.0f / 60);
-    EXPECT_FLOAT_EQ(engine.scene().system<BallStage>().groundY, ground().height()) << "the ball's states know the ground";
+    EXPECT_FLOAT_EQ(engine.scene().system<BallStage>().groundY, ground().height())
+        << "the ball's states know the ground";
 }

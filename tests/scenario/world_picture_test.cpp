@@ -31,7 +31,9 @@ struct WorldPicture {
             savePng(std::string(out) + "/" + worldName(int(world)) + ".png", img);
     }
     /// Rows count from the bottom of the picture.
-    Color at(float fx, float fy) const { return pixelColor(img, int(fx * float(img.width)), int(fy * float(img.height))); }
+    Color at(float fx, float fy) const {
+        return pixelColor(img, int(fx * float(img.width)), int(fy * float(img.height)));
+    }
     const RenderSettings& look() { return RenderSystem::of(engine.scene()).settings(); }
 };
 
@@ -42,7 +44,8 @@ TEST(WorldPicture, OpenLandShowsTheSkyAboveAndTheWaterWorldItsWater) {
     {
         WorldPicture p(MoreWorlds::CandyWorldHard);
         // A scene without any UI once lost its sky to the last batch's culling.
-        EXPECT_LT(colorDistance(p.at(0.05f, 0.97f), p.look().skyTop), 0.25f) << "the sky's top colour, not black";
+        EXPECT_LT(colorDistance(p.at(0.05f, 0.97f), p.look().skyTop), 0.25f)
+            << "the sky's top colour, not black";
     }
     {
         WorldPicture p(MoreWorlds::WaterWorld);

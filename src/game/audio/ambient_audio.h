@@ -13,7 +13,7 @@ class AudioClip;
 class AudioSource;
 
 class AmbientAudio : public Behaviour {
-public:
+  public:
     /// The ambience of the current scene; empty when none lives.
     static Ref<AmbientAudio> instance;
 

@@ -45,7 +45,11 @@ std::shared_ptr<AudioClip> splashClip() {
                    .envelope = {0.004f, 0.15f, 0.2f, 0.25f},
                    .lowPassStartHz = 5000,
                    .lowPassEndHz = 600};
-        Tone plop{.wave = Wave::Sine, .startHz = 520, .endHz = 140, .held = 0.09f, .volume = 0.5f,
+        Tone plop{.wave = Wave::Sine,
+                  .startHz = 520,
+                  .endHz = 140,
+                  .held = 0.09f,
+                  .volume = 0.5f,
                   .envelope = {0.002f, 0.08f, 0.0f, 0.05f}};
         return Synth().add(spray).add(plop).build("splash");
     }();
@@ -182,7 +186,8 @@ void registerGroundTemplate(Resources& resources) {
                                                        GameObject& go = s.createObject("ground");
                                                        addSurfaces(go);
                                                        go.addComponent<AudioSource>().clip = splashClip();
-                                                       go.addComponent<GroundBehaviour>().splash = splashTemplate();
+                                                       go.addComponent<GroundBehaviour>().splash =
+                                                           splashTemplate();
                                                        return go;
                                                    }});
 }

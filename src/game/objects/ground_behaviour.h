@@ -19,7 +19,7 @@ class Scene;
 struct Material;
 
 class GroundBehaviour : public Behaviour {
-public:
+  public:
     /// The ground of the current scene (the most recently created one).
     static Ref<GroundBehaviour> ground;
 
@@ -40,7 +40,7 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-private:
+  private:
     void crossedGroundLine(Animator& graph, Vec3 body);
     void deathSequence(Animator& graph);
     Ref<BallScript> lastBall_;

@@ -36,7 +36,8 @@ TEST(Worlds, EachWorldBuildsItsSceneryWithItsOwnFog) {
         GameObject* root = s.instantiate(*t, Vec3::zero(), Quat::identity());
         ASSERT_TRUE(root);
         EXPECT_EQ(root->name(), worldName(i));
-        EXPECT_GT(root->getComponentsInChildren<MeshRenderer>().size(), 20u) << worldName(i) << " has scenery";
+        EXPECT_GT(root->getComponentsInChildren<MeshRenderer>().size(), 20u)
+            << worldName(i) << " has scenery";
         auto* fog = root->getComponent<WorldScript>();
         ASSERT_TRUE(fog) << worldName(i);
         worlds::Fog f = worlds::fogOf(i);
@@ -55,8 +56,8 @@ TEST(WorldFog, EndEasesFromTheBottomToTheGoal) {
         float progress, end;
     };
     // From 100 to 300: a cubic in-out, so a quarter of the way up gives 4 * 0.25^3 of the span.
-    for (Case c : {Case{-1, 100}, Case{0, 100}, Case{0.25f, 112.5f}, Case{0.5f, 200}, Case{0.75f, 287.5f}, Case{1, 300},
-                   Case{2, 300}})
+    for (Case c : {Case{-1, 100}, Case{0, 100}, Case{0.25f, 112.5f}, Case{0.5f, 200}, Case{0.75f, 287.5f},
+                   Case{1, 300}, Case{2, 300}})
         EXPECT_NEAR(WorldScript::fogEndAt(c.progress, 100, 300), c.end, 1e-3f) << "progress " << c.progress;
 }
 
@@ -80,7 +81,8 @@ TEST(WorldAmbience, EveryWorldHasItsOwnLoopingBed) {
         auto clip = worlds::ambienceClip(i);
         ASSERT_TRUE(clip) << worldName(i);
         EXPECT_NEAR(clip->length(), 8, 0.01f) << worldName(i) << ": every sound ends inside the loop";
-        for (int j = 0; j < i; ++j) EXPECT_NE(clip, worlds::ambienceClip(j));
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(clip, worlds::ambienceClip(j));
     }
     EXPECT_FALSE(worlds::ambienceClip(kWorldCount));
 }
@@ -109,7 +111,8 @@ TEST(WorldMovers, CloudsFarAwayDriftFaster) {
         auto& drift = cloud.addComponent<CloudMovement>();
         engine.frame(1.0f / 60); // the first frame picks the direction
         float x0 = cloud.transform().position().x;
-        for (int i = 0; i < 60; ++i) engine.frame(1.0f / 60);
+        for (int i = 0; i < 60; ++i)
+            engine.frame(1.0f / 60);
         EXPECT_TRUE(drift.movementSpeed.x == 1 || drift.movementSpeed.x == -1);
         EXPECT_NEAR(std::fabs(cloud.transform().position().x - x0), c.speed, 1e-3f) << "z " << c.z;
         EXPECT_FLOAT_EQ(cloud.transform().position().z, c.z);

@@ -20,7 +20,8 @@ const std::array<Piece, 3>& lollipops() {
     return p;
 }
 
-void addSweets(GameObject& root, Scatter& rnd, int count, float zMin, float zMax, float scaleMin, float scaleMax) {
+void addSweets(GameObject& root, Scatter& rnd, int count, float zMin, float zMax, float scaleMin,
+               float scaleMax) {
     static const Piece cane = candyCane(Color::hex(0xe8283c));
     static const Piece cake = cupcake(Color::hex(0x7ad0f0), Color::hex(0xfff4fa));
     static const Piece ring = donut(Color::hex(0xff7ab8));
@@ -29,10 +30,19 @@ void addSweets(GameObject& root, Scatter& rnd, int count, float zMin, float zMax
         Vec3 at = rnd.inView(zMin, zMax);
         switch (rnd.pick(5)) {
         case 0:
-        case 1: place(root, "Lollipop", lollipops()[size_t(rnd.pick(3))], at, rnd.range(-25, 25), {s, s, s}).addComponent<Sway>(); break;
-        case 2: place(root, "CandyCane", cane, at, rnd.range(0, 360), {s, s, s}); break;
-        case 3: place(root, "Cupcake", cake, at, rnd.range(0, 360), {s, s, s}); break;
-        default: place(root, "Donut", ring, at, rnd.range(0, 360), {s, s, s}); break;
+        case 1:
+            place(root, "Lollipop", lollipops()[size_t(rnd.pick(3))], at, rnd.range(-25, 25), {s, s, s})
+                .addComponent<Sway>();
+            break;
+        case 2:
+            place(root, "CandyCane", cane, at, rnd.range(0, 360), {s, s, s});
+            break;
+        case 3:
+            place(root, "Cupcake", cake, at, rnd.range(0, 360), {s, s, s});
+            break;
+        default:
+            place(root, "Donut", ring, at, rnd.range(0, 360), {s, s, s});
+            break;
         }
     }
 }
@@ -50,7 +60,8 @@ void addGumballs(GameObject& root, Scatter& rnd, int count) {
     static const Piece ball{assemble({{primitives::sphere(0.5f, 10, 7), Color::white(), {0, 0.5f, 0}}})};
     for (int i = 0; i < count; ++i) {
         float s = rnd.range(2, 5);
-        place(root, "Gumball", ball, rnd.inView(18, 90), 0, {s, s, s}, kPastels[size_t(rnd.pick(int(kPastels.size())))]);
+        place(root, "Gumball", ball, rnd.inView(18, 90), 0, {s, s, s},
+              kPastels[size_t(rnd.pick(int(kPastels.size())))]);
     }
 }
 
@@ -77,7 +88,8 @@ void buildCandyHouseWorld(GameObject& root) {
     addSweets(root, rnd, 14, 35, 100, 2.5f, 4.5f);
     addGumballs(root, rnd, 12);
     // Icing drips along the top of the skirting, one blob per few units.
-    static const Piece drip{assemble({{primitives::sphere(0.5f, 8, 5), Color::hex(0xfff0f5), {0, 0, 0}, {1, 1.6f, 0.6f}}})};
+    static const Piece drip{
+        assemble({{primitives::sphere(0.5f, 8, 5), Color::hex(0xfff0f5), {0, 0, 0}, {1, 1.6f, 0.6f}}})};
     for (float x = room::kLeft + 1; x < room::kRight; x += 3.5f)
         place(root, "Icing", drip, {x, 4.2f + rnd.range(-0.4f, 0.4f), room::kBack - 1}, 0, {2.6f, 2.4f, 2});
 }

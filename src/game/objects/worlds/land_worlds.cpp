@@ -16,7 +16,11 @@ Piece snowman() {
     return {assemble({{ball, snow, {0, 1.1f, 0}, {2.2f, 2, 2.2f}},
                       {ball, snow, {0, 2.6f, 0}, {1.6f, 1.5f, 1.6f}},
                       {ball, snow, {0, 3.75f, 0}, {1.15f, 1.1f, 1.15f}},
-                      {primitives::cone(0.5f, 1, 6), Color::hex(0xff8a1f), {0, 3.75f, -0.75f}, {0.25f, 0.7f, 0.25f}, {-90, 0, 0}},
+                      {primitives::cone(0.5f, 1, 6),
+                       Color::hex(0xff8a1f),
+                       {0, 3.75f, -0.75f},
+                       {0.25f, 0.7f, 0.25f},
+                       {-90, 0, 0}},
                       {primitives::cylinder(0.5f, 1, 10), coal, {0, 4.45f, 0}, {0.9f, 0.7f, 0.9f}},
                       {primitives::cylinder(0.5f, 1, 10), coal, {0, 4.12f, 0}, {1.3f, 0.08f, 1.3f}},
                       {primitives::box(), Color::hex(0xd6283c), {0, 3.2f, 0}, {1.3f, 0.25f, 1.3f}}})};
@@ -25,19 +29,23 @@ Piece snowman() {
 Piece cactus() {
     auto arm = primitives::capsule(0.5f, 2, 8, 4);
     Color green = Color::hex(0x4f9d3a);
-    return {assemble({{arm, green, {0, 2.4f, 0}, {1, 2.5f, 1}},
-                      {arm, green, {0.9f, 2.6f, 0}, {0.6f, 0.55f, 0.6f}, {0, 0, 90}},
-                      {arm, green, {1.3f, 3.4f, 0}, {0.6f, 0.7f, 0.6f}},
-                      {arm, green, {-0.8f, 2.0f, 0}, {0.55f, 0.5f, 0.55f}, {0, 0, 90}},
-                      {arm, green, {-1.15f, 2.6f, 0}, {0.55f, 0.55f, 0.55f}},
-                      {primitives::sphere(0.5f, 6, 4), Color::hex(0xff6f91), {0, 4.95f, 0}, {0.5f, 0.35f, 0.5f}}})};
+    return {assemble(
+        {{arm, green, {0, 2.4f, 0}, {1, 2.5f, 1}},
+         {arm, green, {0.9f, 2.6f, 0}, {0.6f, 0.55f, 0.6f}, {0, 0, 90}},
+         {arm, green, {1.3f, 3.4f, 0}, {0.6f, 0.7f, 0.6f}},
+         {arm, green, {-0.8f, 2.0f, 0}, {0.55f, 0.5f, 0.55f}, {0, 0, 90}},
+         {arm, green, {-1.15f, 2.6f, 0}, {0.55f, 0.55f, 0.55f}},
+         {primitives::sphere(0.5f, 6, 4), Color::hex(0xff6f91), {0, 4.95f, 0}, {0.5f, 0.35f, 0.5f}}})};
 }
 
-Piece pyramid(Color c) { return {assemble({{primitives::cone(0.5f, 1, 4, true), c, {0, 0.5f, 0}, Vec3::one(), {0, 45, 0}}})}; }
+Piece pyramid(Color c) {
+    return {assemble({{primitives::cone(0.5f, 1, 4, true), c, {0, 0.5f, 0}, Vec3::one(), {0, 45, 0}}})};
+}
 
 Piece mesa(Color side, Color top) {
     auto drum = primitives::cylinder(0.5f, 1, 9);
-    return {assemble({{drum, side, {0, 0.45f, 0}, {1, 0.9f, 1}, {}, 0.06f}, {drum, top, {0, 0.92f, 0}, {0.9f, 0.06f, 0.9f}, {}, 0.04f}})};
+    return {assemble({{drum, side, {0, 0.45f, 0}, {1, 0.9f, 1}, {}, 0.06f},
+                      {drum, top, {0, 0.92f, 0}, {0.9f, 0.06f, 0.9f}, {}, 0.04f}})};
 }
 
 Piece torii() {
@@ -79,11 +87,12 @@ Piece lantern() {
                       {primitives::cone(0.5f, 1, 4, true), stone, {0, 3.1f, 0}, {2, 0.8f, 2}, {0, 45, 0}}})};
 }
 
-void scatterMixed(GameObject& root, Scatter& rnd, const Piece* pieces, int kinds, int count, float zMin, float zMax,
-                  float scaleMin, float scaleMax, bool sway) {
+void scatterMixed(GameObject& root, Scatter& rnd, const Piece* pieces, int kinds, int count, float zMin,
+                  float zMax, float scaleMin, float scaleMax, bool sway) {
     for (int i = 0; i < count; ++i) {
         float s = rnd.range(scaleMin, scaleMax);
-        GameObject& go = place(root, "Tree", pieces[rnd.pick(kinds)], rnd.inView(zMin, zMax), rnd.range(0, 360), {s, s, s});
+        GameObject& go = place(root, "Tree", pieces[rnd.pick(kinds)], rnd.inView(zMin, zMax),
+                               rnd.range(0, 360), {s, s, s});
         if (sway) go.addComponent<Sway>().degrees = 2;
     }
 }
@@ -94,7 +103,8 @@ void buildForestWorld(GameObject& root) {
     Scatter rnd(23);
     static const Piece peak = mountain(Color::hex(0x6f8294), Color::hex(0xf4f7fb));
     static const Piece mound = hill(Color::hex(0x4fa33c));
-    static const Piece trees[] = {pine(Color::hex(0x2f7d3a), Color::hex(0x4caf50)), roundTree(Color::hex(0x5cb83c), kBark),
+    static const Piece trees[] = {pine(Color::hex(0x2f7d3a), Color::hex(0x4caf50)),
+                                  roundTree(Color::hex(0x5cb83c), kBark),
                                   pine(Color::hex(0x276b35), Color::hex(0x3f9b48))};
     static const Piece stone = rock(Color::hex(0x8d9096));
     addBackdrop(root, rnd, peak, 9, 190, 290, {90, 80, 90});
@@ -109,10 +119,12 @@ void buildWinterWorld(GameObject& root) {
     Scatter rnd(31);
     static const Piece peak = mountain(Color::hex(0xa9c8e6), Color::hex(0xffffff));
     static const Piece drift = hill(Color::hex(0xf2f7ff));
-    static const Piece trees[] = {pine(Color::hex(0x1f5e3a), Color::hex(0xf7fbff)), pine(Color::hex(0x2a6e48), Color::hex(0xeef6ff))};
+    static const Piece trees[] = {pine(Color::hex(0x1f5e3a), Color::hex(0xf7fbff)),
+                                  pine(Color::hex(0x2a6e48), Color::hex(0xeef6ff))};
     static const Piece man = snowman();
-    static const Piece ice{assemble({{primitives::cylinder(0.5f, 1, 14), Color::hex(0xbfe6f7), {0, 0.05f, 0}, {1, 0.1f, 1}}}),
-                           Finish::Lit};
+    static const Piece ice{
+        assemble({{primitives::cylinder(0.5f, 1, 14), Color::hex(0xbfe6f7), {0, 0.05f, 0}, {1, 0.1f, 1}}}),
+        Finish::Lit};
     static const Piece stone = rock(Color::hex(0xdde7f1));
     addTerrain(root, Color::hex(0xc6d3e4), Color::hex(0xb6c5d9));
     addBackdrop(root, rnd, peak, 10, 180, 280, {90, 95, 90});
@@ -132,7 +144,8 @@ void buildDesertWorld(GameObject& root) {
     static const Piece tomb = pyramid(Color::hex(0xe6bd72));
     static const Piece plant = cactus();
     static const Piece stone = rock(Color::hex(0xb8734a));
-    static const Piece sun{assemble({{primitives::sphere(0.5f, 16, 10), Color::hex(0xfff1a8)}}), Finish::SkyGlow};
+    static const Piece sun{assemble({{primitives::sphere(0.5f, 16, 10), Color::hex(0xfff1a8)}}),
+                           Finish::SkyGlow};
     place(root, "Sun", sun, {-150, 230, 520}, 0, {70, 70, 70});
     addTerrain(root, Color::hex(0xe3b76e), Color::hex(0xd8ab62));
     addBackdrop(root, rnd, rockTable, 8, 180, 280, {70, 55, 70});
@@ -152,9 +165,13 @@ void buildSamuraiWorld(GameObject& root) {
     static const Piece gate = torii();
     static const Piece tower = pagoda();
     static const Piece light = lantern();
-    static const Piece bamboo{assemble({{primitives::cylinder(0.5f, 1, 6), Color::hex(0x7cb342), {0, 6, 0}, {0.5f, 12, 0.5f}},
-                                        {primitives::cylinder(0.5f, 1, 6), Color::hex(0x8bc34a), {1, 5, 0.6f}, {0.45f, 10, 0.45f}},
-                                        {primitives::cylinder(0.5f, 1, 6), Color::hex(0x689f38), {-0.7f, 4.2f, -0.5f}, {0.4f, 8.4f, 0.4f}}})};
+    static const Piece bamboo{
+        assemble({{primitives::cylinder(0.5f, 1, 6), Color::hex(0x7cb342), {0, 6, 0}, {0.5f, 12, 0.5f}},
+                  {primitives::cylinder(0.5f, 1, 6), Color::hex(0x8bc34a), {1, 5, 0.6f}, {0.45f, 10, 0.45f}},
+                  {primitives::cylinder(0.5f, 1, 6),
+                   Color::hex(0x689f38),
+                   {-0.7f, 4.2f, -0.5f},
+                   {0.4f, 8.4f, 0.4f}}})};
     place(root, "Fuji", fuji, {-60, 0, 290}, 10, {240, 140, 240});
     addBackdrop(root, rnd, mountain(Color::hex(0x7186a8), Color::hex(0xdfe6f2)), 7, 180, 260, {80, 55, 80});
     place(root, "Torii", gate, {-16, 0, 34}, -10, {2.4f, 2.4f, 2.4f});

@@ -43,7 +43,9 @@ const std::array<WorldInfo, kWorldCount>& table() {
 
 } // namespace
 
-float ambientVolumeScale(int index) { return index >= 0 && index < kWorldCount ? table()[size_t(index)].ambientVolume : 1.0f; }
+float ambientVolumeScale(int index) {
+    return index >= 0 && index < kWorldCount ? table()[size_t(index)].ambientVolume : 1.0f;
+}
 
 Fog fogOf(int index) { return index >= 0 && index < kWorldCount ? table()[size_t(index)].fog : Fog{}; }
 

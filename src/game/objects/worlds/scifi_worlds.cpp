@@ -15,28 +15,35 @@ const Color kCyan = Color::hex(0x3ff2e6), kMagenta = Color::hex(0xff4fd8), kMeta
 
 Piece crystals(Color c) {
     auto spike = primitives::cone(0.5f, 1, 5);
-    return {assemble({{spike, c, {0, 1.6f, 0}, {1.1f, 3.2f, 1.1f}, {}, 0.04f},
-                      {spike, shade(c, 0.25f), {0.8f, 1, 0.3f}, {0.7f, 2, 0.7f}, {0, 0, -22}, 0.03f},
-                      {spike, shade(c, -0.15f), {-0.7f, 0.8f, -0.2f}, {0.6f, 1.7f, 0.6f}, {10, 0, 25}, 0.03f}}),
-            Finish::Glow};
+    return {
+        assemble({{spike, c, {0, 1.6f, 0}, {1.1f, 3.2f, 1.1f}, {}, 0.04f},
+                  {spike, shade(c, 0.25f), {0.8f, 1, 0.3f}, {0.7f, 2, 0.7f}, {0, 0, -22}, 0.03f},
+                  {spike, shade(c, -0.15f), {-0.7f, 0.8f, -0.2f}, {0.6f, 1.7f, 0.6f}, {10, 0, 25}, 0.03f}}),
+        Finish::Glow};
 }
 
 Piece dome() {
     auto ball = primitives::sphere(0.5f, 14, 8);
-    return {assemble({{ball, Color::hex(0xe8edf4), {0, 0, 0}, {10, 8, 10}},
-                      {primitives::cylinder(0.5f, 1, 14), Color::hex(0x5a6475), {0, 0.3f, 0}, {10.6f, 0.6f, 10.6f}},
-                      {primitives::box(), Color::hex(0x2c3340), {0, 1.3f, -4.7f}, {2.4f, 2.6f, 1.2f}}})};
+    return {assemble(
+        {{ball, Color::hex(0xe8edf4), {0, 0, 0}, {10, 8, 10}},
+         {primitives::cylinder(0.5f, 1, 14), Color::hex(0x5a6475), {0, 0.3f, 0}, {10.6f, 0.6f, 10.6f}},
+         {primitives::box(), Color::hex(0x2c3340), {0, 1.3f, -4.7f}, {2.4f, 2.6f, 1.2f}}})};
 }
 
 Piece antenna() {
     auto rod = primitives::cylinder(0.5f, 1, 6);
     return {assemble({{rod, kMetal, {0, 5, 0}, {0.4f, 10, 0.4f}},
                       {rod, Color::hex(0x5a6475), {0, 0.4f, 0}, {2, 0.8f, 2}},
-                      {primitives::sphere(0.5f, 10, 6), Color::hex(0xd9dee6), {0, 8.4f, -0.4f}, {3.2f, 1, 3.2f}, {-60, 0, 0}}})};
+                      {primitives::sphere(0.5f, 10, 6),
+                       Color::hex(0xd9dee6),
+                       {0, 8.4f, -0.4f},
+                       {3.2f, 1, 3.2f},
+                       {-60, 0, 0}}})};
 }
 
 Piece planet(Color body, Color ring) {
-    return {assemble({{primitives::sphere(0.5f, 18, 12), body}, {primitives::torus(0.85f, 0.06f, 32, 4), ring, {}, {1, 0.15f, 1}}}),
+    return {assemble({{primitives::sphere(0.5f, 18, 12), body},
+                      {primitives::torus(0.85f, 0.06f, 32, 4), ring, {}, {1, 0.15f, 1}}}),
             Finish::Sky};
 }
 
@@ -79,7 +86,8 @@ void buildSciFiWorld(GameObject& root) {
     static const Piece moon = planet(Color::hex(0x9ad0ff), Color::hex(0xdff1ff));
     addTerrain(root, Color::hex(0x6e5f8f), Color::hex(0x655684));
     addStars(root, rnd, 60);
-    place(root, "Planet", ringed, {-120, 190, 420}, 0, {110, 110, 110}).addComponent<AutoRotate>().speed = {0, 4, 0};
+    place(root, "Planet", ringed, {-120, 190, 420}, 0, {110, 110, 110}).addComponent<AutoRotate>().speed = {
+        0, 4, 0};
     place(root, "Moon", moon, {60, 300, 460}, 30, {50, 50, 50}).addComponent<AutoRotate>().speed = {0, -6, 0};
     addBackdrop(root, rnd, ridge, 10, 180, 280, {90, 70, 90});
     for (Vec3 at : {Vec3{-28, 0, 60}, Vec3{-60, 0, 110}, Vec3{10, 0, 130}})
@@ -117,8 +125,8 @@ void buildSciFiHouseWorld(GameObject& root) {
     static const Piece star{assemble({{primitives::sphere(0.5f, 4, 3), Color::white()}}), Finish::Glow};
     for (float x : room::kWindowX)
         for (int i = 0; i < 24; ++i) {
-            Vec3 at{x + rnd.range(-0.45f, 0.45f) * room::kWindowWidth, room::kWindowY + rnd.range(-0.47f, 0.47f) * room::kWindowHeight,
-                    room::kBack - 1.2f};
+            Vec3 at{x + rnd.range(-0.45f, 0.45f) * room::kWindowWidth,
+                    room::kWindowY + rnd.range(-0.47f, 0.47f) * room::kWindowHeight, room::kBack - 1.2f};
             place(root, "Star", star, at, 0, Vec3::one() * rnd.range(0.3f, 0.9f));
         }
     for (Vec3 at : {Vec3{-30, 0, 50}, Vec3{-55, 0, 80}, Vec3{12, 0, 70}}) {
@@ -129,9 +137,11 @@ void buildSciFiHouseWorld(GameObject& root) {
         place(root, "Tank", vat, at, 0, Vec3::one() * rnd.range(1.6f, 2.2f));
     // Glowing bands up the back wall mark the height of the climb.
     for (float y = 130; y < room::kHeight - 20; y += 40)
-        place(root, "Band", stripe, {(room::kLeft + room::kRight) / 2, y, room::kBack - 1}, 0, {room::kRight - room::kLeft, 0.8f, 0.5f});
+        place(root, "Band", stripe, {(room::kLeft + room::kRight) / 2, y, room::kBack - 1}, 0,
+              {room::kRight - room::kLeft, 0.8f, 0.5f});
     for (int i = 0; i < 4; ++i) {
-        GameObject& h = place(root, "Halo", halo, {-22 + 14 * float(i % 2), 30 + 45 * float(i), 70}, 0, {24, 24, 24});
+        GameObject& h =
+            place(root, "Halo", halo, {-22 + 14 * float(i % 2), 30 + 45 * float(i), 70}, 0, {24, 24, 24});
         h.addComponent<Rotator>().rightSpeed = 20 + 10 * float(i);
     }
     addSpecks(root, {.a = kCyan, .b = Color::white(), .size = 0.15f, .rate = 14, .rise = true});

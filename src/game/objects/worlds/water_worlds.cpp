@@ -24,7 +24,10 @@ Piece palm() {
     // A trunk of rings bending slightly away from the wind.
     for (int i = 0; i < 6; ++i) {
         float k = float(i);
-        parts.push_back({trunk, i % 2 ? bark : shade(bark, 0.12f), {0.12f * k * k * 0.1f, 0.55f + 1.05f * k, 0}, {0.7f - 0.04f * k, 1.1f, 0.7f - 0.04f * k},
+        parts.push_back({trunk,
+                         i % 2 ? bark : shade(bark, 0.12f),
+                         {0.12f * k * k * 0.1f, 0.55f + 1.05f * k, 0},
+                         {0.7f - 0.04f * k, 1.1f, 0.7f - 0.04f * k},
                          {0, 0, -2 * k}});
     }
     Vec3 crown{0.45f, 6.6f, 0};
@@ -34,25 +37,34 @@ Piece palm() {
         Vec3 out{std::sin(rad), 0, std::cos(rad)};
         Color c = i % 2 ? leaves : shade(leaves, -0.12f);
         parts.push_back({leaf, c, crown + out * 1.3f + Vec3{0, 0.1f, 0}, {0.9f, 0.15f, 2.6f}, {-12, yaw, 0}});
-        parts.push_back({leaf, shade(c, 0.08f), crown + out * 3.1f + Vec3{0, -0.5f, 0}, {0.7f, 0.12f, 1.6f}, {30, yaw, 0}});
+        parts.push_back({leaf,
+                         shade(c, 0.08f),
+                         crown + out * 3.1f + Vec3{0, -0.5f, 0},
+                         {0.7f, 0.12f, 1.6f},
+                         {30, yaw, 0}});
     }
-    parts.push_back({primitives::sphere(0.5f, 6, 4), Color::hex(0x6b4a2b), crown + Vec3{0, -0.35f, 0}, {0.9f, 0.7f, 0.9f}});
+    parts.push_back({primitives::sphere(0.5f, 6, 4),
+                     Color::hex(0x6b4a2b),
+                     crown + Vec3{0, -0.35f, 0},
+                     {0.9f, 0.7f, 0.9f}});
     return {assemble(parts)};
 }
 
 Piece sailboat(Color sail) {
     auto box = primitives::box();
     Color hull = Color::hex(0xf5f5f0), trim = Color::hex(0x2f6fb5);
-    return {assemble({{box, hull, {0, 0.45f, 0}, {5, 0.9f, 1.8f}},
-                      {box, trim, {0, 0.1f, 0}, {4.2f, 0.3f, 1.5f}},
-                      {primitives::cylinder(0.5f, 1, 6), Color::hex(0x8a6a4a), {0, 3.6f, 0}, {0.2f, 5.6f, 0.2f}},
-                      {primitives::cone(0.5f, 1, 3, true), sail, {1.0f, 3.8f, 0}, {2.2f, 4.8f, 0.12f}},
-                      {primitives::cone(0.5f, 1, 3, true), shade(sail, 0.2f), {-0.9f, 3.2f, 0}, {1.6f, 3.6f, 0.1f}}})};
+    return {assemble(
+        {{box, hull, {0, 0.45f, 0}, {5, 0.9f, 1.8f}},
+         {box, trim, {0, 0.1f, 0}, {4.2f, 0.3f, 1.5f}},
+         {primitives::cylinder(0.5f, 1, 6), Color::hex(0x8a6a4a), {0, 3.6f, 0}, {0.2f, 5.6f, 0.2f}},
+         {primitives::cone(0.5f, 1, 3, true), sail, {1.0f, 3.8f, 0}, {2.2f, 4.8f, 0.12f}},
+         {primitives::cone(0.5f, 1, 3, true), shade(sail, 0.2f), {-0.9f, 3.2f, 0}, {1.6f, 3.6f, 0.1f}}})};
 }
 
 Piece island() {
     auto mound = primitives::sphere(0.5f, 10, 5);
-    return {assemble({{mound, kSand, {0, 0, 0}, {1, 0.22f, 1}, {}, 0.03f}, {mound, Color::hex(0x66b84a), {0.05f, 0.06f, 0}, {0.7f, 0.2f, 0.7f}, {}, 0.03f}})};
+    return {assemble({{mound, kSand, {0, 0, 0}, {1, 0.22f, 1}, {}, 0.03f},
+                      {mound, Color::hex(0x66b84a), {0.05f, 0.06f, 0}, {0.7f, 0.2f, 0.7f}, {}, 0.03f}})};
 }
 
 Piece lighthouse() {
@@ -71,10 +83,12 @@ Piece lighthouse() {
 }
 
 void addBoats(GameObject& root, Scatter& rnd, int count, float zMin, float zMax) {
-    static const Piece boats[] = {sailboat(Color::hex(0xffffff)), sailboat(Color::hex(0xff6b5a)), sailboat(Color::hex(0xffd35a))};
+    static const Piece boats[] = {sailboat(Color::hex(0xffffff)), sailboat(Color::hex(0xff6b5a)),
+                                  sailboat(Color::hex(0xffd35a))};
     for (int i = 0; i < count; ++i) {
         float s = rnd.range(1.4f, 2.4f);
-        GameObject& b = place(root, "Boat", boats[rnd.pick(3)], rnd.inView(zMin, zMax, 1.4f), rnd.range(0, 360), {s, s, s});
+        GameObject& b = place(root, "Boat", boats[rnd.pick(3)], rnd.inView(zMin, zMax, 1.4f),
+                              rnd.range(0, 360), {s, s, s});
         b.addComponent<Sway>().degrees = 3;
     }
 }
@@ -86,7 +100,8 @@ void buildWaterWorld(GameObject& root) {
     static const Piece isle = island();
     static const Piece tree = palm();
     static const Piece stone = rock(Color::hex(0x8e9aa3));
-    static const Piece pad{assemble({{primitives::cylinder(0.5f, 1, 9), Color::hex(0x5fbf4a), {0, 0.05f, 0}, {1, 0.1f, 1}}})};
+    static const Piece pad{
+        assemble({{primitives::cylinder(0.5f, 1, 9), Color::hex(0x5fbf4a), {0, 0.05f, 0}, {1, 0.1f, 1}}})};
     addBackdrop(root, rnd, hill(Color::hex(0x4f9e47)), 10, 220, 320, {90, 36, 90});
     for (int i = 0; i < 9; ++i) {
         Vec3 at = rnd.inView(30, 190, 1.3f);
@@ -94,7 +109,8 @@ void buildWaterWorld(GameObject& root) {
         place(root, "Island", isle, at, rnd.range(0, 360), {s, s, s});
         for (int k = 0, n = 1 + rnd.pick(3); k < n; ++k) {
             Vec3 off{rnd.range(-0.2f, 0.2f) * s, 0.8f, rnd.range(-0.2f, 0.2f) * s};
-            place(root, "Palm", tree, at + off, rnd.range(0, 360), Vec3::one() * rnd.range(1.2f, 1.8f)).addComponent<Sway>();
+            place(root, "Palm", tree, at + off, rnd.range(0, 360), Vec3::one() * rnd.range(1.2f, 1.8f))
+                .addComponent<Sway>();
         }
     }
     scatterOnGround(root, rnd, "Rock", stone, 10, 14, 120, 1.5f, 4);
@@ -119,7 +135,9 @@ void buildSeaWorld(GameObject& root) {
         place(root, "Cliff", cliff, at, rnd.range(0, 360), {110, 60, 110});
     scatterOnGround(root, rnd, "Rock", stone, 12, 40, 180, 2, 6);
     for (float x : {-16.0f, -22.0f, 12.0f, 18.0f, 26.0f})
-        place(root, "Palm", tree, {x, 0, rnd.range(14, 30)}, rnd.range(0, 360), Vec3::one() * rnd.range(1.4f, 1.9f)).addComponent<Sway>();
+        place(root, "Palm", tree, {x, 0, rnd.range(14, 30)}, rnd.range(0, 360),
+              Vec3::one() * rnd.range(1.4f, 1.9f))
+            .addComponent<Sway>();
     addBoats(root, rnd, 7, 50, 220);
     addClouds(root, rnd, 12, 30, 220);
 }

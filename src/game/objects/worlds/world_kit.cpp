@@ -19,7 +19,8 @@ namespace {
 // The same displacement for every copy of a corner, so a flat mesh's faces stay closed.
 Vec3 cornerJitter(Vec3 p, float amount) {
     auto h = [](float a, float b, float c, uint32_t salt) {
-        uint32_t x = uint32_t(int32_t(std::lround(a * 97))) * 73856093u ^ uint32_t(int32_t(std::lround(b * 97))) * 19349663u ^
+        uint32_t x = uint32_t(int32_t(std::lround(a * 97))) * 73856093u ^
+                     uint32_t(int32_t(std::lround(b * 97))) * 19349663u ^
                      uint32_t(int32_t(std::lround(c * 97))) * 83492791u ^ salt;
         x ^= x >> 13;
         x *= 0x5bd1e995u;
@@ -41,7 +42,8 @@ std::shared_ptr<Mesh> assemble(const std::vector<Part>& parts) {
             out->positions.push_back(m.multiplyPoint(p));
             out->colors.push_back(part.color);
         }
-        for (uint32_t i : part.mesh->indices) out->indices.push_back(base + i);
+        for (uint32_t i : part.mesh->indices)
+            out->indices.push_back(base + i);
     }
     out->makeFlat();
     out->recalculateBounds();
@@ -74,16 +76,20 @@ const std::shared_ptr<Material>& kitMaterial(Finish finish) {
         return m;
     }();
     switch (finish) {
-    case Finish::Glow: return glow;
-    case Finish::Sky: return sky;
-    case Finish::SkyGlow: return skyGlow;
-    case Finish::Lit: break;
+    case Finish::Glow:
+        return glow;
+    case Finish::Sky:
+        return sky;
+    case Finish::SkyGlow:
+        return skyGlow;
+    case Finish::Lit:
+        break;
     }
     return lit;
 }
 
-GameObject& place(GameObject& parent, const char* name, const Piece& piece, Vec3 position, float yaw, Vec3 scale,
-                  Color tint) {
+GameObject& place(GameObject& parent, const char* name, const Piece& piece, Vec3 position, float yaw,
+                  Vec3 scale, Color tint) {
     GameObject& go = parent.scene().createObject(name, &parent.transform());
     go.transform().setLocalPosition(position);
     go.transform().setLocalEulerAngles({0, yaw, 0});
@@ -142,7 +148,8 @@ std::shared_ptr<Mesh> tiles(float width, float depth, int across, int deep, Colo
             float x0 = -width / 2 + dx * float(i), z0 = -depth / 2 + dz * float(j);
             auto base = uint32_t(m->positions.size());
             // Clockwise seen from above.
-            m->positions.insert(m->positions.end(), {{x0, 0, z0}, {x0, 0, z0 + dz}, {x0 + dx, 0, z0 + dz}, {x0 + dx, 0, z0}});
+            m->positions.insert(m->positions.end(),
+                                {{x0, 0, z0}, {x0, 0, z0 + dz}, {x0 + dx, 0, z0 + dz}, {x0 + dx, 0, z0}});
             m->normals.insert(m->normals.end(), 4, Vec3::up());
             m->colors.insert(m->colors.end(), 4, (i + j) % 2 ? b : a);
             m->indices.insert(m->indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});

@@ -31,9 +31,9 @@ struct Part {
 std::shared_ptr<Mesh> assemble(const std::vector<Part>& parts);
 
 enum class Finish {
-    Lit,   ///< sun and ambient light
-    Glow,  ///< unlit: glowing strips, lamps, water sparkle
-    Sky,   ///< lit but never fogged: clouds and planets stay bright against the sky
+    Lit,     ///< sun and ambient light
+    Glow,    ///< unlit: glowing strips, lamps, water sparkle
+    Sky,     ///< lit but never fogged: clouds and planets stay bright against the sky
     SkyGlow, ///< unlit and never fogged: the sun, stars
 };
 
@@ -52,7 +52,7 @@ GameObject& place(GameObject& parent, const char* name, const Piece& piece, Vec3
 /// A small deterministic generator for scattering scenery: a world looks the same every time
 /// and never draws from the level's seeded sequence.
 class Scatter {
-public:
+  public:
     explicit Scatter(uint32_t seed) : state_(seed * 2654435761u + 1) {}
     /// Uniform in [min, max].
     float range(float min, float max);
@@ -62,7 +62,7 @@ public:
     /// Picks one of `n`.
     int pick(int n) { return int(range(0, float(n) - 0.001f)); }
 
-private:
+  private:
     uint32_t state_;
 };
 

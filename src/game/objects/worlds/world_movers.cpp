@@ -35,7 +35,8 @@ void CloudMovement::Start() { movementSpeed.x = randomInt(engine(), 0, 2) == 0 ?
 
 void CloudMovement::Update() {
     float z = transform().position().z;
-    transform().translate(movementSpeed * (frameTime(*this) * std::max(std::fabs(z) / 100, 0.08f)), Space::World);
+    transform().translate(movementSpeed * (frameTime(*this) * std::max(std::fabs(z) / 100, 0.08f)),
+                          Space::World);
 }
 
 void Rotator::Update() {
@@ -54,7 +55,8 @@ void Sway::Start() {
 
 void Sway::Update() {
     float a = 2 * kPi * frequency * gameTime(*this) + phase_;
-    transform().setLocalEulerAngles(rest_ + Vec3{std::sin(a * 0.7f) * degrees * 0.5f, 0, std::sin(a) * degrees});
+    transform().setLocalEulerAngles(rest_ +
+                                    Vec3{std::sin(a * 0.7f) * degrees * 0.5f, 0, std::sin(a) * degrees});
 }
 
 void FollowCamera::LateUpdate() {
@@ -100,7 +102,9 @@ Color WorldScript::fogColorOver(Color horizon, Color fog) {
 void WorldScript::Start() {
     RenderSettings& rs = RenderSystem::of(scene()).settings();
     rs.fog = true;
-    Color own = GameData::data.overrideColors && GameData::data.overrideTheme ? GameData::data.overrideTheme->fogColor : fogColor;
+    Color own = GameData::data.overrideColors && GameData::data.overrideTheme
+                    ? GameData::data.overrideTheme->fogColor
+                    : fogColor;
     // The horizon takes the fog's colour too, so fogged ground still meets the sky seamlessly.
     rs.fogColor = rs.skyBottom = fogColorOver(rs.skyBottom, own);
     if (Camera* cam = Camera::main()) cam->background = rs.fogColor;

@@ -28,9 +28,13 @@ Piece mountain(Color body, Color cap) {
                       {cone, cap, {0, 0.86f, 0}, {0.31f, 0.3f, 0.31f}, {}, 0}})};
 }
 
-Piece hill(Color c) { return {assemble({{primitives::sphere(0.5f, 9, 5), c, {}, {1, 0.45f, 1}, {}, 0.04f}})}; }
+Piece hill(Color c) {
+    return {assemble({{primitives::sphere(0.5f, 9, 5), c, {}, {1, 0.45f, 1}, {}, 0.04f}})};
+}
 
-Piece rock(Color c) { return {assemble({{primitives::sphere(0.5f, 6, 4), c, {0, 0.2f, 0}, {1, 0.7f, 0.85f}, {}, 0.12f}})}; }
+Piece rock(Color c) {
+    return {assemble({{primitives::sphere(0.5f, 6, 4), c, {0, 0.2f, 0}, {1, 0.7f, 0.85f}, {}, 0.12f}})};
+}
 
 Piece pine(Color leaves, Color snow) {
     auto cone = primitives::cone(0.5f, 1, 7);
@@ -64,7 +68,9 @@ Piece lollipop(Color outer, Color inner) {
 Piece candyCane(Color stripe) {
     auto stick = primitives::cylinder(0.35f, 1, 8);
     std::vector<Part> parts;
-    for (int i = 0; i < 8; ++i) parts.push_back({stick, i % 2 ? stripe : Color::white(), {0, 0.4f + 0.8f * float(i), 0}, {1, 0.8f, 1}});
+    for (int i = 0; i < 8; ++i)
+        parts.push_back(
+            {stick, i % 2 ? stripe : Color::white(), {0, 0.4f + 0.8f * float(i), 0}, {1, 0.8f, 1}});
     // The hook: short pieces along a half circle over the top of the pole.
     for (int i = 0; i < 5; ++i) {
         float a = 162 - 36 * float(i);
@@ -91,14 +97,16 @@ Piece cupcake(Color cup, Color cream) {
 
 void addRoom(GameObject& root, const RoomLook& look) {
     using namespace room;
-    const Piece floor{tiles(kRight - kLeft, kBack + 60, look.floorAcross, look.floorDeep, look.floorA, look.floorB)};
+    const Piece floor{
+        tiles(kRight - kLeft, kBack + 60, look.floorAcross, look.floorDeep, look.floorA, look.floorB)};
     place(root, "Floor", floor, {(kLeft + kRight) / 2, 0.05f, (kBack - 60) / 2});
     auto box = primitives::box();
     const Piece wall{assemble({{box, look.wall}})};
     const Piece skirting{assemble({{box, look.skirting}})};
     const Piece frame{assemble({{box, look.frame}})};
     const Piece pane{assemble({{box, look.window}}), look.windowFinish};
-    place(root, "BackWall", wall, {(kLeft + kRight) / 2, kHeight / 2, kBack + 2}, 0, {kRight - kLeft + 8, kHeight, 4});
+    place(root, "BackWall", wall, {(kLeft + kRight) / 2, kHeight / 2, kBack + 2}, 0,
+          {kRight - kLeft + 8, kHeight, 4});
     for (float x : {kLeft - 2, kRight + 2})
         place(root, "SideWall", wall, {x, kHeight / 2, (kBack - 60) / 2}, 0, {4, kHeight, kBack + 70});
     place(root, "Skirting", skirting, {(kLeft + kRight) / 2, 2, kBack - 0.5f}, 0, {kRight - kLeft, 4, 1.5f});
@@ -106,7 +114,8 @@ void addRoom(GameObject& root, const RoomLook& look) {
         place(root, "Skirting", skirting, {x, 2, (kBack - 60) / 2}, 0, {1.5f, 4, kBack + 60});
     // Tall windows on the back wall, a cross of bars over each.
     for (float x : kWindowX) {
-        place(root, "WindowFrame", frame, {x, kWindowY, kBack - 0.2f}, 0, {kWindowWidth + 4, kWindowHeight + 4, 1});
+        place(root, "WindowFrame", frame, {x, kWindowY, kBack - 0.2f}, 0,
+              {kWindowWidth + 4, kWindowHeight + 4, 1});
         place(root, "Window", pane, {x, kWindowY, kBack - 0.8f}, 0, {kWindowWidth, kWindowHeight, 1});
         place(root, "WindowBar", frame, {x, kWindowY, kBack - 1.6f}, 0, {1.6f, kWindowHeight, 0.6f});
         place(root, "WindowBar", frame, {x, kWindowY + 10, kBack - 1.6f}, 0, {kWindowWidth, 1.6f, 0.6f});
@@ -114,7 +123,8 @@ void addRoom(GameObject& root, const RoomLook& look) {
     // Wallpaper stripes, and pictures all the way up the back wall, keep a long climb past the
     // windows from looking bare.
     const Piece stripe{assemble({{box, shade(look.wall, -0.07f)}})};
-    for (float x = kLeft + 4; x < kRight; x += 10) place(root, "Stripe", stripe, {x, kHeight / 2, kBack - 0.2f}, 0, {3.5f, kHeight, 0.4f});
+    for (float x = kLeft + 4; x < kRight; x += 10)
+        place(root, "Stripe", stripe, {x, kHeight / 2, kBack - 0.2f}, 0, {3.5f, kHeight, 0.4f});
     Scatter rnd(77);
     for (float y = 135; y < kHeight - 30; y += 38) {
         float x = rnd.range(-85, 25), w = rnd.range(14, 26), h = rnd.range(12, 20);
@@ -153,21 +163,22 @@ void addClouds(GameObject& root, Scatter& rnd, int count, float yMin, float yMax
         Vec3 p = rnd.inView(30, 220, 1.4f);
         p.y = rnd.range(yMin, yMax);
         float size = rnd.range(9, 18);
-        GameObject& c = place(root, "Cloud", puff, p, rnd.range(-15, 15), {size, size * 0.8f, size * 0.6f}, tint);
+        GameObject& c =
+            place(root, "Cloud", puff, p, rnd.range(-15, 15), {size, size * 0.8f, size * 0.6f}, tint);
         c.addComponent<CloudMovement>();
     }
 }
 
-void addBackdrop(GameObject& root, Scatter& rnd, const Piece& piece, int count, float zMin, float zMax, Vec3 size,
-                 Color tint) {
+void addBackdrop(GameObject& root, Scatter& rnd, const Piece& piece, int count, float zMin, float zMax,
+                 Vec3 size, Color tint) {
     for (int i = 0; i < count; ++i) {
         float s = rnd.range(0.6f, 1.3f);
         place(root, "Backdrop", piece, rnd.inView(zMin, zMax, 1.6f), rnd.range(0, 360), size * s, tint);
     }
 }
 
-void scatterOnGround(GameObject& root, Scatter& rnd, const char* name, const Piece& piece, int count, float zMin,
-                     float zMax, float scaleMin, float scaleMax, Color tint, bool sway) {
+void scatterOnGround(GameObject& root, Scatter& rnd, const char* name, const Piece& piece, int count,
+                     float zMin, float zMax, float scaleMin, float scaleMax, Color tint, bool sway) {
     for (int i = 0; i < count; ++i) {
         float s = rnd.range(scaleMin, scaleMax);
         GameObject& go = place(root, name, piece, rnd.inView(zMin, zMax), rnd.range(0, 360), {s, s, s}, tint);

@@ -51,8 +51,8 @@ void addRoom(GameObject& root, const RoomLook& look);
 /// `rise` is set).
 struct Specks {
     Color a, b;
-    float size = 0.25f;    ///< world units
-    float rate = 40;       ///< per second
+    float size = 0.25f; ///< world units
+    float rate = 40;    ///< per second
     bool rise = false;
 };
 void addSpecks(GameObject& root, const Specks& specks);
@@ -62,13 +62,15 @@ void addTerrain(GameObject& root, Color a, Color b);
 
 // ---- placing many
 /// Clouds drifting at heights `yMin` to `yMax`, all over the sky the climb passes.
-void addClouds(GameObject& root, Scatter& rnd, int count, float yMin, float yMax, Color tint = Color::white());
+void addClouds(GameObject& root, Scatter& rnd, int count, float yMin, float yMax,
+               Color tint = Color::white());
 /// A ring of big pieces on the horizon, `zMin` to `zMax` deep, `size` units wide each.
-void addBackdrop(GameObject& root, Scatter& rnd, const Piece& piece, int count, float zMin, float zMax, Vec3 size,
-                 Color tint = Color::white());
+void addBackdrop(GameObject& root, Scatter& rnd, const Piece& piece, int count, float zMin, float zMax,
+                 Vec3 size, Color tint = Color::white());
 /// `count` copies of `piece` on the ground in view, scaled `scaleMin` to `scaleMax`.
-void scatterOnGround(GameObject& root, Scatter& rnd, const char* name, const Piece& piece, int count, float zMin, float zMax,
-                     float scaleMin, float scaleMax, Color tint = Color::white(), bool sway = false);
+void scatterOnGround(GameObject& root, Scatter& rnd, const char* name, const Piece& piece, int count,
+                     float zMin, float zMax, float scaleMin, float scaleMax, Color tint = Color::white(),
+                     bool sway = false);
 
 // ---- the worlds
 void buildCandyWorld(GameObject& root);
