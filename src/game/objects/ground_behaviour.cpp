@@ -56,25 +56,38 @@ std::shared_ptr<AudioClip> splashClip() {
     return clip;
 }
 
+// One burst of the splash, rising along the root's up axis however the root was turned.
+ParticleSystem& burst(Scene& s, GameObject& root, const char* name, int count, float cone) {
+    GameObject& go = s.createObject(name, &root.transform());
+    go.transform().setLocalEulerAngles({-90, 0, 0}); // the splash is made turned a quarter about x
+    ParticleSystem& p = go.addComponent<ParticleSystem>();
+    p.duration = 0.5f;
+    p.rateOverTime = 0;
+    p.bursts = {{0, count}};
+    p.coneAngle = cone;
+    p.startColorA = Color::white();
+    p.startColorB = Color::hex(0x9fe6ff);
+    return p;
+}
+
 Template splashTemplate() {
     return {"Splash", [](Scene& s) -> GameObject& {
                 GameObject& root = s.createObject("Splash");
-                // Made turned a quarter about x; the spray still rises.
-                GameObject& spray = s.createObject("spray", &root.transform());
-                spray.transform().setLocalEulerAngles({-90, 0, 0});
-                ParticleSystem& p = spray.addComponent<ParticleSystem>();
-                p.duration = 0.5f;
-                p.rateOverTime = 0;
-                p.bursts = {{0, 28}};
-                p.coneAngle = 30;
-                p.shapeRadius = 0.5f;
-                p.startLifetime = {0.5f, 0.9f};
-                p.startSpeed = {4, 9};
-                p.startSize = {0.2f, 0.45f};
-                p.startColorA = Color::white();
-                p.startColorB = Color::hex(0x9fe6ff);
-                p.gravity = 1.4f;
-                p.endSizeScale = 0.5f;
+                ParticleSystem& spray = burst(s, root, "spray", 40, 25);
+                spray.shapeRadius = 0.5f;
+                spray.startLifetime = {0.6f, 1.0f};
+                spray.startSpeed = {5, 11};
+                spray.startSize = {0.25f, 0.6f};
+                spray.gravity = 1.4f;
+                spray.endSizeScale = 0.5f;
+                // Foam thrown out flat around the spot where the ball went in.
+                ParticleSystem& foam = burst(s, root, "foam", 24, 85);
+                foam.shapeRadius = 0.6f;
+                foam.startLifetime = {0.4f, 0.7f};
+                foam.startSpeed = {2, 4};
+                foam.startSize = {0.6f, 1.1f};
+                foam.drag = 2;
+                foam.endSizeScale = 1.6f;
                 s.destroy(root, 2);
                 return root;
             }};
