@@ -94,6 +94,7 @@ void GameBehaviour::Start() {
     d.secondChance = false;
     d.attempt += 1;
     Quorbit::ShowGDPRBanner();
+    if (auto* sounds = gameObject().getComponent<AudioSource>()) sounds->setMute(d.soundMuted);
 }
 
 void GameBehaviour::Update() {

@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "game/core/theme.h"
+#include "game/economy/level_reward.h"
 
 namespace bb {
 
@@ -85,6 +86,8 @@ public:
 
     // ---- run-time state
     Theme theme;
+    /// The reward tiers, with the coin-burst template of each.
+    LevelReward levelReward;
     Ref<BallScript> theBall;
     const LevelPack* levelPack = nullptr; ///< only for "LevelG" cohorts; owned by the resources
     bool started = false, hasPoked = false, lastPoke = false;

@@ -11,6 +11,9 @@ std::vector<mpz_class> LevelReward::rewardAmounts;
 
 LevelReward::LevelReward(int tierCount) : tierCount_(std::max(tierCount, 1)) {}
 
+LevelReward::LevelReward(std::vector<const Template*> burstTemplates)
+    : rewardTemplates(std::move(burstTemplates)), tierCount_(std::max(int(rewardTemplates.size()), 1)) {}
+
 void LevelReward::GenerateRewardAmounts() {
     rewardAmounts.clear();
     mpz_class worth = 1;

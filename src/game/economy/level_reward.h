@@ -9,12 +9,20 @@
 
 namespace bb {
 
+struct Template;
+
 class LevelReward {
 public:
     /// Tiers the game's coin templates provide (the length of the template arrays).
     static constexpr int kTierCount = 8;
 
     explicit LevelReward(int tierCount = kTierCount);
+    /// With the coin-burst template of each tier; their number is the tier count.
+    explicit LevelReward(std::vector<const Template*> burstTemplates);
+
+    /// The coin-burst template of each tier (the bonus blocks' coins); empty when the scene
+    /// has none.
+    std::vector<const Template*> rewardTemplates;
 
     int tierCount() const { return tierCount_; }
 

@@ -191,14 +191,6 @@ void addCrate(GameObject& go) {
     crate.cratePieces = &pieces;
 }
 
-void addBonusBlock(GameObject& go) {
-    auto& bonus = go.addComponent<BonusBlock>();
-    GameObject& cube = child(go, "cube");
-    cube.addComponent<BoxCollider>(Vec3{2, 2, 2});
-    draw(cube, LevelLook::BonusCube);
-    bonus.cube = &cube;
-}
-
 // The wheel's face toward the ball, in eight slices of alternating colours, so its turning shows.
 void addSlices(GameObject& wheel, float stretchX, float halfDepth, Color a, Color b) {
     GameObject& face = child(wheel, "face");
@@ -346,7 +338,7 @@ void registerLevelTemplates(Resources& r) {
                       go.addComponent<BoxCollider>(Vec3{1, 1.0f / 3, 1});
                       go.addComponent<WallBehaviour>();
                   }));
-    r.addTemplate(path("bonusBlockTemplate"), make({"BonusBlock"}, addBonusBlock));
+    r.addTemplate(path("bonusBlockTemplate"), make({"BonusBlock"}, buildBonusBlock));
     r.addTemplate(path("chestTemplate"), make({"Chest", "Untagged", one, 0, L::Chest}, solid({3, 3, 3})));
     r.addTemplate(path("chestCoinTemplate"), make({"ChestCoin", "Untagged", one, kIgnore, L::ChestCoin}, addCoin));
     r.addTemplate(path("checkpointTorusTemplate"), make({"CheckpointTorus", "Untagged", one, kIgnore, L::CheckpointTorus}));

@@ -14,6 +14,8 @@
 #include "game/camera/camera_states.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/scene_loader.h"
+#include "game/economy/bonus_rewards.h"
+#include "game/economy/chance_coin.h"
 #include "game/levels/level_scene.h"
 #include "game/objects/ground_behaviour.h"
 #include "game/objects/level_templates.h"
@@ -46,19 +48,13 @@ GameObject& addCamera(Scene& s) {
     return cam;
 }
 
-// Until the end screens exist, a finished or failed attempt moves on by itself after a moment.
-void wireLevelEnds(Scene& s, BallStage& stage) {
+// Until the end screens exist, a failed attempt moves on by itself after a moment.
+void wireLevelFailed(Scene& s, BallStage& stage) {
     stage.levelFailed = [&s] {
         tween::delayedCall(s, 1.5f, [] {
             if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->retry();
         });
     };
-    stage.levelCompleted = [&s] {
-        tween::delayedCall(s, 1.0f, [] {
-            if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->next();
-        });
-    };
-    stage.finalPoke = [](const StickHit&) { return 0; };
 }
 
 } // namespace
@@ -68,6 +64,7 @@ void registerGameResources(Engine& engine) {
     registerLevelTemplates(r);
     registerGroundTemplate(r);
     registerWorldTemplates(r);
+    chance_coins::registerTemplates(r);
     r.addTemplate(kPlainBall, plainBallTemplate());
 }
 
@@ -83,7 +80,8 @@ void buildGameplayScene(Scene& s) {
     installHitEffects(s, stage);
     installBallSounds(stage, s.createObject("Sounds").addComponent<AudioSource>());
     connectLevelObjects(stage);
-    wireLevelEnds(s, stage);
+    wireLevelFailed(s, stage);
+    installBonusRewards(s, stage, level.gb);
 }
 
 void registerGameScenes(Engine& engine) {
