@@ -37,11 +37,12 @@ struct BallWorld {
     std::vector<Word> words;
     std::vector<BallSound> sounds;
 
-    BallWorld() {
+    /// An empty scene called `sceneName` ("LV10" for the home tower's rules).
+    explicit BallWorld(const std::string& sceneName = "main") {
         GameData::data = GameData::fresh(); // a new run of the application
         Human::isHuman = false;
-        engine.scenes().registerScene("main", [](Scene&) {});
-        engine.scenes().loadSceneNow("main");
+        engine.scenes().registerScene(sceneName, [](Scene&) {});
+        engine.scenes().loadSceneNow(sceneName);
         Scene& s = engine.scene();
         stage = &s.system<BallStage>();
         camera = &s.createObject("Main Camera");

@@ -162,6 +162,8 @@ void GlRenderer::Impl::drawSky(const RenderList& list) {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    // The last frame's batches may have left back faces culled with either winding.
+    glDisable(GL_CULL_FACE);
     glUseProgram(sky.id());
     const Color& top = list.settings.skyTop;
     const Color& bottom = list.settings.skyBottom;

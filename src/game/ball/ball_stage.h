@@ -123,11 +123,15 @@ public:
     void report(const BallEvent& e) const {
         for (const auto& o : observers) o(e);
     }
-    /// The attempt failed (death block or fall): the failed screen.
-    void fail() const {
+    /// The attempt failed (death block, a fall out of the picture, the ground): the failed
+    /// screen, once per scene however many of them see it.
+    void fail() {
+        if (failed) return;
+        failed = true;
         if (levelFailed) levelFailed();
         report({BallEvent::Kind::Failed});
     }
+    bool failed = false;
     void complete() const {
         if (levelCompleted) levelCompleted();
         report({BallEvent::Kind::Completed});

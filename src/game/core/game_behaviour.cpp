@@ -9,10 +9,12 @@
 #include "engine/math/mathf.h"
 #include "engine/random/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/render_system.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/audio/ambient_audio.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_setup.h"
 #include "game/core/custom_cohort.h"
@@ -22,6 +24,7 @@
 #include "game/core/save_location.h"
 #include "game/levels/building.h"
 #include "game/levels/level_data.h"
+#include "game/objects/ground_behaviour.h"
 #include "game/services/quorbit.h"
 #include "game/ui/game_view.h"
 #include "game/ui/tutorial_view.h"
@@ -94,6 +97,14 @@ void GameBehaviour::Start() {
     d.attempt += 1;
     Quorbit::ShowGDPRBanner();
     if (auto* sounds = gameObject().getComponent<AudioSource>()) sounds->setMute(d.soundMuted);
+}
+
+void GameBehaviour::Update() {
+    AmbientAudio* ambient = AmbientAudio::instance.get();
+    AudioSource* source = ambient ? ambient->audioSource.get() : nullptr;
+    if (worldIndex_ < 0 || !source || !source->clip) return;
+    float height = theBall ? theBall->transform().position().y : 0;
+    source->setVolume(ambient->volumeFor(worldIndex_, height));
 }
 
 // ---- the ball
@@ -189,6 +200,9 @@ void GameBehaviour::chooseSceneAndBuild() {
 void GameBehaviour::loadWorld(int index) {
     worldIndex_ = index;
     if (GameObject* old = world_.get()) scene().destroy(*old);
+    if (GroundBehaviour* g = ground ? ground->getComponent<GroundBehaviour>() : nullptr)
+        g->setWaterMode(index == int(MoreWorlds::WaterWorld));
+    if (AmbientAudio* ambient = AmbientAudio::instance.get()) ambient->PlayAudio(index);
     std::string name = testingWorld.empty() ? worldName(index) : testingWorld;
     const Template* t = engine().resources().findTemplate("Worlds/" + name);
     if (!t) {
@@ -199,6 +213,7 @@ void GameBehaviour::loadWorld(int index) {
 }
 
 void GameBehaviour::applyColours() {
+    groundMaterial()->color = theme.groundColor;
     RenderSettings& rs = RenderSystem::of(scene()).settings();
     SkyColors sky = skyColors(theme.skyColor);
     rs.skyTop = sky.top;

@@ -58,6 +58,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    /// Sets the ambient sound's loudness for the world and the ball's height.
+    void Update() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 

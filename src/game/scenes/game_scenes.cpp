@@ -17,8 +17,12 @@
 #include "game/economy/bonus_rewards.h"
 #include "game/economy/chance_coin.h"
 #include "game/levels/level_scene.h"
+#include "game/objects/ground_behaviour.h"
 #include "game/objects/level_templates.h"
 #include "game/objects/object_hooks.h"
+#include "game/objects/worlds/more_worlds.h"
+#include "game/objects/worlds/world_ambience.h"
+#include "game/objects/worlds/world_viewer.h"
 #include "game/services/quorbit.h"
 #include "game/ui/screens.h"
 
@@ -50,6 +54,8 @@ GameObject& addCamera(Scene& s) {
 void registerGameResources(Engine& engine) {
     Resources& r = engine.resources();
     registerLevelTemplates(r);
+    registerGroundTemplate(r);
+    registerWorldTemplates(r);
     chance_coins::registerTemplates(r);
     r.addTemplate(kPlainBall, plainBallTemplate());
 }
@@ -62,6 +68,8 @@ void buildGameplayScene(Scene& s) {
     Screens screens = installScreens(s, stage, *cam.getComponent<Camera>());
     LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
     if (const Template* ball = s.engine().resources().findTemplate(kPlainBall)) level.gb.balls.push_back(ball);
+    level.gb.ground = addGround(s);
+    addAmbientAudio(s);
     level.gb.blackScreen = &blackScreenTemplate();
     level.gb.enterHomeTowerPrompt = &screens.homeTowerPrompt;
     installHitEffects(s, stage);
@@ -74,6 +82,7 @@ void registerGameScenes(Engine& engine) {
     SceneManager& scenes = engine.scenes();
     scenes.registerScene(kLoaderScene, [](Scene& s) { s.createObject("SceneLoader").addComponent<SceneLoader>(); });
     for (const char* name : {"main", "Bonus_New", "Bonus", "LV10"}) scenes.registerScene(name, buildGameplayScene);
+    registerWorldViewers(scenes);
 }
 
 } // namespace bb

@@ -1,0 +1,38 @@
+#include "game/audio/ambient_audio.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/game_object.h"
+
+namespace bb {
+
+Ref<AmbientAudio> AmbientAudio::instance;
+
+void AmbientAudio::Awake() {
+    instance = this;
+    if (!audioSource) audioSource = gameObject().getComponent<AudioSource>();
+}
+
+void AmbientAudio::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void AmbientAudio::PlayAudio(int index) {
+    AudioSource* source = audioSource.get();
+    if (!source || index < 0 || size_t(index) >= ambientClips.size()) return;
+    if (ambientClips[size_t(index)] == source->clip) return;
+    source->stop();
+    audioWorldIndex = index;
+    source->clip = ambientClips[size_t(index)];
+    source->setLoop(true);
+    if (source->clip) source->play();
+}
+
+float AmbientAudio::volumeFor(int index, float ballHeight) const {
+    float f = ballHeight <= 60 ? 1 : std::clamp(60 / ballHeight, 0.2f, 1.0f);
+    float scale = index >= 0 && size_t(index) < volumeScales.size() ? volumeScales[size_t(index)] : 1;
+    return f * scale;
+}
+
+} // namespace bb
