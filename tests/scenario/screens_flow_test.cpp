@@ -391,6 +391,35 @@ TEST_F(ScreensFlow, ACompletedCoinBonusVideoStartsTheBonusRoutineWithItsExtraCoi
     EXPECT_GE(save().read().data.coins, 21) << "the level's coins, and what the extra coins brought in";
 }
 
+TEST_F(ScreensFlow, TheCoinBonusPaysExactlyWorthTimesRatioMinusOneBeyondThirtyTwoBits) {
+    Quorbit::configure({std::string("LevelCompleteBonusCoinsX3"), VideoMode::Complete, ""});
+    start(1);
+    GameObject& block = engine.scene().createObject("bonusBlock");
+    block.transform().setPosition({0, 60, 6});
+    gb().lastPokedObj = &block;
+    engine.scene().createObject("portal").setTag("portal");
+    auto controller = [] {
+        auto c = std::make_shared<AnimatorController>("coin");
+        c->addFloat("worth");
+        c->addLayer("l").addState("idle");
+        return std::shared_ptr<const AnimatorController>(c);
+    }();
+    for (int i = 0; i < 2; ++i) { // two big coins that have already paid
+        GameObject& coin = engine.scene().createObject("coin");
+        coin.addComponent<Animator>(controller).setFloat("worth", 3e9f);
+        gb().coins.push_back(&coin);
+    }
+    EXPECT_EQ(gb().GetTotalCoinsWorth(), mpz_class("6000000000"));
+    GameData::data.levelCoins = 21;
+
+    stage().passGoal();
+    dropOut();
+    seconds(1.6f);
+    LevelCompletedView::instance->OnShowRewardVideoButtonClicked();
+    seconds(6);
+    EXPECT_EQ(save().read().data.coins, mpz_class("12000000021")) << "the level's 21 and 6e9 x (3 - 1), no more, no less";
+}
+
 TEST_F(ScreensFlow, ADeclinedCoinBonusVideoMovesOnWithTheLevelsCoins) {
     Quorbit::configure({std::string("LevelCompleteBonusCoinsX2"), VideoMode::Fail, ""});
     start(1);

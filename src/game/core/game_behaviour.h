@@ -98,7 +98,7 @@ public:
     /// Covers the screen with black over 1 s, then calls `onComplete`.
     void FadeToBlack(std::function<void()> onComplete);
     /// The worth of the coins the final poke released (each coin's "worth", truncated).
-    int GetTotalCoinsWorth() const;
+    mpz_class GetTotalCoinsWorth() const;
     /// The level completed screen offers the coin-bonus video.
     bool IsShowLevelFinishCoinBonusUI() const;
 

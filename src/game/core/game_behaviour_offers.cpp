@@ -129,11 +129,12 @@ void GameBehaviour::FadeToBlack(std::function<void()> onComplete) {
         .onComplete(std::move(onComplete));
 }
 
-int GameBehaviour::GetTotalCoinsWorth() const {
-    int total = 0;
+// Unbounded: from the seventh reward tier on, a level's coins are worth more than 32 bits hold.
+mpz_class GameBehaviour::GetTotalCoinsWorth() const {
+    mpz_class total = 0;
     for (const Ref<GameObject>& coin : coins)
         if (Animator* a = coin ? coin->getComponent<Animator>() : nullptr)
-            total += int(std::trunc(a->getFloat("worth")));
+            total += mpz_class(std::trunc(double(a->getFloat("worth"))));
     return total;
 }
 

@@ -136,18 +136,19 @@ void LevelCompletedView::BonusCoinLevelDone() {
 Routine LevelCompletedView::bonusCoinRoutine() {
     GameBehaviour* gb = GameBehaviour::gb.get();
     if (gb) {
-        int worth = gb->GetTotalCoinsWorth();
+        mpz_class worth = gb->GetTotalCoinsWorth();
         int ratio = CustomCohort::GetLevelFinishCoinBonusRatio(gb->cohort);
         bool spread = gb->IsShowLevelFinishCoinBonusUI();
         GameObject* block = gb->lastPokedObj.get();
         GameObject* portal = scene().findWithTag("portal");
-        int extra = worth * std::max(ratio - 1, 0);
+        mpz_class extra = worth * std::max(ratio - 1, 0);
         if (block && portal && extra > 0) {
             Vec3 at = block->transform().position();
             at.y = portal->transform().position().y;
             for (Ref<GameObject>& coin : BonusBlock::GenerateCoins(&gb->transform(), at, extra, spread)) {
+                // Each coin keeps the worth the burst planned for it, so the bonus pays exactly
+                // `extra` (a worth of 1 each would not, once coins are of higher tiers).
                 if (Animator* a = coin ? coin->getComponent<Animator>() : nullptr) {
-                    a->setFloat("worth", 1);
                     a->setFloat("offsetY", 3);
                     a->setFloat("offsetX", 1);
                     a->setTrigger("pop");
