@@ -4,19 +4,15 @@
 
 #include <memory>
 
-#include "engine/app/app_info.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/ball/autoplay.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
 #include "game/core/save_file.h"
-#include "game/economy/level_reward.h"
 #include "game/objects/bonus_block.h"
 #include "game/scenes/game_scenes.h"
-#include "game/services/quorbit.h"
-#include "log_capture.h"
-#include "temp_folder.h"
+#include "game_in_folder.h"
 
 using namespace bb;
 
@@ -31,19 +27,9 @@ struct Played {
 };
 
 Played playLevel(int level) {
-    test::TempFolder folder;
-    test::LogCapture log; // worlds missing from the test build
-    Quorbit::reset();
-    LevelReward::resetForNewRun();
-    GameData::data = GameData::fresh();
-    Engine engine;
-    auto app = std::make_shared<AppInfo>("beakball");
-    app->setDataDirOverride(folder.path);
-    engine.setService(app);
-    engine.addFrameStartHook(Quorbit::deliverPending);
-    registerGameResources(engine);
-    registerGameScenes(engine);
-    SaveFile save = SaveFile::inDataFolder(folder.path.string());
+    test::GameInFolder game;
+    Engine& engine = game.engine;
+    SaveFile save = game.save();
     GameData start = GameData::fresh();
     start.level = level;
     save.save(start);
@@ -65,7 +51,6 @@ Played playLevel(int level) {
     for (int i = 0; i < 120; ++i)
         engine.frame(1.0f / 60);
     p.saved = save.load();
-    Quorbit::reset();
     return p;
 }
 

@@ -4,45 +4,22 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/app/app_info.h"
-#include "engine/runtime/engine.h"
 #include "game/ball/ball_stage.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
-#include "game/core/save_file.h"
-#include "game/scenes/game_scenes.h"
 #include "game/services/quorbit.h"
-#include "log_capture.h"
-#include "temp_folder.h"
+#include "game_in_folder.h"
 
 using namespace bb;
 
 namespace {
 
-struct GameFlow : ::testing::Test {
-    test::TempFolder folder;
-    test::LogCapture log; // the worlds are not all there in every build; keep the output quiet
-    Engine engine;
-    GameFlow() {
-        Quorbit::reset();
-        GameData::data = GameData::fresh();
-        auto app = std::make_shared<AppInfo>("beakball");
-        app->setDataDirOverride(folder.path);
-        engine.setService(app);
-        engine.addFrameStartHook(Quorbit::deliverPending);
-        registerGameResources(engine);
-        registerGameScenes(engine);
-    }
-    ~GameFlow() override { Quorbit::reset(); }
-    SaveFile save() { return SaveFile::inDataFolder(folder.path.string()); }
+struct GameFlow : ::testing::Test, test::GameInFolder {
     void saveLevel(int level, bool inHomeTower = false) {
         GameData d = GameData::fresh();
         d.level = level;
         d.inHomeTower = inHomeTower;
         save().save(d);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1.0f / 60);
     }
     std::string scene() { return engine.scenes().activeName(); }
     GameBehaviour& gb() { return *GameBehaviour::gb; }

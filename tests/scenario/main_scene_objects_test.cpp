@@ -3,49 +3,26 @@
 // taken.
 #include <gtest/gtest.h>
 
-#include "engine/app/app_info.h"
-#include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "game/ball/autoplay.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
-#include "game/core/save_file.h"
-#include "game/economy/level_reward.h"
 #include "game/levels/placed_by.h"
 #include "game/objects/block_behaviour.h"
 #include "game/objects/checkpoint_behaviour.h"
 #include "game/objects/crate_behaviour.h"
-#include "game/scenes/game_scenes.h"
-#include "game/services/quorbit.h"
-#include "log_capture.h"
-#include "temp_folder.h"
+#include "game_in_folder.h"
 
 using namespace bb;
 
 namespace {
 
-struct MainScene : ::testing::Test {
-    test::TempFolder folder;
-    test::LogCapture log; // the worlds are not all there in every build
-    Engine engine;
-    MainScene() {
-        Quorbit::reset();
-        LevelReward::resetForNewRun();
-        GameData::data = GameData::fresh();
-        auto app = std::make_shared<AppInfo>("beakball");
-        app->setDataDirOverride(folder.path);
-        engine.setService(app);
-        registerGameResources(engine);
-        registerGameScenes(engine);
-    }
-    ~MainScene() override { Quorbit::reset(); }
+struct MainScene : ::testing::Test, test::GameInFolder {
     void play(int level, int frames) {
-        GameData d = GameData::fresh();
-        d.level = level;
-        SaveFile::inDataFolder(folder.path.string()).save(d);
-        engine.scenes().loadSceneNow("main");
+        openAt(level);
         AutoplayBot bot(engine);
-        for (int i = 0; i < frames; ++i) {
+        // Stops once the level is completed, while its scene is still there to look at.
+        for (int i = 0; i < frames && GameData::data.level == level; ++i) {
             bot.beforeFrame();
             engine.frame(1.0f / 60);
         }

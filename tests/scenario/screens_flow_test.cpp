@@ -6,11 +6,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
-#include "engine/app/app_info.h"
 #include "engine/render/camera.h"
-#include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
-#include "engine/storage/key_value_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -19,10 +16,8 @@
 #include "game/ball/ball_stage.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
-#include "game/core/save_file.h"
 #include "game/economy/coin_text_appear.h"
 #include "game/levels/building.h"
-#include "game/scenes/game_scenes.h"
 #include "game/services/quorbit.h"
 #include "game/ui/continue_button.h"
 #include "game/ui/game_view.h"
@@ -32,45 +27,19 @@
 #include "game/ui/menu_view.h"
 #include "game/ui/skip_button.h"
 #include "game/ui/tutorial_view.h"
-#include "log_capture.h"
-#include "temp_folder.h"
+#include "game_in_folder.h"
 
 using namespace bb;
 
 namespace {
 
-struct ScreensFlow : ::testing::Test {
-    test::TempFolder folder;
-    test::LogCapture log;
-    Engine engine;
-    std::shared_ptr<KeyValueStore> prefs;
-    ScreensFlow() {
-        Quorbit::reset();
-        GameData::data = GameData::fresh();
-        auto app = std::make_shared<AppInfo>("beakball");
-        app->setDataDirOverride(folder.path);
-        engine.setService(app);
-        prefs = std::make_shared<KeyValueStore>(folder.path / "prefs.kv");
-        engine.setService(prefs);
-        engine.addFrameStartHook(Quorbit::deliverPending);
-        registerGameResources(engine);
-        registerGameScenes(engine);
-    }
-    ~ScreensFlow() override { Quorbit::reset(); }
-    SaveFile save() { return SaveFile::inDataFolder(folder.path.string()); }
+struct ScreensFlow : ::testing::Test, test::GameInFolder {
     /// Opens "main" at `level` with the record `d` and the tutorial finished unless asked.
     void start(int level, GameData d = GameData::fresh(), int tutorialState = 4) {
-        d.level = level;
-        save().save(d);
         prefs->setInt("tutorialState", tutorialState);
-        engine.scenes().loadSceneNow("main");
+        openAt(level, d);
         frames(2);
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(1.0f / 60);
-    }
-    void seconds(float s) { frames(int(s * 60 + 0.5f)); }
     /// A press and release at a window point (pixels, origin bottom-left).
     void tap(Vec2 at = {540, 700}) {
         engine.input().queuePointer({PointerEvent::Type::Down, at});

@@ -7,22 +7,17 @@
 #include <string>
 
 #include "../engine/render/offscreen_gl.h"
-#include "engine/app/app_info.h"
 #include "engine/render/image_file.h"
-#include "engine/storage/key_value_store.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
-#include "game/core/save_file.h"
-#include "game/scenes/game_scenes.h"
-#include "game/services/quorbit.h"
 #include "game/ui/game_view.h"
 #include "game/ui/skip_button.h"
 #include "game/ui/tutorial_view.h"
-#include "temp_folder.h"
+#include "game_in_folder.h"
 
 using namespace bb;
 using namespace bb::test;
@@ -31,31 +26,15 @@ namespace {
 
 constexpr int kW = 540, kH = 960;
 
-struct ScreensPicture : ::testing::Test {
-    TempFolder folder;
-    LogCapture log;
-    Engine engine;
+struct ScreensPicture : ::testing::Test, GameInFolder {
     std::unique_ptr<OffscreenFrame> frame;
 
     void open(int level, GameData d) {
-        Quorbit::reset();
-        auto app = std::make_shared<AppInfo>("beakball");
-        app->setDataDirOverride(folder.path);
-        engine.setService(app);
-        auto prefs = std::make_shared<KeyValueStore>(folder.path / "prefs.kv");
-        prefs->setInt("tutorialState", 4);
-        engine.setService(prefs);
-        engine.addFrameStartHook(Quorbit::deliverPending);
-        registerGameResources(engine);
-        registerGameScenes(engine);
-        d.level = level;
-        SaveFile::inDataFolder(folder.path.string()).save(d);
         frame = std::make_unique<OffscreenFrame>(engine, kW, kH);
-        engine.scenes().loadSceneNow("main");
+        openAt(level, d);
         frame->render(2);
         frame->ui = &engine.scene().findSystem<UiSystem>()->drawList();
     }
-    ~ScreensPicture() override { Quorbit::reset(); }
     BallStage& stage() { return *engine.scene().findSystem<BallStage>(); }
     Image shoot(float seconds, const char* name) {
         Image img = frame->render(int(seconds * 60));

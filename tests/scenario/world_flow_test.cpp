@@ -5,49 +5,27 @@
 
 #include <memory>
 
-#include "engine/app/app_info.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/material.h"
-#include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/audio/ambient_audio.h"
 #include "game/ball/ball_stage.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
 #include "game/core/my_constants.h"
-#include "game/core/save_file.h"
 #include "game/objects/ground_behaviour.h"
 #include "game/objects/worlds/more_worlds.h"
 #include "game/objects/worlds/world_ambience.h"
-#include "game/scenes/game_scenes.h"
-#include "game/services/quorbit.h"
-#include "log_capture.h"
-#include "temp_folder.h"
+#include "game_in_folder.h"
 
 using namespace bb;
 
 namespace {
 
-struct WorldFlow : ::testing::Test {
-    test::TempFolder folder;
-    test::LogCapture log;
-    Engine engine;
-    WorldFlow() {
-        Quorbit::reset();
-        GameData::data = GameData::fresh();
-        auto app = std::make_shared<AppInfo>("beakball");
-        app->setDataDirOverride(folder.path);
-        engine.setService(app);
-        registerGameResources(engine);
-        registerGameScenes(engine);
-    }
-    ~WorldFlow() override { Quorbit::reset(); }
+struct WorldFlow : ::testing::Test, test::GameInFolder {
     void play(int level) {
-        GameData d = GameData::fresh();
-        d.level = level;
-        SaveFile::inDataFolder(folder.path.string()).save(d);
-        engine.scenes().loadSceneNow("main");
-        engine.frame(1.0f / 60);
+        openAt(level);
+        frames(1);
     }
     GroundBehaviour& ground() { return *GameBehaviour::gb->ground->getComponent<GroundBehaviour>(); }
 };

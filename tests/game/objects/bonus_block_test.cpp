@@ -5,63 +5,29 @@
 #include <memory>
 
 #include "engine/anim/animator.h"
-#include "engine/app/app_info.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "engine/storage/key_value_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
-#include "game/core/save_file.h"
 #include "game/economy/coin_number_handler.h"
 #include "game/economy/coin_text_appear.h"
-#include "game/economy/level_reward.h"
 #include "game/economy/reward_stage.h"
 #include "game/objects/bonus_block.h"
 #include "game/objects/level_templates.h"
-#include "game/scenes/game_scenes.h"
 #include "game/services/quorbit.h"
-#include "log_capture.h"
-#include "temp_folder.h"
+#include "game_in_folder.h"
 
 using namespace bb;
 
 namespace {
 
-struct BonusColumn : ::testing::Test {
-    test::TempFolder folder;
-    test::LogCapture log; // worlds missing from the test build
-    Engine engine;
-
-    BonusColumn() {
-        Quorbit::reset();
-        LevelReward::resetForNewRun();
-        GameData::data = GameData::fresh();
-        auto app = std::make_shared<AppInfo>("beakball");
-        app->setDataDirOverride(folder.path);
-        engine.setService(app);
-        // The first-play tutorial is done, so nothing pauses the level.
-        auto prefs = std::make_shared<KeyValueStore>(folder.path / "prefs.kv");
-        prefs->setInt("tutorialState", 4);
-        engine.setService(prefs);
-        registerGameResources(engine);
-        registerGameScenes(engine);
-    }
-    ~BonusColumn() override { Quorbit::reset(); }
-
+struct BonusColumn : ::testing::Test, test::GameInFolder {
     void startLevel(int level) {
-        GameData d = GameData::fresh();
-        d.level = level;
-        SaveFile::inDataFolder(folder.path.string()).save(d);
-        engine.scenes().loadSceneNow("main");
+        openAt(level);
         frames(2);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(1.0f / 60);
     }
     Scene& scene() { return engine.scene(); }
     GameBehaviour& gb() { return *GameBehaviour::gb; }
