@@ -96,11 +96,19 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
         tapping_ = false;
         return;
     }
-    bool stuck = a.getCurrentStateInfo(0).isName("extended") && a.getCurrentStateInfo(1).isName("still");
-    bool flying = a.getCurrentStateInfo(0).isName("retracted") && a.getCurrentStateInfo(1).isName("jump");
+    bool stuck = a.getCurrentStateInfo(0).isName("extended") && a.getCurrentStateInfo(1).isName("still") && a.getBool("poke");
+    bool retracted = a.getCurrentStateInfo(0).isName("retracted");
+    bool flying = retracted && a.getCurrentStateInfo(1).isName("jump");
+    // A level that starts with the stick drawn in (the bonus level): tap once something is ahead.
+    bool resting = retracted && a.getCurrentStateInfo(1).isName("still") && !stage.started;
+    // A hint that holds the game still is tapped away, as a player would.
+    bool held = engine_.time().timeScale == 0 && !stuck;
     switch (phase_) {
     case Phase::Watching:
-        if (stuck && !stage.lastPoke) {
+        if (held || (resting && valueAhead(ball.transform().position(), stage))) {
+            press(rest);
+            tapping_ = true;
+        } else if (stuck && !stage.lastPoke) {
             dragInches_ = dragForSpeed(chooseLaunch(ball.transform().position(), stage));
             press(rest);
             phase_ = Phase::Bending;

@@ -15,6 +15,7 @@
 namespace bb {
 
 class BallScript;
+class BonusCrateMovement;
 class CanvasGroup;
 class GameObject;
 struct LevelPack;
@@ -148,6 +149,8 @@ public:
     Ref<GameObject> goal, finishLine, leg1, leg2, confettiCone1, confettiCone2, portal, portalNew;
     Ref<GameObject> meadow, theChest, curCheckpoint, lastPokedObj;
     Ref<GameObject> skyObject, torusPS, ground;
+    /// The bonus scene's ring of crates; empty elsewhere.
+    Ref<BonusCrateMovement> bonusCrates;
 
     // ---- level traits
     float goalY = 0;

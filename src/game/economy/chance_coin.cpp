@@ -23,21 +23,16 @@ namespace bb {
 namespace {
 
 constexpr float kCoinScale = 1.2f;
-constexpr float kSpin = 480;      // degrees per second about the coin's own vertical axis
 constexpr float kArcReach = 0.2f; // of the flight's length, at its middle
 constexpr float kHop = 1.6f;      // units the middle coin of a fan jumps up as it pops
-
-// The coin turns edge-on and back as it flies, like a tossed coin.
-class SpinningCoin : public Behaviour {
-  public:
-    void Update() override { transform().rotate(Vec3::up(), kSpin * engine().time().deltaTime); }
-};
 
 float uniform(Animator& a, float min, float max) {
     return a.scene().system<RewardStage>().randomRange(min, max);
 }
 
 } // namespace
+
+void SpinningCoin::Update() { transform().rotate(Vec3::up(), kSpin * engine().time().deltaTime); }
 
 // ---------------------------------------------------------------- amounts
 

@@ -9,6 +9,7 @@
 #include <gmpxx.h>
 
 #include "engine/anim/state_behaviour.h"
+#include "engine/scene/component.h"
 #include "engine/math/vec.h"
 #include "engine/scene/object.h"
 
@@ -18,6 +19,13 @@ class AnimatorController;
 class GameObject;
 class Resources;
 struct Template;
+
+/// Turns the coin edge-on and back as it flies, like a tossed coin.
+class SpinningCoin : public Behaviour {
+  public:
+    static constexpr float kSpin = 480; ///< degrees per second about the coin's own vertical axis
+    void Update() override;
+};
 
 /// The exact amounts a coin pays; rides on the coin's state machine.
 class BigIntHolder : public StateBehaviour {

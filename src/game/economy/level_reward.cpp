@@ -38,4 +38,17 @@ int LevelReward::FetchRewardIndex(int level) {
     return tier;
 }
 
+const Template* LevelReward::FetchBonusRewardTemplate() {
+    if (bonusRewardTemplates.empty()) return nullptr;
+    size_t tier = size_t(FetchRewardIndex());
+    return bonusRewardTemplates[std::min(tier, bonusRewardTemplates.size() - 1)];
+}
+
+mpz_class LevelReward::GetCoinRewardValue(const Template* bonusTemplate) {
+    auto it = std::find(bonusRewardTemplates.begin(), bonusRewardTemplates.end(), bonusTemplate);
+    size_t tier = it == bonusRewardTemplates.end() ? 0 : size_t(it - bonusRewardTemplates.begin());
+    const std::vector<mpz_class>& amounts = GetRewardAmounts();
+    return amounts[std::min(tier, amounts.size() - 1)];
+}
+
 } // namespace bb

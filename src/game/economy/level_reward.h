@@ -24,7 +24,13 @@ public:
     /// has none.
     std::vector<const Template*> rewardTemplates;
 
+    /// The bonus level's coin of each tier; empty when the scene has none.
+    std::vector<const Template*> bonusRewardTemplates;
     int tierCount() const { return tierCount_; }
+    /// The bonus coin of the current tier; null when there is none.
+    const Template* FetchBonusRewardTemplate();
+    /// The worth of one coin of `bonusTemplate`'s tier (tier 0 when it is not one of ours).
+    mpz_class GetCoinRewardValue(const Template* bonusTemplate);
 
     /// (Re)builds rewardAmounts with this instance's tier count.
     void GenerateRewardAmounts();

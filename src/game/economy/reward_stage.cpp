@@ -23,10 +23,12 @@ Vec3 RewardStage::counterTarget(const Camera& camera, float depth) const {
     return camera.screenToWorldPoint({screen.x, screen.y, depth});
 }
 
-float RewardStage::randomRange(float min, float max) {
+Random& RewardStage::random() {
     Random* shared = scene.engine().service<Random>();
-    return (shared ? *shared : ownRandom_).range(min, max);
+    return shared ? *shared : ownRandom_;
 }
+
+float RewardStage::randomRange(float min, float max) { return random().range(min, max); }
 
 int RewardStage::nextNote(double now) {
     bool climbing = now - lastArrival_ <= kLadderGap;

@@ -51,6 +51,8 @@ class RewardStage : public SceneSystem {
     /// Uniform float in [min, max] from the engine's generator (the controller seeds it per
     /// level), or from the stage's own when the engine has none.
     float randomRange(float min, float max);
+    /// That generator itself.
+    Random& random();
 
   private:
     Random ownRandom_{1234};

@@ -14,6 +14,8 @@
 #include "game/camera/camera_states.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/scene_loader.h"
+#include "game/economy/bonus_coin.h"
+#include "game/economy/bonus_level.h"
 #include "game/economy/bonus_rewards.h"
 #include "game/economy/chance_coin.h"
 #include "game/levels/level_scene.h"
@@ -57,6 +59,7 @@ void registerGameResources(Engine& engine) {
     registerGroundTemplate(r);
     registerWorldTemplates(r);
     chance_coins::registerTemplates(r);
+    bonus_coins::registerTemplates(r);
     r.addTemplate(kPlainBall, plainBallTemplate());
 }
 
@@ -76,6 +79,7 @@ void buildGameplayScene(Scene& s) {
     installBallSounds(stage, s.createObject("Sounds").addComponent<AudioSource>());
     connectLevelObjects(stage);
     installBonusRewards(s, stage, level.gb);
+    installBonusLevel(s, stage, level.gb);
 }
 
 void registerGameScenes(Engine& engine) {

@@ -1,0 +1,128 @@
+#include "game/economy/bonus_coin.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "game/core/game_data.h"
+#include "game/economy/chance_coin.h"
+#include "game/economy/level_reward.h"
+#include "game/economy/reward_stage.h"
+#include "game/objects/level_looks.h"
+#include "game/objects/level_templates.h"
+
+namespace bb {
+
+namespace {
+
+constexpr float kCoinScale = 1.2f;
+
+Random& randomOf(Animator& a) { return a.scene().system<RewardStage>().random(); }
+
+} // namespace
+
+// ---------------------------------------------------------------- pop
+
+void BonusCoinPop::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) {
+    Transform& t = a.transform();
+    Random& random = randomOf(a);
+    startPos = t.position();
+    Vec3 direction = random.onUnitSphere();
+    targetPos = startPos + direction * random.range(3.0f, 5.0f);
+    dur = random.range(0.5f, 0.8f);
+    startSize = t.localScale();
+    t.setLocalScale(Vec3::zero());
+}
+
+void BonusCoinPop::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) {
+    float q = 1 - s.normalizedTime / dur;
+    float e = 1;
+    if (q < 0) a.setTrigger("collect");
+    else e = 1 - q * q * q * q;
+    a.transform().setPosition(startPos + (targetPos - startPos) * std::clamp(e, 0.0f, 1.0f));
+    a.transform().setLocalScale(startSize * e);
+}
+
+// ---------------------------------------------------------------- collect
+
+void BonusCoinCollect::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) {
+    Transform& t = a.transform();
+    RewardStage& rewards = a.scene().system<RewardStage>();
+    startPos = t.position();
+    startSize = t.localScale();
+    paid_ = false;
+    // Without a camera the coin stays where it is and pays when its flight time is up.
+    const Camera* camera = Camera::main();
+    targetPos = camera ? rewards.counterTarget(*camera) : startPos;
+    dur = rewards.random().range(0.3f, 0.6f);
+}
+
+void BonusCoinCollect::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) {
+    if (paid_) return;
+    float r = s.normalizedTime / dur;
+    float u = r * r, m = std::min(u, 1.0f);
+    Transform& t = a.transform();
+    t.setPosition(startPos + (targetPos - startPos) * m);
+    t.setLocalScale(startSize * (1 - 0.8f * m));
+    if (u < 1) return;
+    paid_ = true;
+    BigIntHolder* holder = a.getBehaviour<BigIntHolder>();
+    float worth = a.getFloat("worth");
+    GameData::data.levelCoins += holder ? holder->payout(worth) : mpz_class(std::trunc(double(worth)));
+    a.scene().system<RewardStage>().coinArrived(a.engine().time().time);
+    a.gameObject().setActive(false);
+}
+
+// ---------------------------------------------------------------- the coin
+
+std::shared_ptr<const AnimatorController> bonusCoinController() {
+    static const std::shared_ptr<const AnimatorController> c = [] {
+        auto m = std::make_shared<AnimatorController>("bonusCoin");
+        m->addFloat("worth");
+        m->addTrigger("pop");
+        m->addTrigger("collect");
+        AnimatorLayer& l = m->addLayer("coin");
+        // The rest state keeps the coin's exact worth: large tiers do not fit a float.
+        AnimatorState& rest = l.addState("rest").addBehaviour<BigIntHolder>();
+        AnimatorState& pop = l.addState("pop").addBehaviour<BonusCoinPop>();
+        AnimatorState& collect = l.addState("collect").addBehaviour<BonusCoinCollect>();
+        l.addTransition(rest, pop).whenTrigger("pop");
+        l.addTransition(pop, collect).whenTrigger("collect");
+        return m;
+    }();
+    return c;
+}
+
+namespace bonus_coins {
+
+std::string path(int tier) { return "Rewards/bonusCoin" + std::to_string(tier); }
+
+void registerTemplates(Resources& resources) {
+    for (int tier = 0; tier < LevelReward::kTierCount; ++tier)
+        resources.addTemplate(path(tier), {"BonusCoin", [tier](Scene& s) -> GameObject& {
+                                               GameObject& go = s.createObject("BonusCoin");
+                                               go.setLayer(level_templates::kIgnorePokeLayer);
+                                               go.transform().setLocalScale(Vec3::one() * kCoinScale);
+                                               draw(go, LevelLook(int(LevelLook::Coin0) + tier));
+                                               go.addComponent<SpinningCoin>();
+                                               go.addComponent<Animator>(bonusCoinController());
+                                               return go;
+                                           }});
+}
+
+std::vector<const Template*> templates(const Resources& resources) {
+    std::vector<const Template*> out;
+    for (int tier = 0; tier < LevelReward::kTierCount; ++tier)
+        if (const Template* t = resources.findTemplate(path(tier))) out.push_back(t);
+    return out;
+}
+
+} // namespace bonus_coins
+
+} // namespace bb

@@ -1,0 +1,73 @@
+#include "game/economy/bonus_level.h"
+
+#include <cmath>
+
+#include "engine/anim/animator.h"
+#include "engine/math/mathf.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "game/ball/ball_stage.h"
+#include "game/core/game_behaviour.h"
+#include "game/economy/bonus_crates.h"
+#include "game/objects/level_looks.h"
+
+namespace bb {
+
+namespace {
+
+constexpr float kCrateLookSize = 5; // the crate look is a 5-unit cube
+
+GameObject& addCrate(Scene& s, Transform& ring, const CrateRingShape& shape, int i) {
+    float angle = 360.0f * float(i) / float(shape.count);
+    float a = angle * kDeg2Rad;
+    GameObject& holder = s.createObject("bonusCrate");
+    holder.transform().setParent(&ring, false);
+    holder.transform().setLocalPosition({shape.radius * std::sin(a), 0, -shape.radius * std::cos(a)});
+    holder.transform().setLocalEulerAngles({0, -angle, 0});
+    holder.addComponent<Animator>(bonusCrateController());
+    GameObject& crate = s.createObject("crate");
+    crate.setTag("crate");
+    crate.transform().setParent(&holder.transform(), false);
+    crate.transform().setLocalScale(Vec3::one() * (shape.crateSize / kCrateLookSize));
+    crate.addComponent<BoxCollider>(Vec3::one() * kCrateLookSize);
+    draw(crate, LevelLook::CrateWhole);
+    return crate;
+}
+
+// The bonus scene has no column to climb: no goal to pass (the poke on a crate ends the level),
+// no finish line, legs, cones or portals.
+void clearColumnFinish(Scene& s, GameBehaviour& gb) {
+    for (Ref<GameObject>* part : {&gb.goal, &gb.finishLine, &gb.leg1, &gb.leg2, &gb.confettiCone1, &gb.confettiCone2,
+                                  &gb.portal, &gb.portalNew}) {
+        if (GameObject* go = part->get()) s.destroy(*go);
+        part->reset();
+    }
+}
+
+} // namespace
+
+BonusCrateMovement& buildCrateRing(Scene& s, const CrateRingShape& shape) {
+    GameObject& ring = s.createObject("BonusCrates");
+    ring.transform().setPosition({0, shape.height, BonusCrateMovement::kRingZ});
+    auto& movement = ring.addComponent<BonusCrateMovement>();
+    for (int i = 0; i < shape.count; ++i) movement.crates.push_back(&addCrate(s, ring.transform(), shape, i));
+    return movement;
+}
+
+void installBonusLevel(Scene& s, BallStage& stage, GameBehaviour& gb) {
+    if (!isBonusSceneName(s.name())) return;
+    stage.bonusScene = true;
+    clearColumnFinish(s, gb);
+    gb.bonusCrates = &buildCrateRing(s);
+    std::function<void(const StickHit&)> earlier = stage.struck;
+    stage.struck = [earlier](const StickHit& hit) {
+        if (earlier) earlier(hit);
+        if (hit.tag != "crate" && hit.tag != "treeBranch") return;
+        GameBehaviour* g = GameBehaviour::gb.get();
+        BonusCrateMovement* ring = g ? g->bonusCrates.get() : nullptr;
+        if (ring && hit.collider) ring->hit(*hit.collider);
+    };
+}
+
+} // namespace bb
