@@ -96,7 +96,7 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
         tapping_ = false;
         return;
     }
-    bool stuck = a.getCurrentStateInfo(0).isName("extended") && a.getCurrentStateInfo(1).isName("still") && a.getBool("poke");
+    bool stuck = a.getCurrentStateInfo(0).isName("extended") && a.getCurrentStateInfo(1).isName("still");
     bool retracted = a.getCurrentStateInfo(0).isName("retracted");
     bool flying = retracted && a.getCurrentStateInfo(1).isName("jump");
     // A level that starts with the stick drawn in (the bonus level): tap once something is ahead.

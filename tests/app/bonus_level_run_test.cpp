@@ -1,0 +1,48 @@
+// The bot plays the bonus level through the real game, as `beakball --headless --autoplay` does:
+// from the bonus level itself and from the level before it, on into level 5 with the bonus
+// coins in the save.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "game/core/save_file.h"
+#include "log_capture.h"
+#include "temp_folder.h"
+
+using namespace bb;
+
+namespace {
+
+int run(std::vector<std::string> args) {
+    std::vector<char*> argv{const_cast<char*>("beakball")};
+    for (std::string& a : args) argv.push_back(a.data());
+    return runApp(int(argv.size()), argv.data());
+}
+
+} // namespace
+
+TEST(BonusLevelRun, TheBotPokesACrateAndTheBonusCoinsReachTheSave) {
+    struct Case {
+        const char* level;
+        const char* frames;
+    };
+    for (Case c : {Case{"4", "1200"}, Case{"3", "2400"}}) {
+        test::TempFolder folder;
+        test::LogCapture log;
+        std::string data = folder.file("d");
+        ASSERT_EQ(run({"--headless", "--level", c.level, "--autoplay", "--frames", c.frames, "--report",
+                       folder.file("r.json"), "--data-dir", data}),
+                  0);
+        std::string report = test::readBytes(folder.file("r.json"));
+        EXPECT_NE(report.find("\"level\":5"), std::string::npos) << "from level " << c.level << ": " << report;
+        GameData saved = SaveFile::inDataFolder(data).load();
+        EXPECT_EQ(saved.level, 5);
+        EXPECT_EQ(saved.levelCoins, 0);
+        // Level 4 pays one coin of tier 0 each; level 3's own coins come on top.
+        EXPECT_GE(saved.coins, 20) << "from level " << c.level;
+        if (std::string(c.level) == "4") EXPECT_LE(saved.coins, 39);
+        EXPECT_EQ(saved.coinstring, saved.coins.get_str());
+    }
+}
