@@ -60,7 +60,9 @@ std::optional<int> AutoplayBot::valueAhead(Vec3 from, BallStage& stage) const {
 }
 
 float AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage) const {
-    float bestSpeed = 45;
+    // Nothing in sight: climb as fast as possible, but in the bonus level, whose crates turn at
+    // the ball's height, hop.
+    float bestSpeed = stage.bonusScene ? 15.5f : 45;
     int bestValue = -1;
     float boost = stage.jumpType >= 3 ? kPerfectBoost : 0;
     for (float v = 45; v >= 15.5f; v -= 0.25f) { // from the highest: climbing faster wins ties

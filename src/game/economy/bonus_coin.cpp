@@ -21,7 +21,8 @@ namespace bb {
 
 namespace {
 
-constexpr float kCoinScale = 1.2f;
+// Smaller than the bonus column's coins: the shower bursts right in front of the camera.
+constexpr float kCoinScale = 0.7f;
 
 Random& randomOf(Animator& a) { return a.scene().system<RewardStage>().random(); }
 
@@ -33,7 +34,9 @@ void BonusCoinPop::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) {
     Transform& t = a.transform();
     Random& random = randomOf(a);
     startPos = t.position();
+    // The shower bursts upward and sideways, never into the ground below the crates.
     Vec3 direction = random.onUnitSphere();
+    direction.y = std::abs(direction.y);
     targetPos = startPos + direction * random.range(3.0f, 5.0f);
     dur = random.range(0.5f, 0.8f);
     startSize = t.localScale();
