@@ -14,8 +14,6 @@
 #include "game/economy/chance_coin.h"
 #include "game/economy/level_reward.h"
 #include "game/economy/reward_stage.h"
-#include "game/objects/level_looks.h"
-#include "game/objects/level_templates.h"
 
 namespace bb {
 
@@ -109,13 +107,8 @@ std::string path(int tier) { return "Rewards/bonusCoin" + std::to_string(tier); 
 void registerTemplates(Resources& resources) {
     for (int tier = 0; tier < LevelReward::kTierCount; ++tier)
         resources.addTemplate(path(tier), {"BonusCoin", [tier](Scene& s) -> GameObject& {
-                                               GameObject& go = s.createObject("BonusCoin");
-                                               go.setLayer(level_templates::kIgnorePokeLayer);
-                                               go.transform().setLocalScale(Vec3::one() * kCoinScale);
-                                               draw(go, LevelLook(int(LevelLook::Coin0) + tier));
-                                               go.addComponent<SpinningCoin>();
-                                               go.addComponent<Animator>(bonusCoinController());
-                                               return go;
+                                               return makeSpinningCoin(s, "BonusCoin", tier, kCoinScale,
+                                                                       bonusCoinController());
                                            }});
 }
 

@@ -34,6 +34,17 @@ float uniform(Animator& a, float min, float max) {
 
 void SpinningCoin::Update() { transform().rotate(Vec3::up(), kSpin * engine().time().deltaTime); }
 
+GameObject& makeSpinningCoin(Scene& s, const char* name, int tier, float scale,
+                             std::shared_ptr<const AnimatorController> machine) {
+    GameObject& go = s.createObject(name);
+    go.setLayer(level_templates::kIgnorePokeLayer);
+    go.transform().setLocalScale(Vec3::one() * scale);
+    draw(go, LevelLook(int(LevelLook::Coin0) + tier));
+    go.addComponent<SpinningCoin>();
+    go.addComponent<Animator>(std::move(machine));
+    return go;
+}
+
 // ---------------------------------------------------------------- amounts
 
 mpz_class BigIntHolder::payout(float worth) const {
@@ -150,13 +161,8 @@ std::string path(int tier) { return "Rewards/chanceCoin" + std::to_string(tier);
 void registerTemplates(Resources& resources) {
     for (int tier = 0; tier < LevelReward::kTierCount; ++tier)
         resources.addTemplate(path(tier), {"ChanceCoin", [tier](Scene& s) -> GameObject& {
-                                               GameObject& go = s.createObject("ChanceCoin");
-                                               go.setLayer(level_templates::kIgnorePokeLayer);
-                                               go.transform().setLocalScale(Vec3::one() * kCoinScale);
-                                               draw(go, LevelLook(int(LevelLook::Coin0) + tier));
-                                               go.addComponent<SpinningCoin>();
-                                               go.addComponent<Animator>(chanceCoinController());
-                                               return go;
+                                               return makeSpinningCoin(s, "ChanceCoin", tier, kCoinScale,
+                                                                       chanceCoinController());
                                            }});
 }
 

@@ -18,6 +18,7 @@ namespace bb {
 class AnimatorController;
 class GameObject;
 class Resources;
+class Scene;
 struct Template;
 
 /// Turns the coin edge-on and back as it flies, like a tossed coin.
@@ -26,6 +27,11 @@ class SpinningCoin : public Behaviour {
     static constexpr float kSpin = 480; ///< degrees per second about the coin's own vertical axis
     void Update() override;
 };
+
+/// A coin of reward tier `tier` in that tier's look, `scale` times its size, spinning, on the
+/// layer the stick ignores, run by `machine`.
+GameObject& makeSpinningCoin(Scene& s, const char* name, int tier, float scale,
+                             std::shared_ptr<const AnimatorController> machine);
 
 /// The exact amounts a coin pays; rides on the coin's state machine.
 class BigIntHolder : public StateBehaviour {
