@@ -1,11 +1,11 @@
 #include "game/scenes/game_scenes.h"
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
-#include "engine/audio/audio_source.h"
 #include "engine/ui/canvas_group.h"
 #include "game/ball/ball_sounds.h"
 #include "game/ball/ball_stage.h"
