@@ -39,11 +39,15 @@ TEST(BonusLevelRun, TheBotPokesACrateAndTheBonusCoinsReachTheSave) {
         // The bot may go on past level 5 from level 3; from level 4 it is still in level 5.
         bool fromBonus = std::string(c.level) == "4";
         EXPECT_GE(saved.level, 5) << "from level " << c.level << ": " << test::readBytes(folder.file("r.json"));
-        if (fromBonus) EXPECT_EQ(saved.level, 5);
+        if (fromBonus) {
+            EXPECT_EQ(saved.level, 5);
+        }
         EXPECT_EQ(saved.levelCoins, 0);
         // The bonus level pays 20 to 39 coins of tier 0, one each; earlier levels' come on top.
         EXPECT_GE(saved.coins, 20) << "from level " << c.level;
-        if (fromBonus) EXPECT_LE(saved.coins, 39);
+        if (fromBonus) {
+            EXPECT_LE(saved.coins, 39);
+        }
         EXPECT_EQ(saved.coinstring, saved.coins.get_str());
     }
 }

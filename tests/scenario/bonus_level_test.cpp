@@ -38,7 +38,11 @@ TEST(BonusLevel, MovingOnBanksOnlyTheCoinsThatReachedTheCounter) {
         EXPECT_EQ(saved.level, 5);
         EXPECT_EQ(saved.coins, arrived) << "ended " << after << " s after the poke";
         EXPECT_EQ(GameData::data.levelCoins, 0);
-        if (after > BonusCrateMovement::kNextLevelDelay) EXPECT_EQ(arrived, mpz_class(int(made)));
-        if (after < 0.5f) EXPECT_EQ(arrived, 0);
+        if (after > BonusCrateMovement::kNextLevelDelay) {
+            EXPECT_EQ(arrived, mpz_class(int(made)));
+        }
+        if (after < 0.5f) {
+            EXPECT_EQ(arrived, 0);
+        }
     }
 }

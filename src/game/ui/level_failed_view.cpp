@@ -137,7 +137,7 @@ std::shared_ptr<AudioClip> fanfare() {
     return clip;
 }
 
-GameObject& continueGroup(Scene& s, Transform& c, LevelFailedView& view) {
+GameObject& continueGroup(Scene& s, Transform& c) {
     GameObject& group = box(s, "continueButton", c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {360, 360}});
     GameObject& caption = box(s, "caption", group.transform(), {{0.5f, 1}, {0.5f, 0}, {0, 40}, {900, 130}});
     label(caption, localized("continue"), 110);
@@ -250,7 +250,7 @@ LevelFailedView& buildLevelFailedView(Scene& s, Transform& canvas) {
     view.container = &container;
     Transform& c = container.transform();
     AudioSource& sfx = root.addComponent<AudioSource>();
-    GameObject& cont = continueGroup(s, c, view);
+    GameObject& cont = continueGroup(s, c);
     view.continueButton = &cont;
     view.tapToRestart = &tapCaption(s, c);
     highScoreBanner(s, c, view, sfx);

@@ -48,7 +48,9 @@ TEST(BlockVariant, PicksOnePieceSetOrAQuarterTurnAndAlwaysDrawsOnce) {
         levelRandom().setSeed(77);
         step(w);
         int after = levelRandom().range(0, 1000);
-        if (nextDraw) EXPECT_EQ(after, *nextDraw) << "one value used whatever the cohort";
+        if (nextDraw) {
+            EXPECT_EQ(after, *nextDraw) << "one value used whatever the cohort";
+        }
         nextDraw = after;
         if (c.turns) {
             EXPECT_TRUE(block.pieces.empty());
