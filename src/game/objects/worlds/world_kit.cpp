@@ -30,6 +30,14 @@ Vec3 cornerJitter(Vec3 p, float amount) {
     return p + Vec3{h(p.x, p.y, p.z, 1), h(p.x, p.y, p.z, 2) * 0.6f, h(p.x, p.y, p.z, 3)} * amount;
 }
 
+std::shared_ptr<Material> makeKitMaterial(const char* name, bool unlit, bool fog) {
+    auto m = Material::create(Color::white(), name);
+    m->vertexColors = true;
+    m->unlit = unlit;
+    m->fog = fog;
+    return m;
+}
+
 } // namespace
 
 std::shared_ptr<Mesh> assemble(const std::vector<Part>& parts) {
@@ -51,30 +59,10 @@ std::shared_ptr<Mesh> assemble(const std::vector<Part>& parts) {
 }
 
 const std::shared_ptr<Material>& kitMaterial(Finish finish) {
-    static const std::shared_ptr<Material> lit = [] {
-        auto m = Material::create(Color::white(), "world");
-        m->vertexColors = true;
-        return m;
-    }();
-    static const std::shared_ptr<Material> glow = [] {
-        auto m = Material::create(Color::white(), "world glow");
-        m->vertexColors = true;
-        m->unlit = true;
-        return m;
-    }();
-    static const std::shared_ptr<Material> sky = [] {
-        auto m = Material::create(Color::white(), "world sky");
-        m->vertexColors = true;
-        m->fog = false;
-        return m;
-    }();
-    static const std::shared_ptr<Material> skyGlow = [] {
-        auto m = Material::create(Color::white(), "world sky glow");
-        m->vertexColors = true;
-        m->unlit = true;
-        m->fog = false;
-        return m;
-    }();
+    static const std::shared_ptr<Material> lit = makeKitMaterial("world", false, true);
+    static const std::shared_ptr<Material> glow = makeKitMaterial("world glow", true, true);
+    static const std::shared_ptr<Material> sky = makeKitMaterial("world sky", false, false);
+    static const std::shared_ptr<Material> skyGlow = makeKitMaterial("world sky glow", true, false);
     switch (finish) {
     case Finish::Glow:
         return glow;
