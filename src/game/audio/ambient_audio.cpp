@@ -7,6 +7,12 @@
 
 namespace bb {
 
+namespace {
+// Up to this height the bed plays at full loudness; above it, it fades as kFadeHeight / height.
+constexpr float kFadeHeight = 60;
+constexpr float kQuietest = 0.2f;
+} // namespace
+
 Ref<AmbientAudio> AmbientAudio::instance;
 
 void AmbientAudio::Awake() {
@@ -30,7 +36,7 @@ void AmbientAudio::PlayAudio(int index) {
 }
 
 float AmbientAudio::volumeFor(int index, float ballHeight) const {
-    float f = ballHeight <= 60 ? 1 : std::clamp(60 / ballHeight, 0.2f, 1.0f);
+    float f = ballHeight <= kFadeHeight ? 1 : std::clamp(kFadeHeight / ballHeight, kQuietest, 1.0f);
     float scale = index >= 0 && size_t(index) < volumeScales.size() ? volumeScales[size_t(index)] : 1;
     return f * scale;
 }

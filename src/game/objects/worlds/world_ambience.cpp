@@ -1,6 +1,7 @@
 #include "game/objects/worlds/world_ambience.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,15 +22,16 @@ namespace {
 constexpr float kLoop = 8; // seconds
 // Beds hold nothing high, so half the usual rate is plenty; the mixer resamples.
 constexpr int kSampleRate = 22050;
+// Full loudness from the first sample to the last: for beds that run the whole loop.
+constexpr Envelope kFlat{0.01f, 0, 1, 0.01f};
 
 // Noise through a low-pass that opens over the first half of the loop and closes over the
 // second, so the loop starts and ends on the same colour of sound.
 void wind(Synth& s, float lowHz, float highHz, float volume, uint32_t seed) {
-    Envelope flat{0.01f, 0, 1, 0.01f};
     s.add({.wave = Wave::Noise,
            .held = kLoop / 2,
            .volume = volume,
-           .envelope = flat,
+           .envelope = kFlat,
            .lowPassStartHz = lowHz,
            .lowPassEndHz = highHz,
            .seed = seed});
@@ -37,7 +39,7 @@ void wind(Synth& s, float lowHz, float highHz, float volume, uint32_t seed) {
            .held = kLoop / 2 - 0.01f,
            .delay = kLoop / 2,
            .volume = volume,
-           .envelope = flat,
+           .envelope = kFlat,
            .lowPassStartHz = highHz,
            .lowPassEndHz = lowHz,
            .seed = seed + 1});
@@ -72,19 +74,18 @@ void notes(Synth& s, Wave wave, const std::vector<float>& times, const std::vect
 }
 
 void hum(Synth& s, float hz, float volume) {
-    Envelope flat{0.01f, 0, 1, 0.01f};
     s.add({.wave = Wave::Sine,
            .startHz = hz,
            .endHz = hz,
            .held = kLoop - 0.02f,
            .volume = volume,
-           .envelope = flat});
+           .envelope = kFlat});
     s.add({.wave = Wave::Saw,
            .startHz = hz * 2,
            .endHz = hz * 2,
            .held = kLoop - 0.02f,
            .volume = volume * 0.4f,
-           .envelope = flat,
+           .envelope = kFlat,
            .lowPassStartHz = 380,
            .lowPassEndHz = 380});
 }
