@@ -1,5 +1,4 @@
 #include "game/camera/camera_states.h"
-#include "game/core/game_data.h"
 
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
@@ -9,12 +8,16 @@
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_states.h"
+#include "game/core/game_data.h"
 
 namespace bb {
 
 bool FollowBall::stop = false;
 
 namespace {
+
+/// Seconds the chest close-up and the field of view take to settle.
+constexpr float kSettleTime = 0.5f;
 
 BallStage& stage(Animator& g) { return g.scene().system<BallStage>(); }
 
@@ -36,7 +39,7 @@ void FollowBall::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     BallStage& s = stage(g);
     stop = false;
     follow = FollowState{};
-    follow.minY = s.underwater ? s.underwaterDeathY + 3.5f : 4;
+    follow.minY = s.underwater ? s.underwaterDeathY + 3.5f : kCameraFloor;
     BallScript* ball = BallScript::ball.get();
     follow.zdiff = ball ? ball->transform().position().z - g.transform().position().z : 0;
     if (s.homeTowerScene) follow.zdiff -= 6;
@@ -63,8 +66,8 @@ void FocusChest::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
 void FocusChest::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
     if (GameData::data.level % 2 == 0) return;
     float dt = g.engine().time().deltaTime;
-    curRot = smoothDamp(curRot, targetRot, rotVel, 0.5f, dt);
-    g.transform().setPosition(smoothDamp(g.transform().position(), targetPos, posVel, 0.5f, dt));
+    curRot = smoothDamp(curRot, targetRot, rotVel, kSettleTime, dt);
+    g.transform().setPosition(smoothDamp(g.transform().position(), targetPos, posVel, kSettleTime, dt));
     g.transform().setEulerAngles(curRot);
 }
 
@@ -79,8 +82,8 @@ void CameraFX::Update() {
         if (auto* graph = ball->gameObject().getComponent<Animator>(); graph && graph->getCurrentStateInfo(0).isName("extended"))
             if (auto* ext = graph->getBehaviour<ExtendedBehaviour>()) bend = ext->targetAngle;
     float y = transform().position().y;
-    if (s.annoyingRingsLevel && y > 12 && y < 40) fieldOfView = smoothDamp(fieldOfView, 90, fovVel, 0.5f, dt);
-    else if (bend < -30 || fieldOfView > 60) fieldOfView = smoothDamp(fieldOfView, fovTarget(bend, s.jumpType), fovVel, 0.5f, dt);
+    if (s.annoyingRingsLevel && y > 12 && y < 40) fieldOfView = smoothDamp(fieldOfView, 90, fovVel, kSettleTime, dt);
+    else if (bend < -30 || fieldOfView > 60) fieldOfView = smoothDamp(fieldOfView, fovTarget(bend, s.jumpType), fovVel, kSettleTime, dt);
     if (s.bigLevel) fieldOfView = 90;
     if (underwaterClip) underwaterClip->setActive(y < s.groundY);
 }

@@ -3,9 +3,11 @@
 // CameraFX widens the view while the stick is bent; the rings keep in line with the ball.
 #include <memory>
 
-#include "engine/anim/animator_controller.h"
-#include "engine/scene/component.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/math/vec.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "game/camera/follow_rules.h"
 
 namespace bb {

@@ -11,10 +11,12 @@ namespace bb {
 inline constexpr float kCameraLift = 3.5f;
 /// The camera stays above the goal by this much once it has passed it, units.
 inline constexpr float kGoalMargin = 5.5f;
+/// Lowest camera height above dry ground, units.
+inline constexpr float kCameraFloor = 4;
 
 struct FollowState {
     float yVel = 0;
-    float minY = 4;
+    float minY = kCameraFloor;
     float xdiff = 4;
     float zdiff = 0;
     bool won = false;
