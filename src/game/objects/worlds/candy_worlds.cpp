@@ -1,10 +1,11 @@
 // The two sweet worlds: candy land under an open sky, and the inside of a gingerbread house.
+#include "game/objects/worlds/world_pieces.h"
+
 #include <array>
 
 #include "engine/render/primitives.h"
 #include "engine/scene/game_object.h"
 #include "game/objects/worlds/world_movers.h"
-#include "game/objects/worlds/world_pieces.h"
 
 namespace bb::worlds {
 

@@ -1,11 +1,12 @@
 // The living room: the tower stands on the parquet between a sofa, a table, a lamp and a
 // bookshelf, with toy blocks strewn about.
+#include "game/objects/worlds/world_pieces.h"
+
 #include <vector>
 
 #include "engine/render/primitives.h"
 #include "engine/scene/game_object.h"
 #include "game/objects/worlds/world_movers.h"
-#include "game/objects/worlds/world_pieces.h"
 
 namespace bb::worlds {
 

@@ -1,8 +1,9 @@
 // The open-land worlds: the forest, the snowfields, the desert and the samurai valley.
+#include "game/objects/worlds/world_pieces.h"
+
 #include "engine/render/primitives.h"
 #include "engine/scene/game_object.h"
 #include "game/objects/worlds/world_movers.h"
-#include "game/objects/worlds/world_pieces.h"
 
 namespace bb::worlds {
 

@@ -1,11 +1,12 @@
 // The two space worlds: an alien plain of glowing crystals and domes under ringed planets, and
 // the inside of a space station.
+#include "game/objects/worlds/world_pieces.h"
+
 #include <vector>
 
 #include "engine/render/primitives.h"
 #include "engine/scene/game_object.h"
 #include "game/objects/worlds/world_movers.h"
-#include "game/objects/worlds/world_pieces.h"
 
 namespace bb::worlds {
 

@@ -1,14 +1,14 @@
 // The two water worlds: a lagoon of palm islands where the ground itself is water, and a
 // seaside where a beach runs out into the open sea with a lighthouse on its rocks.
+#include "game/objects/worlds/world_pieces.h"
+
 #include <cmath>
 #include <vector>
 
 #include "engine/math/mathf.h"
-
 #include "engine/render/primitives.h"
 #include "engine/scene/game_object.h"
 #include "game/objects/worlds/world_movers.h"
-#include "game/objects/worlds/world_pieces.h"
 
 namespace bb::worlds {
 
