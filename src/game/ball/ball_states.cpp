@@ -1,6 +1,6 @@
 #include "game/ball/ball_states.h"
-#include "game/core/game_data.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/mathf.h"
@@ -10,7 +10,9 @@
 #include "engine/scene/scene.h"
 #include "game/ball/aim_rules.h"
 #include "game/ball/ball_script.h"
+#include "game/ball/ball_template.h"
 #include "game/ball/jump_behaviour.h"
+#include "game/core/game_data.h"
 #include "game/core/scoring.h"
 #include "game/objects/crate_behaviour.h"
 
@@ -34,6 +36,12 @@ std::optional<StickHit> castStick(BallStage& stage, Vec3 from, float reach, int 
 }
 
 const Quat kRootRest = Quat::euler(-180, 0, 0);
+/// Where a landing's hole and sparks appear, from the ball: on the block's face.
+const Vec3 kBlockFace{0, 0, 1.8f};
+/// Where a bounce off metal or a death block sparks, from the ball.
+const Vec3 kBounceSpark{0, 0, 0.95f};
+/// The disco ball: its body is posed a quarter turn further round than other skins'.
+constexpr int kDiscoSkin = 29;
 
 void breakCrate(GameObject& struck) {
     Transform* parent = struck.transform().parent();
@@ -73,7 +81,7 @@ void ExtendedBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int)
     targetAngle = 0;
     locked = false;
     skinned = GameData::data.skinID > 0;
-    disco = GameData::data.skinID == 29;
+    disco = GameData::data.skinID == kDiscoSkin;
 
     hit = castStick(stage, ball.transform().position(), kStickReach, kDefaultRaycastLayers);
     if (hit) {
@@ -149,9 +157,9 @@ void ExtendedBehaviour::bend(Animator& g, BallScript& ball, float wobbleAngle) {
     const Input& input = g.engine().input();
     targetAngle = bendAngle(startMousePos.y, input.pointerPosition().y, input.screen().dpi);
     Tremble tr = trembleAt(targetAngle, float(g.engine().time().time));
-    if (Transform* joint = bone(ball, 3)) joint->setLocalRotation(Quat::euler(targetAngle + tr.x + wobbleAngle, 0, tr.z));
+    if (Transform* joint = bone(ball, kBendBone)) joint->setLocalRotation(Quat::euler(targetAngle + tr.x + wobbleAngle, 0, tr.z));
     if (std::optional<float> a = floorRootAngle(floorQuery(stage, ball, targetAngle)))
-        if (Transform* root = bone(ball, 0)) root->setLocalRotation(Quat::euler(*a, 0, 0));
+        if (Transform* root = bone(ball, kRootBone)) root->setLocalRotation(Quat::euler(*a, 0, 0));
 }
 
 void ExtendedBehaviour::release(Animator& g, float speed) {
@@ -161,9 +169,9 @@ void ExtendedBehaviour::release(Animator& g, float speed) {
 }
 
 void ExtendedBehaviour::relax(BallScript& ball, float wobbleAngle, float dt) {
-    if (Transform* joint = bone(ball, 3))
+    if (Transform* joint = bone(ball, kBendBone))
         joint->setLocalRotation(rotateTowards(joint->localRotation(), Quat::euler(wobbleAngle, 0, 0), 1000 * dt));
-    if (Transform* root = bone(ball, 0)) root->setLocalRotation(rotateTowards(root->localRotation(), kRootRest, 1000 * dt));
+    if (Transform* root = bone(ball, kRootBone)) root->setLocalRotation(rotateTowards(root->localRotation(), kRootRest, 1000 * dt));
 }
 
 void ExtendedBehaviour::poseBody(Animator& g, BallScript& ball) {
@@ -174,12 +182,12 @@ void ExtendedBehaviour::poseBody(Animator& g, BallScript& ball) {
         body.setLocalEulerAngles({targetAngle + 90, 0, 0});
     } else if (Human::isHuman) {
         if (std::optional<float> a = humanFloorAngle(floorQuery(stage, ball, targetAngle)))
-            if (Transform* root = bone(ball, 0)) root->setLocalRotation(Quat::euler(*a, 0, 0));
+            if (Transform* root = bone(ball, kRootBone)) root->setLocalRotation(Quat::euler(*a, 0, 0));
         auto* human = dynamic_cast<Human*>(&ball);
         bool flipped = (GameData::data.level + 1) % 5 == 0 && (GameData::data.level + 1) % 10 != 0;
         if (human && !flipped) {
             if (human->rightShoulder) human->rightShoulder->transform().setLocalRotation(Quat::euler(0, -0.4f * targetAngle, 0));
-            if (Transform* anchor = bone(ball, 10); anchor && human->body) {
+            if (Transform* anchor = bone(ball, kBodyBone); anchor && human->body) {
                 Vec3 p = human->body->transform().position();
                 human->body->transform().setPosition({p.x, anchor->position().y - 3.75f, anchor->position().z - 0.228f});
             }
@@ -224,7 +232,7 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
     if (hit.tag == "crate") breakCrate(struckObject);
     if (stage.struck) stage.struck(hit); // logs split, bonus crates tumble, boxes shake
 
-    Vec3 holeAt = ball.transform().position() + Vec3{0, 0, 1.8f};
+    Vec3 holeAt = ball.transform().position() + kBlockFace;
     if (hit.tag == "wheel") {
         ball.transform().setParent(&struckObject.transform());
         if (stage.hole) stage.hole(holeAt, struckObject);
@@ -239,7 +247,7 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
     Vec3 at = ball.transform().position();
     switch (outcome) {
     case Outcome::Metal:
-        stage.show(BallEffect::Metal, at + Vec3{0, 0, 0.95f});
+        stage.show(BallEffect::Metal, at + kBounceSpark);
         ball.Bounce();
         g.setTrigger("retract");
         g.setTrigger("jump");
@@ -256,7 +264,7 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
         break;
     case Outcome::Death:
         ball.Bounce();
-        stage.show(BallEffect::Metal, at + Vec3{0, 0, 0.95f});
+        stage.show(BallEffect::Metal, at + kBounceSpark);
         if (ball.beak) ball.beak->setActive(false);
         if (ball.shatteredBeak) ball.shatteredBeak->setActive(true);
         g.setBool("dead", true);
@@ -268,7 +276,7 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
         return outcome;
     case Outcome::Normal: {
         if (stage.tutorialState && stage.setTutorialState && stage.tutorialState() == 2) stage.setTutorialState(4);
-        stage.show(BallEffect::Hit, at + Vec3{0, 0, 1.8f});
+        stage.show(BallEffect::Hit, at + kBlockFace);
         bool free = !ball.transform().parent() || hit.tag == "wheel";
         GameData::data.lastPos = free ? at : Vec3{0, at.y, at.z};
         if (free && stage.camera) GameData::data.lastCameraPos = stage.camera->transform().position();
@@ -288,7 +296,7 @@ void StillBehaviour::scoreSurface(Animator& g, BallScript& ball, const StickHit&
     stage.jumpType = surfaceGrade + 1;
     if (hit.tag == "perfect") {
         g.setTrigger("greatFlash");
-        stage.show(BallEffect::Cube, ball.transform().position() + Vec3{0, 0, 1.8f});
+        stage.show(BallEffect::Cube, ball.transform().position() + kBlockFace);
         ball.setTrailColors({1, 0.98f, 0, 0}, {1, 0.98f, 0, 0});
         g.setInteger("accuracy", perfectSpotAccuracy(g.getInteger("accuracy")));
         stage.play(BallSound::Bullseye);
@@ -346,8 +354,8 @@ void FlickBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
 void FlickBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
     BallScript& ball = ballOf(g);
     float step = 2000 * g.engine().time().deltaTime;
-    Transform* joint = bone(ball, 3);
-    if (Transform* root = bone(ball, 0)) root->setLocalRotation(rotateTowards(root->localRotation(), kRootRest, step));
+    Transform* joint = bone(ball, kBendBone);
+    if (Transform* root = bone(ball, kRootBone)) root->setLocalRotation(rotateTowards(root->localRotation(), kRootRest, step));
     if (joint) joint->setLocalRotation(rotateTowards(joint->localRotation(), Quat::identity(), step));
     if (!joint || angleBetween(joint->localRotation(), Quat::identity()) <= 1) {
         g.setTrigger("retract");
@@ -357,16 +365,11 @@ void FlickBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
 
 void FlickBehaviour::OnStateExit(Animator& g, const AnimatorStateInfo&, int) {
     BallScript& ball = ballOf(g);
-    if (Transform* joint = bone(ball, 3)) joint->setLocalRotation(Quat::identity());
-    if (Transform* root = bone(ball, 0)) root->setLocalRotation(kRootRest);
+    if (Transform* joint = bone(ball, kBendBone)) joint->setLocalRotation(Quat::identity());
+    if (Transform* root = bone(ball, kRootBone)) root->setLocalRotation(kRootRest);
 }
 
 // ---------------------------------------------------------------- small states
-
-void WobbleBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
-    Transform* s = g.transform().find("Sphere");
-    sphere = s ? &s->gameObject() : nullptr;
-}
 
 void BloomBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     BallStage& stage = stageOf(g);

@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-#include "engine/math/quat.h"
 #include "engine/anim/animator.h"
+#include "engine/math/quat.h"
 #include "game/ball/ball_stage.h"
 
 namespace bb {
@@ -16,7 +16,7 @@ class BallScript;
 /// Every layer but the one the engine leaves out of plain raycasts (layer 2).
 inline constexpr int kDefaultRaycastLayers = ~(1 << 2);
 /// Every layer but layer 8.
-inline constexpr int kLandingLayers = -257;
+inline constexpr int kLandingLayers = ~(1 << 8);
 /// Reach of the stick when it shoots, and when the landing is resolved, units.
 inline constexpr float kStickReach = 3.0f;
 inline constexpr float kLandingReach = 4.0f;
@@ -88,12 +88,7 @@ public:
 
 /// States whose only job is their animation.
 class FallBehaviour : public StateBehaviour {};
-
-class WobbleBehaviour : public StateBehaviour {
-public:
-    Ref<GameObject> sphere;
-    void OnStateEnter(Animator& g, const AnimatorStateInfo& state, int layer) override;
-};
+class WobbleBehaviour : public StateBehaviour {};
 
 /// Dresses the meadow behind the goal as the levels go by: waterfall, then balloons.
 class BloomBehaviour : public StateBehaviour {

@@ -24,7 +24,7 @@ namespace bb {
 namespace {
 
 // The stick reaches from the body's centre 2.4 units forward; its root sits at the tip and the
-// chain runs back toward the body, so bending joint 3 swings the body like a spring.
+// chain runs back toward the body, so bending kBendBone swings the body like a spring.
 constexpr float kStickLength = 2.4f;
 constexpr float kBoneStep = kStickLength / (kStickBones - 1);
 constexpr float kStickRadius = 0.09f;
@@ -139,7 +139,7 @@ void buildEyes(Scene& s, GameObject& root, BallScript& ball) {
     GameObject& face = child(s, root, "eyes");
     EyeScript& eyes = face.addComponent<EyeScript>();
     eyes.follow = &ball.sphere->transform();
-    eyes.bendJoint = ball.bones[3];
+    eyes.bendJoint = ball.bones[kBendBone];
     static auto white = Material::create(Color::white(), "eye");
     static auto pupil = Material::create(Color::rgb8(20, 20, 30), "pupil");
     static auto eyeMesh = primitives::sphere(0.16f, 10, 6);
