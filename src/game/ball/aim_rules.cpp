@@ -26,7 +26,7 @@ float bendAngle(float startY, float pointerY, float dpi) {
 
 std::optional<float> releaseSpeed(float targetAngle) {
     if (!(targetAngle < kReleaseBend)) return std::nullopt;
-    return (kReleaseBend - targetAngle) / 1.5f + 15;
+    return (kReleaseBend - targetAngle) / kBendPerSpeed + kSlowestLaunch;
 }
 
 Tremble trembleAt(float targetAngle, float t) {

@@ -9,6 +9,10 @@ namespace bb {
 inline constexpr float kMaxBend = -60.0f;
 /// A bend must go past this (degrees) before letting go launches the ball.
 inline constexpr float kReleaseBend = -15.0f;
+/// Launch speed (units/s) of a bend just past kReleaseBend; every kBendPerSpeed degrees more
+/// adds one unit/s, up to 45 at kMaxBend.
+inline constexpr float kSlowestLaunch = 15.0f;
+inline constexpr float kBendPerSpeed = 1.5f;
 /// Past this bend (degrees) the stick trembles.
 inline constexpr float kTrembleBend = -30.0f;
 /// Seconds the final poke holds the stick before the ball drops.

@@ -25,6 +25,9 @@ constexpr float kTopSpeed = 0.25f;
 // player's does, so the stick is seen bending.
 constexpr int kPullFrames = 8;
 constexpr int kHoldFrames = 6;
+// The launch speeds the bot weighs, units/s: all a full bend reaches, down to just past the
+// slowest, in small steps.
+constexpr float kFastestTry = 45, kSlowestTry = 15.5f, kTryStep = 0.25f;
 
 /// Height above the launch point where the stick goes out when the bot taps at the top of a
 /// jump launched at `speed`, stepped frame by frame as the flight is.
@@ -49,7 +52,7 @@ std::optional<int> AutoplayBot::surfaceValue(const std::string& tag, bool finalP
 }
 
 float AutoplayBot::dragForSpeed(float speed) {
-    float angle = kReleaseBend - (speed - 15) * 1.5f; // inverse of the release rule
+    float angle = kReleaseBend - (speed - kSlowestLaunch) * kBendPerSpeed; // inverse of the release rule
     return std::clamp(angle / kMaxBend, 0.0f, 1.0f);
 }
 
@@ -62,10 +65,10 @@ std::optional<int> AutoplayBot::valueAhead(Vec3 from, BallStage& stage) const {
 float AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage) const {
     // Nothing in sight: climb as fast as possible, but in the bonus level, whose crates turn at
     // the ball's height, hop.
-    float bestSpeed = stage.bonusScene ? 15.5f : 45;
+    float bestSpeed = stage.bonusScene ? kSlowestTry : kFastestTry;
     int bestValue = -1;
-    float boost = stage.jumpType >= 3 ? kPerfectBoost : 0;
-    for (float v = 45; v >= 15.5f; v -= 0.25f) { // from the highest: climbing faster wins ties
+    float boost = stage.perfectJump() ? kPerfectBoost : 0;
+    for (float v = kFastestTry; v >= kSlowestTry; v -= kTryStep) { // from the highest: climbing faster wins ties
         Vec3 peak = at + Vec3{0, tapHeight(v + boost), 0};
         if (std::optional<int> value = valueAhead(peak, stage); value && *value > bestValue) {
             bestValue = *value;

@@ -59,6 +59,8 @@ public:
     // second-chance spot are the persistent record's (GameData::data)
     std::string cohort;
     bool started = false, hasPoked = false, lastPoke = false;
+    /// The surface grade of the last landing plus one (1 good, 2 great, 3 perfect); 0 when the
+    /// stick struck no graded spot.
     int jumpType = 0;
     int nextBlock = 0, nextDestructable = 0;
     int decorLevelGap = 5;
@@ -110,7 +112,7 @@ public:
     std::function<void(Transform& ball, Vec3& speed)> homeFloor;
 
     /// The states' random choices come from the engine's generator (the controller seeds it
-    /// per level), or from the stage's own when the engine has none.
+    /// per level), or from the stage's own when the engine has none. Uniform in [min, max).
     int randomInt(int min, int max);
     /// Uniform float in [min, max].
     float randomRange(float min, float max);
@@ -140,6 +142,8 @@ public:
         if (goalPassed) goalPassed();
         report({BallEvent::Kind::GoalPassed});
     }
+    /// The jump leaves a perfect spot: boosted and on fire.
+    bool perfectJump() const { return jumpType >= 3; }
     bool levelGCohort() const { return cohort.rfind("LevelG", 0) == 0; }
     bool chestLevel() const;
     void play(BallSound s, float volume = 1) const {

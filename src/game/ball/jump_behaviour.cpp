@@ -1,5 +1,4 @@
 #include "game/ball/jump_behaviour.h"
-#include "game/core/game_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/flight_rules.h"
+#include "game/core/game_data.h"
 #include "game/services/quorbit.h"
 
 namespace bb {
@@ -25,7 +25,7 @@ void JumpBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
         body->setTrigger("flicked");
         body->setBool("poked", false);
     }
-    if (stage.jumpType >= 3) {
+    if (stage.perfectJump()) {
         speed.y += kPerfectBoost;
         ball.playFire(true);
     }
@@ -34,7 +34,7 @@ void JumpBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     Quorbit::HideCrossPromo();
     if (speed.y > 0.05f && stage.hasPoked) {
         stage.play(BallSound::Boing, boingVolume(speed.y));
-        if (stage.jumpType >= 3) stage.play(BallSound::Woosh);
+        if (stage.perfectJump()) stage.play(BallSound::Woosh);
     }
     won = false;
     failed_ = false;
@@ -112,7 +112,7 @@ bool JumpBehaviour::shatterAbove(BallStage& stage, Transform& t) {
     Vec3 p = t.position();
     float dy = d.transform().position().y;
     if (!reachesDestructable(p.y, dy, stage.cohort == "LevelG1EdgyTower")) return false;
-    if (stage.jumpType <= 2) {
+    if (!stage.perfectJump()) {
         speed = speed * -0.8f;
         t.setPosition({p.x, dy - 1.1f, p.z});
     }
