@@ -1,6 +1,7 @@
 #include "game/ball/ball_script.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
@@ -119,14 +120,15 @@ void BallBehaviour::LateUpdate() {
 std::shared_ptr<Texture> plainBallTexture(Color ball, Color stroke) {
     auto t = Texture::create(10, 100);
     t->filterLinear = false;
+    auto byte = [](float v) { return uint8_t(std::lround(clamp01(v) * 255)); };
     for (int y = 0; y < 100; ++y) {
         Color c = std::fabs(float(y) - 49.5f) < 100.0f / 30 ? stroke : ball;
         for (int x = 0; x < 10; ++x) {
             uint8_t* px = t->pixel(x, y);
-            px[0] = uint8_t(std::lround(clamp01(c.r) * 255));
-            px[1] = uint8_t(std::lround(clamp01(c.g) * 255));
-            px[2] = uint8_t(std::lround(clamp01(c.b) * 255));
-            px[3] = uint8_t(std::lround(clamp01(c.a) * 255));
+            px[0] = byte(c.r);
+            px[1] = byte(c.g);
+            px[2] = byte(c.b);
+            px[3] = byte(c.a);
         }
     }
     ++t->version;

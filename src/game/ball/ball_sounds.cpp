@@ -4,9 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "engine/audio/audio_source.h"
-
 #include "engine/math/mathf.h"
 
 namespace bb {
@@ -40,7 +41,7 @@ struct Synth {
             out[i] += gain * std::exp(-t(i) / decay) * (highPass ? n - low : low);
         }
     }
-    /// A tone gliding by `glide(s)` Hz over time, with an attack-release shape.
+    /// A tone at `freqAt(s)` Hz `s` seconds in, rising over `attack` seconds and fading to the end.
     template <class F> void glide(F freqAt, float gain, float attack) {
         float phase = 0, len = float(out.size()) / kSoundRate;
         for (size_t i = 0; i < out.size(); ++i) {
@@ -127,10 +128,11 @@ std::vector<float> boing(int v) { // a spring: pitch swoops up with a wobble
 }
 
 std::vector<float> woosh() { // swept breath of air
-    Synth s(0.7f, 81u);
+    constexpr float len = 0.7f;
+    Synth s(len, 81u);
     float low = 0, band = 0;
     for (size_t i = 0; i < s.out.size(); ++i) {
-        float t = s.t(i), len = 0.7f;
+        float t = s.t(i);
         float cutoff = 300 + 2500 * std::sin(kPi * t / len);
         float a = 1 - std::exp(-kTau * cutoff / kSoundRate);
         float n = s.noise();

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/scene/transform.h"
-
-#include "game/ball/ball_stage.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "game/ball/ball_stage.h"
 
 namespace bb {
 
