@@ -9,6 +9,8 @@ namespace bb {
 
 bool isHumanSkin(int skinID) { return skinID >= 30 && skinID <= 32; }
 
+bool humanFlipped(int level) { return (level + 1) % 5 == 0 && (level + 1) % 10 != 0; }
+
 BallScript* SetupBall(Scene& scene, const Template& skin, const BallSetup& setup, BallScript* old, Transform* camera) {
     if (old) scene.destroy(old->gameObject());
     GameObject* go = scene.instantiate(skin, setup.spawn, Quat::identity());
@@ -23,8 +25,7 @@ BallScript* SetupBall(Scene& scene, const Template& skin, const BallSetup& setup
         ball->transform().setPosition(setup.secondChance->ballPosition);
         if (camera) camera->setPosition(setup.secondChance->cameraPosition);
     }
-    bool flip = (setup.level + 1) % 5 == 0 && (setup.level + 1) % 10 != 0;
-    if (Human::isHuman && flip) {
+    if (Human::isHuman && humanFlipped(setup.level)) {
         if (ball->sphere)
             if (auto* body = ball->sphere->getComponent<Animator>()) body->setTrigger("flipping");
         ball->transform().translate({0, -3, 0}, Space::World);

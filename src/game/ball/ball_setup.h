@@ -28,6 +28,8 @@ struct BallSetup {
 
 /// True for the human skins (30 to 32).
 bool isHumanSkin(int skinID);
+/// True on the levels where a human skin hangs upside down (4, 14, 24, ...).
+bool humanFlipped(int level);
 
 /// Replaces `old` (if any) with a fresh ball from `skin`, placed for the level, and shoots its
 /// stick into the column unless this is a bonus level. Returns the new ball, or null (logged)

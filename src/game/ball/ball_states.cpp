@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "game/ball/aim_rules.h"
 #include "game/ball/ball_script.h"
+#include "game/ball/ball_setup.h"
 #include "game/ball/ball_template.h"
 #include "game/ball/jump_behaviour.h"
 #include "game/core/game_data.h"
@@ -184,8 +185,7 @@ void ExtendedBehaviour::poseBody(Animator& g, BallScript& ball) {
         if (std::optional<float> a = humanFloorAngle(floorQuery(stage, ball, targetAngle)))
             if (Transform* root = bone(ball, kRootBone)) root->setLocalRotation(Quat::euler(*a, 0, 0));
         auto* human = dynamic_cast<Human*>(&ball);
-        bool flipped = (GameData::data.level + 1) % 5 == 0 && (GameData::data.level + 1) % 10 != 0;
-        if (human && !flipped) {
+        if (human && !humanFlipped(GameData::data.level)) {
             if (human->rightShoulder) human->rightShoulder->transform().setLocalRotation(Quat::euler(0, -0.4f * targetAngle, 0));
             if (Transform* anchor = bone(ball, kBodyBone); anchor && human->body) {
                 Vec3 p = human->body->transform().position();
