@@ -8,6 +8,14 @@
 
 namespace bb {
 
+namespace {
+// Seconds the eyes stay open between blinks, at random, and each frame of a blink lasts.
+constexpr float kShortestOpen = 0.1f, kLongestOpen = 5, kBlinkFrame = 0.04f;
+// A bounce squints at once: the eyes hold nearly shut a moment, then open.
+constexpr int kSquintFrame = 2;
+constexpr float kSquintPause = 0.4f;
+} // namespace
+
 void EyeScript::Start() { routine_ = startRoutine(blink(false)); }
 
 void EyeScript::Bounce() {
@@ -18,20 +26,20 @@ void EyeScript::Bounce() {
 Routine EyeScript::blink(bool squint) {
     BallStage& stage = scene().system<BallStage>();
     if (squint) {
-        index_ = 2;
-        rest_ = 0.4f;
+        index_ = kSquintFrame;
+        rest_ = kSquintPause;
     } else {
         index_ = 0;
-        rest_ = stage.randomRange(0.1f, 5);
+        rest_ = stage.randomRange(kShortestOpen, kLongestOpen);
     }
     for (;;) {
         co_await WaitForSeconds{rest_};
         while (index_ < int(frames.size())) {
-            co_await WaitForSeconds{0.04f};
+            co_await WaitForSeconds{kBlinkFrame};
             ++index_;
         }
         index_ = 0;
-        rest_ = stage.randomRange(0.1f, 5);
+        rest_ = stage.randomRange(kShortestOpen, kLongestOpen);
     }
 }
 

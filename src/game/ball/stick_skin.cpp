@@ -1,6 +1,7 @@
 #include "game/ball/stick_skin.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/math/mathf.h"
 #include "engine/render/mesh.h"
@@ -48,7 +49,7 @@ void layTube(Mesh& mesh, const std::vector<Vec3>& line, float startRadius, float
     const uint32_t ring = uint32_t(sides) + 1; // the seam is doubled for the texture's u
     for (size_t i = 0; i < line.size(); ++i) {
         Vec3 t = tangentAt(line, i);
-        normal = (normal - t * dot(normal, t));
+        normal = normal - t * dot(normal, t);
         normal = normal.sqrMagnitude() > 1e-12f ? normal.normalized() : squareTo(t);
         Vec3 binormal = cross(t, normal);
         float along = float(i) / float(line.size() - 1);
