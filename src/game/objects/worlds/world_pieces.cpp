@@ -1,6 +1,7 @@
 #include "game/objects/worlds/world_pieces.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/math/mathf.h"
@@ -95,24 +96,11 @@ Piece cupcake(Color cup, Color cream) {
                       {ball, Color::hex(0xe0233c), {0, 3.75f, 0}, {0.7f, 0.7f, 0.7f}}})};
 }
 
-void addRoom(GameObject& root, const RoomLook& look) {
+namespace {
+
+// Tall windows on the back wall, a cross of bars over each.
+void addWindows(GameObject& root, const Piece& frame, const Piece& pane) {
     using namespace room;
-    const Piece floor{
-        tiles(kRight - kLeft, kBack + 60, look.floorAcross, look.floorDeep, look.floorA, look.floorB)};
-    place(root, "Floor", floor, {(kLeft + kRight) / 2, 0.05f, (kBack - 60) / 2});
-    auto box = primitives::box();
-    const Piece wall{assemble({{box, look.wall}})};
-    const Piece skirting{assemble({{box, look.skirting}})};
-    const Piece frame{assemble({{box, look.frame}})};
-    const Piece pane{assemble({{box, look.window}}), look.windowFinish};
-    place(root, "BackWall", wall, {(kLeft + kRight) / 2, kHeight / 2, kBack + 2}, 0,
-          {kRight - kLeft + 8, kHeight, 4});
-    for (float x : {kLeft - 2, kRight + 2})
-        place(root, "SideWall", wall, {x, kHeight / 2, (kBack - 60) / 2}, 0, {4, kHeight, kBack + 70});
-    place(root, "Skirting", skirting, {(kLeft + kRight) / 2, 2, kBack - 0.5f}, 0, {kRight - kLeft, 4, 1.5f});
-    for (float x : {kLeft + 0.5f, kRight - 0.5f})
-        place(root, "Skirting", skirting, {x, 2, (kBack - 60) / 2}, 0, {1.5f, 4, kBack + 60});
-    // Tall windows on the back wall, a cross of bars over each.
     for (float x : kWindowX) {
         place(root, "WindowFrame", frame, {x, kWindowY, kBack - 0.2f}, 0,
               {kWindowWidth + 4, kWindowHeight + 4, 1});
@@ -120,9 +108,13 @@ void addRoom(GameObject& root, const RoomLook& look) {
         place(root, "WindowBar", frame, {x, kWindowY, kBack - 1.6f}, 0, {1.6f, kWindowHeight, 0.6f});
         place(root, "WindowBar", frame, {x, kWindowY + 10, kBack - 1.6f}, 0, {kWindowWidth, 1.6f, 0.6f});
     }
-    // Wallpaper stripes, and pictures all the way up the back wall, keep a long climb past the
-    // windows from looking bare.
-    const Piece stripe{assemble({{box, shade(look.wall, -0.07f)}})};
+}
+
+// Wallpaper stripes, and pictures all the way up the back wall, keep a long climb past the
+// windows from looking bare.
+void addWallpaper(GameObject& root, const std::shared_ptr<Mesh>& box, const Piece& frame, Color wall) {
+    using namespace room;
+    const Piece stripe{assemble({{box, shade(wall, -0.07f)}})};
     for (float x = kLeft + 4; x < kRight; x += 10)
         place(root, "Stripe", stripe, {x, kHeight / 2, kBack - 0.2f}, 0, {3.5f, kHeight, 0.4f});
     Scatter rnd(77);
@@ -132,6 +124,30 @@ void addRoom(GameObject& root, const RoomLook& look) {
         place(root, "Picture", frame, {x, y, kBack - 0.6f}, 0, {w + 2.4f, h + 2.4f, 0.8f});
         place(root, "Picture", {assemble({{box, paint}})}, {x, y, kBack - 1.1f}, 0, {w, h, 0.4f});
     }
+}
+
+} // namespace
+
+void addRoom(GameObject& root, const RoomLook& look) {
+    using namespace room;
+    // The floor and the side walls run 60 units in front of the tower.
+    const float midX = (kLeft + kRight) / 2, midZ = (kBack - 60) / 2;
+    const Piece floor{
+        tiles(kRight - kLeft, kBack + 60, look.floorAcross, look.floorDeep, look.floorA, look.floorB)};
+    place(root, "Floor", floor, {midX, 0.05f, midZ});
+    auto box = primitives::box();
+    const Piece wall{assemble({{box, look.wall}})};
+    const Piece skirting{assemble({{box, look.skirting}})};
+    const Piece frame{assemble({{box, look.frame}})};
+    const Piece pane{assemble({{box, look.window}}), look.windowFinish};
+    place(root, "BackWall", wall, {midX, kHeight / 2, kBack + 2}, 0, {kRight - kLeft + 8, kHeight, 4});
+    for (float x : {kLeft - 2, kRight + 2})
+        place(root, "SideWall", wall, {x, kHeight / 2, midZ}, 0, {4, kHeight, kBack + 70});
+    place(root, "Skirting", skirting, {midX, 2, kBack - 0.5f}, 0, {kRight - kLeft, 4, 1.5f});
+    for (float x : {kLeft + 0.5f, kRight - 0.5f})
+        place(root, "Skirting", skirting, {x, 2, midZ}, 0, {1.5f, 4, kBack + 60});
+    addWindows(root, frame, pane);
+    addWallpaper(root, box, frame, look.wall);
 }
 
 void addSpecks(GameObject& root, const Specks& specks) {
