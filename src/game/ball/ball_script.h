@@ -35,7 +35,6 @@ public:
     float speed = 0;
     Vec3 torqueDirection{1, 0, 0};
     bool bouncing = false;
-    float minimumBounceVelocity = 0;
 
     void Awake() override;
     void Update() override;
