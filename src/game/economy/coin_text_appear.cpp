@@ -3,13 +3,13 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth_presets.h"
+#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
 #include "game/economy/coin_number_handler.h"
 #include "game/levels/level_random.h"
-#include "engine/random/random.h"
 
 namespace bb {
 

@@ -2,9 +2,9 @@
 
 #include "engine/anim/animator.h"
 #include "engine/haptics/haptics.h"
+#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "engine/random/random.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/jump_behaviour.h"

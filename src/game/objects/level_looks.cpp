@@ -1,7 +1,7 @@
 #include "game/objects/level_looks.h"
 
-#include <map>
 #include <initializer_list>
+#include <map>
 #include <tuple>
 
 #include "engine/render/material.h"
@@ -90,7 +90,7 @@ const std::map<LevelLook, Shown>& looks() {
             {LevelLook::CheckpointTorus, {primitives::torus(2.5f, 0.2f), {ring}}},
             {LevelLook::HomeTower, {primitives::cylinder(4, 40, 12), {wood}}},
             {LevelLook::HomeTowerShorter, {primitives::cylinder(4, 24, 12), {wood}}},
-            {LevelLook::CrateWhole, {primitives::box({5, 5, 5}), {crate}}},
+            {LevelLook::CrateWhole, {primitives::box(Vec3::one() * kCrateSize), {crate}}},
             {LevelLook::CratePiece, {primitives::box({2.4f, 2.4f, 2.4f}), {crate}}},
             {LevelLook::Wheel, {wheel, {red}}},
             {LevelLook::OvalWheel, {facingBall(primitives::cylinder(2.5f, 3.2f, 24), {1.4f, 1, 1}), {red}}},

@@ -8,15 +8,15 @@
 #include <functional>
 #include <optional>
 
+#include "engine/anim/animator.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
-#include "engine/anim/animator.h"
-#include "engine/render/material.h"
-#include "engine/render/particle_system.h"
 #include "game/objects/block_behaviour.h"
 #include "game/objects/bonus_block.h"
 #include "game/objects/branch_behaviour.h"
@@ -173,8 +173,8 @@ void addCrate(GameObject& go) {
     addBody(go, false);
     // The whole crate's origin is its centre, where its pieces burst from.
     GameObject& whole = child(go, "crateWhole", "crate");
-    whole.transform().setLocalPosition({0, 2.5f, 0});
-    whole.addComponent<BoxCollider>(Vec3{5, 5, 5});
+    whole.transform().setLocalPosition({0, kCrateSize / 2, 0});
+    whole.addComponent<BoxCollider>(Vec3::one() * kCrateSize);
     draw(whole, LevelLook::CrateWhole);
     crate.crateWhole = &whole;
     GameObject& pieces = child(go, "cratePieces");
