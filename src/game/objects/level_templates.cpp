@@ -306,28 +306,20 @@ void addRingBurst(GameObject& go) {
     go.scene().destroy(go, 1.5f);
 }
 
-} // namespace
-
-void dressFinishLine(GameObject& go) {
-    go.addComponent<FinishLineBehaviour>();
-    GameObject& line = child(go, "line");
-    draw(line, LevelLook::CheckpointLine);
+// A plain box collider of `size`.
+Wire solid(Vec3 size) {
+    return [size](GameObject& go) { go.addComponent<BoxCollider>(size); };
 }
 
-void registerLevelTemplates(Resources& r) {
+// The structure: blocks, metal, walls, towers, the home towers, the road and the goal.
+void registerBlocks(Resources& r) {
     using level_templates::path;
     using L = LevelLook;
-    auto solid = [](Vec3 size) { return [size](GameObject& go) { go.addComponent<BoxCollider>(size); }; };
     const Vec3 one = Vec3::one();
     for (int i = 0; i < level_templates::kBlockVariants; ++i)
         r.addTemplate(path("block" + std::to_string(i)), make({"Block", "Untagged", kBlockScale}, addBlock));
-    for (int i = 0; i < level_templates::kCoinTiers; ++i)
-        r.addTemplate(path("coin" + std::to_string(i)),
-                      make({"Coin", "Untagged", one, kIgnore, L(int(L::Coin0) + i)}, addCoin));
     r.addTemplate(path("metal"), make({"Metal", "metal", kMetalScale, 0, L::Metal}, solid(kBlockBox)));
     r.addTemplate(path("deathMetal"), make({"DeathMetal", "death", kMetalScale, 0, L::DeathMetal}, solid(kBlockBox)));
-    r.addTemplate(path("target"), make({"Target"}, addTarget));
-    r.addTemplate(path("checkpoint"), make({"Checkpoint", "Untagged", one, kIgnore}, addCheckpoint));
     r.addTemplate(path("destructable"), make({"Destructable", "Untagged", one, kIgnore}, addDestructable));
     r.addTemplate(path("movingBlock"), make({"MovingBlock"}, [](GameObject& go) {
                       go.addComponent<MoveBlock>();
@@ -338,17 +330,39 @@ void registerLevelTemplates(Resources& r) {
                       go.addComponent<BoxCollider>(Vec3{1, 1.0f / 3, 1});
                       go.addComponent<WallBehaviour>();
                   }));
-    r.addTemplate(path("bonusBlockTemplate"), make({"BonusBlock"}, buildBonusBlock));
-    r.addTemplate(path("chestTemplate"), make({"Chest", "Untagged", one, 0, L::Chest}, solid({3, 3, 3})));
-    r.addTemplate(path("chestCoinTemplate"), make({"ChestCoin", "Untagged", one, kIgnore, L::ChestCoin}, addCoin));
-    r.addTemplate(path("checkpointTorusTemplate"), make({"CheckpointTorus", "Untagged", one, kIgnore, L::CheckpointTorus}));
-    r.addTemplate(path("homeTowerTemplate"), make({"HomeTower", "Untagged", one, 0, L::HomeTower}));
-    r.addTemplate(path("homeTowerTemplateShorter"), make({"HomeTowerShorter", "Untagged", one, 0, L::HomeTowerShorter}));
-    r.addTemplate(path("crateTemplate"), make({"Crate"}, addCrate));
     r.addTemplate(path("dropTowerTemplate"), make({"DropTower"}, [](GameObject& go) {
                       go.addComponent<DropTower>();
                       addBody(go, false);
                   }));
+    r.addTemplate(path("homeTowerTemplate"), make({"HomeTower", "Untagged", one, 0, L::HomeTower}));
+    r.addTemplate(path("homeTowerTemplateShorter"), make({"HomeTowerShorter", "Untagged", one, 0, L::HomeTowerShorter}));
+    r.addTemplate(path("goalCube"), make({"GoalCube", "Untagged", one, 0, L::GoalCube}, solid({5, 0.1f, 5})));
+    r.addTemplate(path("roadSegment"), make({"RoadSegment", "Untagged", one, kIgnore, L::Road}));
+    r.addTemplate(path("towerSegment"), make({"TowerSegment", "Untagged", one, 0, L::TowerPiece}, with<MeshCollider>()));
+}
+
+// What the ball scores on or collects: coins, targets, checkpoints, the bonus block, chests, crates.
+void registerRewards(Resources& r) {
+    using level_templates::path;
+    using L = LevelLook;
+    const Vec3 one = Vec3::one();
+    for (int i = 0; i < level_templates::kCoinTiers; ++i)
+        r.addTemplate(path("coin" + std::to_string(i)),
+                      make({"Coin", "Untagged", one, kIgnore, L(int(L::Coin0) + i)}, addCoin));
+    r.addTemplate(path("target"), make({"Target"}, addTarget));
+    r.addTemplate(path("checkpoint"), make({"Checkpoint", "Untagged", one, kIgnore}, addCheckpoint));
+    r.addTemplate(path("bonusBlockTemplate"), make({"BonusBlock"}, buildBonusBlock));
+    r.addTemplate(path("chestTemplate"), make({"Chest", "Untagged", one, 0, L::Chest}, solid({3, 3, 3})));
+    r.addTemplate(path("chestCoinTemplate"), make({"ChestCoin", "Untagged", one, kIgnore, L::ChestCoin}, addCoin));
+    r.addTemplate(path("checkpointTorusTemplate"), make({"CheckpointTorus", "Untagged", one, kIgnore, L::CheckpointTorus}));
+    r.addTemplate(path("crateTemplate"), make({"Crate"}, addCrate));
+}
+
+// What stands in the ball's way: wheels, rings, the key with its gate and lock, trees and branches.
+void registerObstacles(Resources& r) {
+    using level_templates::path;
+    using L = LevelLook;
+    const Vec3 one = Vec3::one();
     // Wheels stand at z = 5.4 scaled (s, s, 2), ovals (s, s, 1): their faces come to about z = 3.8,
     // inside the stick's reach.
     r.addTemplate(path("wheelTemplate"), make({"Wheel", "wheel", one, 0, L::Wheel}, wheel(2.5f, 2.5f, 0.8f, false)));
@@ -363,7 +377,6 @@ void registerLevelTemplates(Resources& r) {
     r.addTemplate(path("keyTemplate"), make({"Key", "Untagged", one, kIgnore, L::Key}, addKey));
     r.addTemplate(path("gateTemplate"), make({"Gate", "Untagged", one, kIgnore}, addGate));
     r.addTemplate(path("lockTemplate"), make({"Lock"}, addLock));
-    r.addTemplate(path("goalCube"), make({"GoalCube", "Untagged", one, 0, L::GoalCube}, solid({5, 0.1f, 5})));
     r.addTemplate(path("treeBranch"), make({"TreeBranch", "death", one, 0, L::TreeBranch}, [](GameObject& go) {
                       go.addComponent<TreeBranch>();
                       go.addComponent<BreakableTreeLog>();
@@ -372,8 +385,20 @@ void registerLevelTemplates(Resources& r) {
     r.addTemplate(path("rotTreeTrapTemplate"), make({"TreeLog", "treeBranch", one, 0, L::TreeLog}, treeLog(r)));
     r.addTemplate(path("branch0"), make({"Branch", "Untagged", one, 0, L::Branch}, with<BranchBehaviour>()));
     r.addTemplate(path("branch1"), make({"WhiteBranch", "Untagged", one, 0, L::Branch}, with<BranchBehaviour>()));
-    r.addTemplate(path("roadSegment"), make({"RoadSegment", "Untagged", one, kIgnore, L::Road}));
-    r.addTemplate(path("towerSegment"), make({"TowerSegment", "Untagged", one, 0, L::TowerPiece}, with<MeshCollider>()));
+}
+
+} // namespace
+
+void dressFinishLine(GameObject& go) {
+    go.addComponent<FinishLineBehaviour>();
+    GameObject& line = child(go, "line");
+    draw(line, LevelLook::CheckpointLine);
+}
+
+void registerLevelTemplates(Resources& r) {
+    registerBlocks(r);
+    registerRewards(r);
+    registerObstacles(r);
 }
 
 } // namespace bb
