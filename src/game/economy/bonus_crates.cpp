@@ -127,7 +127,9 @@ void BonusCrateMovement::nextLevel() {
 
 // ---------------------------------------------------------------- shrinking
 
-void ShrinkCrate::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) { startSz = a.transform().localScale().x; }
+void ShrinkCrate::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) {
+    startSz = a.transform().localScale().x;
+}
 
 void ShrinkCrate::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) {
     a.transform().setLocalScale(Vec3::one() * (startSz * (1 - std::clamp(2 * s.normalizedTime, 0.0f, 1.0f))));

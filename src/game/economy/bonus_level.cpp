@@ -36,8 +36,8 @@ GameObject& addCrate(Scene& s, Transform& ring, const CrateRingShape& shape, int
 // The bonus scene has no column to climb: no goal to pass (the poke on a crate ends the level),
 // no finish line, legs, cones or portals.
 void clearColumnFinish(Scene& s, GameBehaviour& gb) {
-    for (Ref<GameObject>* part : {&gb.goal, &gb.finishLine, &gb.leg1, &gb.leg2, &gb.confettiCone1, &gb.confettiCone2,
-                                  &gb.portal, &gb.portalNew}) {
+    for (Ref<GameObject>* part : {&gb.goal, &gb.finishLine, &gb.leg1, &gb.leg2, &gb.confettiCone1,
+                                  &gb.confettiCone2, &gb.portal, &gb.portalNew}) {
         if (GameObject* go = part->get()) s.destroy(*go);
         part->reset();
     }

@@ -36,7 +36,8 @@ AudioSource& soundSource(GameObject& counterObject) {
 
 void CoinTextAppear::OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) {
     GameObject& go = animator.gameObject();
-    if (auto* text = go.getComponent<Text>()) text->text = counterText(GameData::data.coins + GameData::data.levelCoins);
+    if (auto* text = go.getComponent<Text>())
+        text->text = counterText(GameData::data.coins + GameData::data.levelCoins);
     if (coinsfx.empty()) coinsfx.push_back(synthCoin());
     soundSource(go).playOneShot(coinsfx[size_t(levelRandom().range(0, int(coinsfx.size())))]);
 }

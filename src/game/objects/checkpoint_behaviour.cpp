@@ -27,7 +27,8 @@ void CheckpointBehaviour::Update() {
     if (dottedLine) setWidth(*dottedLine, shimmerWidth(25, engine().time().time));
     GameBehaviour* gb = GameBehaviour::gb.get();
     bool levelG = gb && isLevelGCohort(gb->cohort);
-    if (!activated && theBall() && ballPosition().y > transform().position().y + passHeight(levelG)) activate();
+    if (!activated && theBall() && ballPosition().y > transform().position().y + passHeight(levelG))
+        activate();
 }
 
 void CheckpointBehaviour::activate() {

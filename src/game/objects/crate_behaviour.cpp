@@ -14,7 +14,8 @@ void CrateBehaviour::destruct() {
     if (aboveBody) aboveBody->wakeUp();
     if (CrateBehaviour* below = belowCrate.get()) below->aboveBody = aboveBody;
     if (aboveBody)
-        if (auto* above = aboveBody->gameObject().getComponent<CrateBehaviour>()) above->belowCrate = belowCrate;
+        if (auto* above = aboveBody->gameObject().getComponent<CrateBehaviour>())
+            above->belowCrate = belowCrate;
     if (!cratePieces) return;
     for (Rigidbody* piece : cratePieces->getComponentsInChildren<Rigidbody>(true)) {
         piece->addExplosionForce(1000, centre, 5);

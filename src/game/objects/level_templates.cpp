@@ -119,7 +119,8 @@ void addPieceSets(GameObject& go, BlockBehaviour& block, Vec3 size, LevelLook lo
             for (int k = 0; k < deep[s]; ++k) {
                 GameObject& p = child(go, "piece");
                 useDebrisLayer(p);
-                p.transform().setLocalPosition({(float(i) + 0.5f) * piece.x - size.x / 2, 0, (float(k) + 0.5f) * piece.z - size.z / 2});
+                p.transform().setLocalPosition(
+                    {(float(i) + 0.5f) * piece.x - size.x / 2, 0, (float(k) + 0.5f) * piece.z - size.z / 2});
                 p.addComponent<BoxCollider>(piece);
                 drawPiece(p, look, piece * 0.96f);
                 addBody(p, true);
@@ -182,7 +183,8 @@ void addCrate(GameObject& go) {
     for (int i = 0; i < 8; ++i) {
         GameObject& piece = child(pieces, "piece");
         useDebrisLayer(piece);
-        piece.transform().setLocalPosition({i & 1 ? 1.25f : -1.25f, i & 2 ? 3.75f : 1.25f, i & 4 ? 1.25f : -1.25f});
+        piece.transform().setLocalPosition(
+            {i & 1 ? 1.25f : -1.25f, i & 2 ? 3.75f : 1.25f, i & 4 ? 1.25f : -1.25f});
         piece.addComponent<BoxCollider>(Vec3{2.5f, 2.5f, 2.5f});
         draw(piece, LevelLook::CratePiece);
         addBody(piece, false);
@@ -218,7 +220,8 @@ Wire wheel(float rx, float ry, float halfDepth, bool tricky) {
 Wire treeLog(Resources& resources) {
     return [&resources](GameObject& go) {
         go.addComponent<BreakableTreeLog>();
-        go.addComponent<TreeLog>().treeBranchTemplate = resources.findTemplate(level_templates::path("treeBranch"));
+        go.addComponent<TreeLog>().treeBranchTemplate =
+            resources.findTemplate(level_templates::path("treeBranch"));
         addPrism(go, 2.5f, 2.5f, 0.5f, 1);
         addBody(go, true);
     };
@@ -319,7 +322,8 @@ void registerBlocks(Resources& r) {
     for (int i = 0; i < level_templates::kBlockVariants; ++i)
         r.addTemplate(path("block" + std::to_string(i)), make({"Block", "Untagged", kBlockScale}, addBlock));
     r.addTemplate(path("metal"), make({"Metal", "metal", kMetalScale, 0, L::Metal}, solid(kBlockBox)));
-    r.addTemplate(path("deathMetal"), make({"DeathMetal", "death", kMetalScale, 0, L::DeathMetal}, solid(kBlockBox)));
+    r.addTemplate(path("deathMetal"),
+                  make({"DeathMetal", "death", kMetalScale, 0, L::DeathMetal}, solid(kBlockBox)));
     r.addTemplate(path("destructable"), make({"Destructable", "Untagged", one, kIgnore}, addDestructable));
     r.addTemplate(path("movingBlock"), make({"MovingBlock"}, [](GameObject& go) {
                       go.addComponent<MoveBlock>();
@@ -335,10 +339,12 @@ void registerBlocks(Resources& r) {
                       addBody(go, false);
                   }));
     r.addTemplate(path("homeTowerTemplate"), make({"HomeTower", "Untagged", one, 0, L::HomeTower}));
-    r.addTemplate(path("homeTowerTemplateShorter"), make({"HomeTowerShorter", "Untagged", one, 0, L::HomeTowerShorter}));
+    r.addTemplate(path("homeTowerTemplateShorter"),
+                  make({"HomeTowerShorter", "Untagged", one, 0, L::HomeTowerShorter}));
     r.addTemplate(path("goalCube"), make({"GoalCube", "Untagged", one, 0, L::GoalCube}, solid({5, 0.1f, 5})));
     r.addTemplate(path("roadSegment"), make({"RoadSegment", "Untagged", one, kIgnore, L::Road}));
-    r.addTemplate(path("towerSegment"), make({"TowerSegment", "Untagged", one, 0, L::TowerPiece}, with<MeshCollider>()));
+    r.addTemplate(path("towerSegment"),
+                  make({"TowerSegment", "Untagged", one, 0, L::TowerPiece}, with<MeshCollider>()));
 }
 
 // What the ball scores on or collects: coins, targets, checkpoints, the bonus block, chests, crates.
@@ -353,8 +359,10 @@ void registerRewards(Resources& r) {
     r.addTemplate(path("checkpoint"), make({"Checkpoint", "Untagged", one, kIgnore}, addCheckpoint));
     r.addTemplate(path("bonusBlockTemplate"), make({"BonusBlock"}, buildBonusBlock));
     r.addTemplate(path("chestTemplate"), make({"Chest", "Untagged", one, 0, L::Chest}, solid({3, 3, 3})));
-    r.addTemplate(path("chestCoinTemplate"), make({"ChestCoin", "Untagged", one, kIgnore, L::ChestCoin}, addCoin));
-    r.addTemplate(path("checkpointTorusTemplate"), make({"CheckpointTorus", "Untagged", one, kIgnore, L::CheckpointTorus}));
+    r.addTemplate(path("chestCoinTemplate"),
+                  make({"ChestCoin", "Untagged", one, kIgnore, L::ChestCoin}, addCoin));
+    r.addTemplate(path("checkpointTorusTemplate"),
+                  make({"CheckpointTorus", "Untagged", one, kIgnore, L::CheckpointTorus}));
     r.addTemplate(path("crateTemplate"), make({"Crate"}, addCrate));
 }
 
@@ -365,26 +373,33 @@ void registerObstacles(Resources& r) {
     const Vec3 one = Vec3::one();
     // Wheels stand at z = 5.4 scaled (s, s, 2), ovals (s, s, 1): their faces come to about z = 3.8,
     // inside the stick's reach.
-    r.addTemplate(path("wheelTemplate"), make({"Wheel", "wheel", one, 0, L::Wheel}, wheel(2.5f, 2.5f, 0.8f, false)));
-    r.addTemplate(path("ovalWheelTemplate"), make({"OvalWheel", "wheel", one, 0, L::OvalWheel}, wheel(3.5f, 2.5f, 1.6f, false)));
+    r.addTemplate(path("wheelTemplate"),
+                  make({"Wheel", "wheel", one, 0, L::Wheel}, wheel(2.5f, 2.5f, 0.8f, false)));
+    r.addTemplate(path("ovalWheelTemplate"),
+                  make({"OvalWheel", "wheel", one, 0, L::OvalWheel}, wheel(3.5f, 2.5f, 1.6f, false)));
     r.addTemplate(path("trickyWheelTemplate"),
                   make({"TrickyWheel", "wheel", one, 0, L::TrickyWheel}, wheel(2.5f, 2.5f, 0.8f, true)));
     r.addTemplate(path("ringPS"), make({"RingBurst"}, addRingBurst));
-    r.addTemplate(path("ringTemplate"), make({"Ring", "Untagged", one, kIgnore, L::SlidingRing}, [&r](GameObject& go) {
+    r.addTemplate(path("ringTemplate"),
+                  make({"Ring", "Untagged", one, kIgnore, L::SlidingRing}, [&r](GameObject& go) {
                       addSlidingRing(go, r.findTemplate(level_templates::path("ringPS")));
                   }));
-    r.addTemplate(path("ringRotateTemplate"), make({"RingRotate", "Untagged", one, kIgnore}, addSpinningRing));
+    r.addTemplate(path("ringRotateTemplate"),
+                  make({"RingRotate", "Untagged", one, kIgnore}, addSpinningRing));
     r.addTemplate(path("keyTemplate"), make({"Key", "Untagged", one, kIgnore, L::Key}, addKey));
     r.addTemplate(path("gateTemplate"), make({"Gate", "Untagged", one, kIgnore}, addGate));
     r.addTemplate(path("lockTemplate"), make({"Lock"}, addLock));
-    r.addTemplate(path("treeBranch"), make({"TreeBranch", "death", one, 0, L::TreeBranch}, [](GameObject& go) {
+    r.addTemplate(path("treeBranch"),
+                  make({"TreeBranch", "death", one, 0, L::TreeBranch}, [](GameObject& go) {
                       go.addComponent<TreeBranch>();
                       go.addComponent<BreakableTreeLog>();
                       go.addComponent<BoxCollider>(Vec3{0.5f, 1, 3}).setIsTrigger(true);
                   }));
-    r.addTemplate(path("rotTreeTrapTemplate"), make({"TreeLog", "treeBranch", one, 0, L::TreeLog}, treeLog(r)));
+    r.addTemplate(path("rotTreeTrapTemplate"),
+                  make({"TreeLog", "treeBranch", one, 0, L::TreeLog}, treeLog(r)));
     r.addTemplate(path("branch0"), make({"Branch", "Untagged", one, 0, L::Branch}, with<BranchBehaviour>()));
-    r.addTemplate(path("branch1"), make({"WhiteBranch", "Untagged", one, 0, L::Branch}, with<BranchBehaviour>()));
+    r.addTemplate(path("branch1"),
+                  make({"WhiteBranch", "Untagged", one, 0, L::Branch}, with<BranchBehaviour>()));
 }
 
 } // namespace

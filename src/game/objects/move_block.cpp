@@ -9,7 +9,9 @@
 
 namespace bb {
 
-float MoveBlock::xAt(float x0, float elapsed, float phase) { return x0 + 4 * std::sin(2 * (elapsed + phase)); }
+float MoveBlock::xAt(float x0, float elapsed, float phase) {
+    return x0 + 4 * std::sin(2 * (elapsed + phase));
+}
 
 void MoveBlock::Start() {
     startTime = float(engine().time().time);

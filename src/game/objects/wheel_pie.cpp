@@ -31,7 +31,8 @@ void WheelPie::Generate(float from, float to, int value, Color c, float pieSize)
     triangles.clear();
     float lo = std::ceil(from), hi = std::floor(to);
     if (lo > hi) {
-        logWarning("a wheel slice needs a whole degree between " + std::to_string(from) + " and " + std::to_string(to));
+        logWarning("a wheel slice needs a whole degree between " + std::to_string(from) + " and " +
+                   std::to_string(to));
         return;
     }
     auto fan = [this](float a, float b) {
