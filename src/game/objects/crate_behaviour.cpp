@@ -19,7 +19,7 @@ void CrateBehaviour::destruct() {
     if (!cratePieces) return;
     for (Rigidbody* piece : cratePieces->getComponentsInChildren<Rigidbody>(true)) {
         piece->addExplosionForce(1000, centre, 5);
-        piece->addRelativeTorque(randomUnitVector() * 150);
+        piece->addRelativeTorque(randomUnitVector() * kDebrisTumble);
         piece->transform().setParent(nullptr);
         expire(piece->gameObject());
     }
