@@ -66,12 +66,6 @@ void GameView::SetupLevel() {
     if (progressFill) progressFill->fillAmount = 0;
 }
 
-void GameView::PopCool(const std::string& anim, int accuracy) {
-    if (!cool) return;
-    cool->setTrigger(anim);
-    cool->setInteger("accuracy", accuracy);
-}
-
 void GameView::ShowBestScore() {
     if (bestScoreTxt)
         bestScoreTxt->text = localized("best") + " : " + std::to_string(GameData::data.bestScore);
@@ -137,14 +131,10 @@ void GameView::adopt(HitFeedback& fb) {
         t.outlineColor = Color(0, 0, 0, 0.3f);
         scoreTxt = &t;
     }
-    if (GameObject* word = fb.cool.get()) {
-        styleWord(*word->getComponent<Text>(), 120);
-        cool = word->getComponent<Animator>();
-    }
+    if (GameObject* word = fb.cool.get()) styleWord(*word->getComponent<Text>(), 120);
     if (GameObject* word = fb.wobbleCool.get()) {
         place(*word, c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {960, 150}});
         styleWord(*word->getComponent<Text>(), 104);
-        wobbleCool = word->getComponent<Animator>();
     }
 }
 

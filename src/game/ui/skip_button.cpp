@@ -138,7 +138,6 @@ SkipButton& buildSkipButton(Scene& s, Transform& canvas) {
         box(s, "caption", pillObj.transform(), {{0, 0.5f}, {0, 0.5f}, {kNarrow - 6, 0}, {180, 80}});
     skip.skipText = &label(caption, "", 50);
     skip.button = &b;
-    skip.trn = holder.getComponent<RectTransform>();
     skip.anim = &pillObj.addComponent<Animator>(skipButtonController());
     return skip;
 }

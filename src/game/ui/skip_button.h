@@ -16,7 +16,6 @@ namespace bb {
 class Animator;
 class AnimatorController;
 class Button;
-class RectTransform;
 class Scene;
 class Text;
 class Transform;
@@ -24,7 +23,6 @@ class Transform;
 class SkipButton : public Behaviour {
   public:
     static Ref<SkipButton> instance;
-    Ref<RectTransform> trn;
     bool isMinimized = true;
     bool isShowing = false;
     /// Seconds since the first jump of the attempt.
