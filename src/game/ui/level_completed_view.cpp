@@ -1,13 +1,13 @@
 #include "game/ui/level_completed_view.h"
 
-#include <cmath>
+#include <algorithm>
+#include <string>
 
 #include "engine/anim/animator.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -21,6 +21,7 @@
 #include "game/ui/skip_button.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/ui_sparkles.h"
+#include "game/ui/view_root.h"
 
 namespace bb {
 
@@ -239,17 +240,11 @@ GameObject& bonusOfferPanel(Scene& s, Transform& c, LevelCompletedView& view) {
 } // namespace
 
 LevelCompletedView& buildLevelCompletedView(Scene& s, Transform& canvas) {
-    GameObject& root = fill(s, "LevelCompletedView", canvas);
-    // Wired while switched off, so the creation hook sees the screen whole.
-    root.setActive(false);
-    LevelCompletedView& view = root.addComponent<LevelCompletedView>();
-    view.fade = &root.addComponent<CanvasGroup>();
-    GameObject& container = fill(s, "container", root.transform());
-    view.container = &container;
-    view.levelClearTxt = &clearCaption(s, container.transform());
-    view.bonusOffer = &bonusOfferPanel(s, container.transform(), view);
-    root.setActive(true);
-    return view;
+    auto parts = [&s](LevelCompletedView& view, Transform& c) {
+        view.levelClearTxt = &clearCaption(s, c);
+        view.bonusOffer = &bonusOfferPanel(s, c, view);
+    };
+    return buildViewRoot<LevelCompletedView>(s, canvas, "LevelCompletedView", parts);
 }
 
 } // namespace bb

@@ -1,6 +1,7 @@
 #include "game/ui/level_failed_view.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -26,6 +26,7 @@
 #include "game/ui/skip_button.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/ui_sparkles.h"
+#include "game/ui/view_root.h"
 
 namespace bb {
 
@@ -234,33 +235,26 @@ const Template& fireworksTemplate() {
 }
 
 LevelFailedView& buildLevelFailedView(Scene& s, Transform& canvas) {
-    GameObject& root = fill(s, "LevelFailedView", canvas);
-    // Wired while switched off, so the creation hook sees the screen whole.
-    root.setActive(false);
-    LevelFailedView& view = root.addComponent<LevelFailedView>();
-    view.fade = &root.addComponent<CanvasGroup>();
-    Image& dim = rect(root, kDim);
-    dim.raycastTarget = true;
-    view.background = &dim;
-    Ref<LevelFailedView> ref = &view;
-    root.addComponent<DeathScreenBehaviour>().tapped = [ref] {
-        if (ref) ref->OnTap();
+    auto parts = [&s](LevelFailedView& view, Transform& c) {
+        GameObject& root = view.gameObject();
+        Image& dim = rect(root, kDim);
+        dim.raycastTarget = true;
+        view.background = &dim;
+        Ref<LevelFailedView> ref = &view;
+        root.addComponent<DeathScreenBehaviour>().tapped = [ref] {
+            if (ref) ref->OnTap();
+        };
+        AudioSource& sfx = root.addComponent<AudioSource>();
+        view.continueButton = &continueGroup(s, c);
+        view.tapToRestart = &tapCaption(s, c);
+        highScoreBanner(s, c, view, sfx);
+        if (auto* h = view.highScore->getComponent<HighScoreText>()) {
+            h->tapToRestart = view.tapToRestart;
+            h->continueButton = view.continueButton;
+        }
+        view.fireworks = &fireworksTemplate();
     };
-    GameObject& container = fill(s, "container", root.transform());
-    view.container = &container;
-    Transform& c = container.transform();
-    AudioSource& sfx = root.addComponent<AudioSource>();
-    GameObject& cont = continueGroup(s, c);
-    view.continueButton = &cont;
-    view.tapToRestart = &tapCaption(s, c);
-    highScoreBanner(s, c, view, sfx);
-    if (auto* h = view.highScore->getComponent<HighScoreText>()) {
-        h->tapToRestart = view.tapToRestart;
-        h->continueButton = view.continueButton;
-    }
-    view.fireworks = &fireworksTemplate();
-    root.setActive(true);
-    return view;
+    return buildViewRoot<LevelFailedView>(s, canvas, "LevelFailedView", parts);
 }
 
 } // namespace bb

@@ -30,6 +30,8 @@ Ref<SkipButton> SkipButton::instance;
 namespace {
 constexpr float kWide = 300, kNarrow = 116; // canvas units
 constexpr float kOpenSeconds = 4;
+// The clocks are compared only every so many frames; the offer need not appear to the frame.
+constexpr int kCheckEveryFrames = 30;
 } // namespace
 
 void SkipButton::Awake() { instance = this; }
@@ -62,7 +64,7 @@ bool SkipButton::dueToShow() const {
 }
 
 void SkipButton::Update() {
-    if (engine().time().frameCount % 30 == 0 && dueToShow()) ShowButton();
+    if (engine().time().frameCount % kCheckEveryFrames == 0 && dueToShow()) ShowButton();
 }
 
 void SkipButton::ShowButton() {

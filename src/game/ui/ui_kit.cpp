@@ -11,13 +11,17 @@ namespace bb::ui_kit {
 
 RectTransform& rectOf(GameObject& go) { return *go.getComponent<RectTransform>(); }
 
-GameObject& box(Scene& scene, const std::string& name, Transform& parent, const Place& p) {
-    GameObject& go = createUiObject(scene, name, &parent);
+void place(GameObject& go, const Place& p) {
     RectTransform& r = rectOf(go);
     r.setAnchor(p.anchor);
     r.pivot = p.pivot;
     r.anchoredPosition = p.position;
     r.sizeDelta = p.size;
+}
+
+GameObject& box(Scene& scene, const std::string& name, Transform& parent, const Place& p) {
+    GameObject& go = createUiObject(scene, name, &parent);
+    place(go, p);
     return go;
 }
 

@@ -36,6 +36,8 @@ struct Place {
 };
 
 GameObject& box(Scene& scene, const std::string& name, Transform& parent, const Place& p);
+/// Moves an existing UI object to `p`.
+void place(GameObject& go, const Place& p);
 /// A full-size child of `parent`.
 GameObject& fill(Scene& scene, const std::string& name, Transform& parent);
 RectTransform& rectOf(GameObject& go);
