@@ -9,7 +9,6 @@
 #include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -78,9 +77,7 @@ void GameView::ShowBossBanner(bool tricky) {
     if (!bossTxt) return;
     if (auto* b = bossTxt->getComponent<BossTextBehaviour>()) b->isTricky = tricky;
     bossTxt->setActive(true);
-    Transform& t = bossTxt->transform();
-    t.setLocalScale(Vec3::zero());
-    tween::scale(t, 1.0f, 0.4f).setEase(Ease::OutBack).setDelay(0.3f).setUnscaled();
+    popIn(bossTxt->transform(), 0.4f).setDelay(0.3f).setUnscaled();
 }
 
 void GameView::MarkNextLevelReached() {

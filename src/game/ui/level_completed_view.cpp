@@ -6,7 +6,6 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -60,9 +59,7 @@ void LevelCompletedView::OnDestroy() {
 void LevelCompletedView::Show() {
     if (levelClearTxt) {
         levelClearTxt->setActive(true);
-        Transform& t = levelClearTxt->transform();
-        t.setLocalScale(Vec3::zero());
-        tween::scale(t, 1.0f, 0.45f).setEase(Ease::OutBack);
+        popIn(levelClearTxt->transform(), 0.45f);
     }
     if (bonusOffer) bonusOffer->setActive(false);
     GameData& d = GameData::data;
@@ -101,8 +98,7 @@ bool LevelCompletedView::OfferCoinBonus() {
         bonusRatioTxt->text = localized("claim") + "  <sprite=0>x" +
                               std::to_string(CustomCohort::GetLevelFinishCoinBonusRatio(gb->cohort));
     bonusOffer->setActive(true);
-    bonusOffer->transform().setLocalScale(Vec3::zero());
-    tween::scale(bonusOffer->transform(), 1.0f, 0.4f).setEase(Ease::OutBack);
+    popIn(bonusOffer->transform(), 0.4f);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -80,6 +81,11 @@ Button& button(Scene& scene, GameObject& go, Color c, float radius) {
     Button& b = go.addComponent<Button>();
     b.targetGraphic = &img;
     return b;
+}
+
+Tween popIn(Transform& t, float seconds) {
+    t.setLocalScale(Vec3::zero());
+    return tween::scale(t, 1.0f, seconds).setEase(Ease::OutBack);
 }
 
 } // namespace bb::ui_kit
