@@ -48,14 +48,14 @@ void GameView::OnDestroy() {
 void GameView::Start() { Show(); }
 
 void GameView::SetupLevel() {
-    const int level = GameData::data.level;
+    const GameData& d = GameData::data;
+    const int level = d.level;
     if (prevLevelTxt) prevLevelTxt->text = std::to_string(level + 1);
     bool home = level % 10 == 9 && homeIcon;
     if (nextLevelTxt) nextLevelTxt->text = home ? "" : std::to_string(level + 2);
     if (homeIcon) homeIcon->setActive(home);
-    if (scoreTxt) scoreTxt->text = std::to_string(GameData::data.score);
-    if (coinTxt)
-        coinTxt->text = CoinTextAppear::counterText(GameData::data.coins + GameData::data.levelCoins);
+    if (scoreTxt) scoreTxt->text = std::to_string(d.score);
+    if (coinTxt) coinTxt->text = CoinTextAppear::counterText(d.coins + d.levelCoins);
     ShowBestScore();
     if (bossTxt) bossTxt->setActive(false);
     // The score lines are drawn black on the one palette whose sky is too light for white.

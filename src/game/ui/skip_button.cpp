@@ -103,11 +103,11 @@ void SkipButton::LevelFailed() {
 
 void SkipButtonSize::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) {
     float t = evaluate(Ease::OutBack, std::clamp(s.normalizedTime, 0.0f, 1.0f));
-    float from = wide ? kNarrow : kWide, to = wide ? kWide : kNarrow;
+    float from = opens ? kNarrow : kWide, to = opens ? kWide : kNarrow;
     if (auto* r = a.gameObject().getComponent<RectTransform>()) r->sizeDelta.x = from + (to - from) * t;
     Transform* caption = a.transform().find("caption");
     if (Text* text = caption ? caption->gameObject().getComponent<Text>() : nullptr)
-        text->color.a = std::clamp(wide ? t : 1 - 2 * t, 0.0f, 1.0f);
+        text->color.a = std::clamp(opens ? t : 1 - 2 * t, 0.0f, 1.0f);
 }
 
 std::shared_ptr<const AnimatorController> skipButtonController() {

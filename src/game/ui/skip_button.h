@@ -58,8 +58,9 @@ class SkipButton : public Behaviour {
 /// Opens or folds the button over its state: the width and the caption's opacity.
 class SkipButtonSize : public StateBehaviour {
   public:
-    explicit SkipButtonSize(bool opens = true) : wide(opens) {}
-    bool wide;
+    explicit SkipButtonSize(bool opening = true) : opens(opening) {}
+    /// The state opens the button (else it folds it).
+    bool opens;
     void OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int layer) override;
 };
 
