@@ -130,30 +130,32 @@ void LevelCompletedView::BonusCoinLevelDone() {
     if (claimFinish()) startRoutine(bonusCoinRoutine());
 }
 
-Routine LevelCompletedView::bonusCoinRoutine() {
+void LevelCompletedView::releaseBonusCoins() {
     GameBehaviour* gb = GameBehaviour::gb.get();
-    if (gb) {
-        mpz_class worth = gb->GetTotalCoinsWorth();
-        int ratio = CustomCohort::GetLevelFinishCoinBonusRatio(gb->cohort);
-        bool spread = gb->IsShowLevelFinishCoinBonusUI();
-        GameObject* block = gb->lastPokedObj.get();
-        GameObject* portal = scene().findWithTag("portal");
-        mpz_class extra = worth * std::max(ratio - 1, 0);
-        if (block && portal && extra > 0) {
-            Vec3 at = block->transform().position();
-            at.y = portal->transform().position().y;
-            for (Ref<GameObject>& coin : BonusBlock::GenerateCoins(&gb->transform(), at, extra, spread)) {
-                // Each coin keeps the worth the burst planned for it, so the bonus pays exactly
-                // `extra` (a worth of 1 each would not, once coins are of higher tiers).
-                if (Animator* a = coin ? coin->getComponent<Animator>() : nullptr) {
-                    a->setFloat("offsetY", 3);
-                    a->setFloat("offsetX", 1);
-                    a->setTrigger("pop");
-                }
-                gb->coins.push_back(coin);
-            }
+    if (!gb) return;
+    mpz_class worth = gb->GetTotalCoinsWorth();
+    int ratio = CustomCohort::GetLevelFinishCoinBonusRatio(gb->cohort);
+    bool spread = gb->IsShowLevelFinishCoinBonusUI();
+    GameObject* block = gb->lastPokedObj.get();
+    GameObject* portal = scene().findWithTag("portal");
+    mpz_class extra = worth * std::max(ratio - 1, 0);
+    if (!block || !portal || extra <= 0) return;
+    Vec3 at = block->transform().position();
+    at.y = portal->transform().position().y;
+    for (Ref<GameObject>& coin : BonusBlock::GenerateCoins(&gb->transform(), at, extra, spread)) {
+        // Each coin keeps the worth the burst planned for it, so the bonus pays exactly
+        // `extra` (a worth of 1 each would not, once coins are of higher tiers).
+        if (Animator* a = coin ? coin->getComponent<Animator>() : nullptr) {
+            a->setFloat("offsetY", 3);
+            a->setFloat("offsetX", 1);
+            a->setTrigger("pop");
         }
+        gb->coins.push_back(coin);
     }
+}
+
+Routine LevelCompletedView::bonusCoinRoutine() {
+    releaseBonusCoins();
     co_await WaitForSeconds{kCollectWait};
     CollectAllCoins();
     co_await WaitForSeconds{kCollectWait};
