@@ -1,10 +1,13 @@
 // The controller's rewarded offers (second chance, skip, skin, coin bonus), the end-of-level
 // hook, the prompt after a chest level and the two queries of the level completed screen.
+#include "game/core/game_behaviour.h"
+
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/log/log.h"
-#include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
@@ -12,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "game/ball/ball_script.h"
 #include "game/core/custom_cohort.h"
-#include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
 #include "game/core/save_date_time.h"
 #include "game/services/quorbit.h"

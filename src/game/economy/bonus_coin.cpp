@@ -66,16 +66,13 @@ void BonusCoinCollect::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) 
 
 void BonusCoinCollect::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) {
     if (paid_) return;
-    float r = s.normalizedTime / dur;
-    float u = r * r, m = std::min(u, 1.0f);
+    float m = collectProgress(s.normalizedTime, dur);
     Transform& t = a.transform();
     t.setPosition(startPos + (targetPos - startPos) * m);
-    t.setLocalScale(startSize * (1 - 0.8f * m));
-    if (u < 1) return;
+    t.setLocalScale(startSize * (1 - kCollectShrink * m));
+    if (m < 1) return;
     paid_ = true;
-    BigIntHolder* holder = a.getBehaviour<BigIntHolder>();
-    float worth = a.getFloat("worth");
-    GameData::data.levelCoins += holder ? holder->payout(worth) : mpz_class(std::trunc(double(worth)));
+    GameData::data.levelCoins += coinPayout(a);
     a.scene().system<RewardStage>().coinArrived(a.engine().time().time);
     a.gameObject().setActive(false);
 }
@@ -105,19 +102,10 @@ namespace bonus_coins {
 std::string path(int tier) { return "Rewards/bonusCoin" + std::to_string(tier); }
 
 void registerTemplates(Resources& resources) {
-    for (int tier = 0; tier < LevelReward::kTierCount; ++tier)
-        resources.addTemplate(path(tier), {"BonusCoin", [tier](Scene& s) -> GameObject& {
-                                               return makeSpinningCoin(s, "BonusCoin", tier, kCoinScale,
-                                                                       bonusCoinController());
-                                           }});
+    registerCoinTemplates(resources, path, "BonusCoin", kCoinScale, bonusCoinController);
 }
 
-std::vector<const Template*> templates(const Resources& resources) {
-    std::vector<const Template*> out;
-    for (int tier = 0; tier < LevelReward::kTierCount; ++tier)
-        if (const Template* t = resources.findTemplate(path(tier))) out.push_back(t);
-    return out;
-}
+std::vector<const Template*> templates(const Resources& resources) { return coinTemplates(resources, path); }
 
 } // namespace bonus_coins
 

@@ -88,26 +88,31 @@ void BonusCrateMovement::hit(GameObject& theCrate) {
         if (Animator* machine = machineOf(*crate)) machine->setTrigger("shrink");
     }
     Vec3 at = theCrate.transform().position();
-    if (unlockSkin) {
-        if (unlockFromBonus) unlockFromBonus();
-        if (GameObject* holder = skinHolder.get()) {
-            holder->transform().setPosition(at);
-            if (auto* show = holder->getComponent<Animator>()) show->setTrigger("show");
-        }
-    } else {
-        for (const Ref<GameObject>& c : coins) {
-            GameObject* coin = c.get();
-            if (!coin) continue;
-            coin->transform().setPosition(at);
-            coin->setActive(true);
-            auto* machine = coin->getComponent<Animator>();
-            if (!machine) continue;
-            machine->setFloat("worth", float(coinWorth_.get_d()));
-            if (auto* holder = machine->getBehaviour<BigIntHolder>()) holder->exactWorth = coinWorth_;
-            machine->setTrigger("pop");
-        }
-    }
+    if (unlockSkin) revealSkin(at);
+    else releaseCoins(at);
     startRoutine(nextLevelLater());
+}
+
+void BonusCrateMovement::revealSkin(Vec3 at) {
+    if (unlockFromBonus) unlockFromBonus();
+    if (GameObject* holder = skinHolder.get()) {
+        holder->transform().setPosition(at);
+        if (auto* show = holder->getComponent<Animator>()) show->setTrigger("show");
+    }
+}
+
+void BonusCrateMovement::releaseCoins(Vec3 at) {
+    for (const Ref<GameObject>& c : coins) {
+        GameObject* coin = c.get();
+        if (!coin) continue;
+        coin->transform().setPosition(at);
+        coin->setActive(true);
+        auto* machine = coin->getComponent<Animator>();
+        if (!machine) continue;
+        machine->setFloat("worth", float(coinWorth_.get_d()));
+        if (auto* holder = machine->getBehaviour<BigIntHolder>()) holder->exactWorth = coinWorth_;
+        machine->setTrigger("pop");
+    }
 }
 
 Routine BonusCrateMovement::nextLevelLater() {
@@ -122,7 +127,9 @@ void BonusCrateMovement::nextLevel() {
 
 // ---------------------------------------------------------------- shrinking
 
-void ShrinkCrate::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) { startSz = a.transform().localScale().x; }
+void ShrinkCrate::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) {
+    startSz = a.transform().localScale().x;
+}
 
 void ShrinkCrate::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) {
     a.transform().setLocalScale(Vec3::one() * (startSz * (1 - std::clamp(2 * s.normalizedTime, 0.0f, 1.0f))));

@@ -10,6 +10,7 @@
 #include <gmpxx.h>
 
 #include "engine/anim/state_behaviour.h"
+#include "engine/math/vec.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -51,9 +52,12 @@ class BonusCrateMovement : public Behaviour {
     void hit(GameObject& theCrate);
     /// Banks the level's coins and advances to the next level.
     void nextLevel();
-    bool wasHit() const { return hit_; }
 
   private:
+    /// Places the skin on show where the crate was struck.
+    void revealSkin(Vec3 at);
+    /// Sets the coins free from where the crate was struck, each popping out.
+    void releaseCoins(Vec3 at);
     Routine nextLevelLater();
     mpz_class coinWorth_ = 1;
     std::vector<float> restY_;

@@ -16,8 +16,6 @@ namespace bb {
 
 namespace {
 
-constexpr float kCrateLookSize = 5; // the crate look is a 5-unit cube
-
 GameObject& addCrate(Scene& s, Transform& ring, const CrateRingShape& shape, int i) {
     float angle = 360.0f * float(i) / float(shape.count);
     float a = angle * kDeg2Rad;
@@ -29,8 +27,8 @@ GameObject& addCrate(Scene& s, Transform& ring, const CrateRingShape& shape, int
     GameObject& crate = s.createObject("crate");
     crate.setTag("crate");
     crate.transform().setParent(&holder.transform(), false);
-    crate.transform().setLocalScale(Vec3::one() * (shape.crateSize / kCrateLookSize));
-    crate.addComponent<BoxCollider>(Vec3::one() * kCrateLookSize);
+    crate.transform().setLocalScale(Vec3::one() * (shape.crateSize / kCrateSize));
+    crate.addComponent<BoxCollider>(Vec3::one() * kCrateSize);
     draw(crate, LevelLook::CrateWhole);
     return crate;
 }
@@ -38,8 +36,8 @@ GameObject& addCrate(Scene& s, Transform& ring, const CrateRingShape& shape, int
 // The bonus scene has no column to climb: no goal to pass (the poke on a crate ends the level),
 // no finish line, legs, cones or portals.
 void clearColumnFinish(Scene& s, GameBehaviour& gb) {
-    for (Ref<GameObject>* part : {&gb.goal, &gb.finishLine, &gb.leg1, &gb.leg2, &gb.confettiCone1, &gb.confettiCone2,
-                                  &gb.portal, &gb.portalNew}) {
+    for (Ref<GameObject>* part : {&gb.goal, &gb.finishLine, &gb.leg1, &gb.leg2, &gb.confettiCone1,
+                                  &gb.confettiCone2, &gb.portal, &gb.portalNew}) {
         if (GameObject* go = part->get()) s.destroy(*go);
         part->reset();
     }

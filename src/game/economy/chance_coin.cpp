@@ -25,6 +25,7 @@ namespace {
 constexpr float kCoinScale = 1.2f;
 constexpr float kArcReach = 0.2f; // of the flight's length, at its middle
 constexpr float kHop = 1.6f;      // units the middle coin of a fan jumps up as it pops
+constexpr float kDropSpeed = 50;  // units per second a falling coin drops
 
 float uniform(Animator& a, float min, float max) {
     return a.scene().system<RewardStage>().randomRange(min, max);
@@ -51,6 +52,17 @@ mpz_class BigIntHolder::payout(float worth) const {
     if (value != 0) return value;
     if (exactWorth != 0 && float(exactWorth.get_d()) == worth) return exactWorth;
     return mpz_class(std::trunc(double(worth)));
+}
+
+mpz_class coinPayout(Animator& a) {
+    const BigIntHolder* holder = a.getBehaviour<BigIntHolder>();
+    float worth = a.getFloat("worth");
+    return holder ? holder->payout(worth) : mpz_class(std::trunc(double(worth)));
+}
+
+float collectProgress(float elapsed, float duration) {
+    float r = elapsed / duration;
+    return std::min(r * r, 1.0f);
 }
 
 // ---------------------------------------------------------------- pop
@@ -104,22 +116,19 @@ void ChanceCoinCollect::OnStateEnter(Animator& a, const AnimatorStateInfo&, int)
 
 void ChanceCoinCollect::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) {
     if (paid_) return;
-    float r = s.normalizedTime / dur;
-    float u = r * r, m = std::min(u, 1.0f);
+    float m = collectProgress(s.normalizedTime, dur);
     Transform& t = a.transform();
     t.setPosition(startPos + (targetPos - startPos) * m + arc_ * std::sin(kPi * m));
-    t.setLocalScale(startScale * (1 - 0.8f * m));
-    if (u < 1) return;
+    t.setLocalScale(startScale * (1 - kCollectShrink * m));
+    if (m < 1) return;
     pay(a);
     a.gameObject().setActive(false);
 }
 
 void ChanceCoinCollect::pay(Animator& a) {
     paid_ = true;
-    BigIntHolder* holder = a.getBehaviour<BigIntHolder>();
-    float worth = a.getFloat("worth");
-    GameData::data.levelCoins += holder ? holder->payout(worth) : mpz_class(std::trunc(double(worth)));
-    if (holder) holder->value = 0;
+    GameData::data.levelCoins += coinPayout(a);
+    if (BigIntHolder* holder = a.getBehaviour<BigIntHolder>()) holder->value = 0;
     a.scene().system<RewardStage>().coinArrived(a.engine().time().time);
 }
 
@@ -128,10 +137,25 @@ void ChanceCoinCollect::pay(Animator& a) {
 void ChanceCoinDrop::OnStateUpdate(Animator& a, const AnimatorStateInfo&, int) {
     Transform& t = a.transform();
     Vec3 p = t.position();
-    t.setPosition({p.x, p.y - 50 * a.engine().time().deltaTime, p.z});
+    t.setPosition({p.x, p.y - kDropSpeed * a.engine().time().deltaTime, p.z});
 }
 
 // ---------------------------------------------------------------- the coin
+
+void registerCoinTemplates(Resources& resources, CoinPath path, const char* name, float scale,
+                           std::shared_ptr<const AnimatorController> (*machine)()) {
+    for (int tier = 0; tier < LevelReward::kTierCount; ++tier)
+        resources.addTemplate(path(tier), {name, [tier, name, scale, machine](Scene& s) -> GameObject& {
+                                               return makeSpinningCoin(s, name, tier, scale, machine());
+                                           }});
+}
+
+std::vector<const Template*> coinTemplates(const Resources& resources, CoinPath path) {
+    std::vector<const Template*> out;
+    for (int tier = 0; tier < LevelReward::kTierCount; ++tier)
+        if (const Template* t = resources.findTemplate(path(tier))) out.push_back(t);
+    return out;
+}
 
 std::shared_ptr<const AnimatorController> chanceCoinController() {
     static const std::shared_ptr<const AnimatorController> c = [] {
@@ -159,20 +183,10 @@ namespace chance_coins {
 std::string path(int tier) { return "Rewards/chanceCoin" + std::to_string(tier); }
 
 void registerTemplates(Resources& resources) {
-    for (int tier = 0; tier < LevelReward::kTierCount; ++tier)
-        resources.addTemplate(path(tier), {"ChanceCoin", [tier](Scene& s) -> GameObject& {
-                                               return makeSpinningCoin(s, "ChanceCoin", tier, kCoinScale,
-                                                                       chanceCoinController());
-                                           }});
+    registerCoinTemplates(resources, path, "ChanceCoin", kCoinScale, chanceCoinController);
 }
 
-std::vector<const Template*> templates(const Resources& resources) {
-    std::vector<const Template*> out;
-    for (int tier = 0; tier < LevelReward::kTierCount; ++tier) {
-        if (const Template* t = resources.findTemplate(path(tier))) out.push_back(t);
-    }
-    return out;
-}
+std::vector<const Template*> templates(const Resources& resources) { return coinTemplates(resources, path); }
 
 } // namespace chance_coins
 

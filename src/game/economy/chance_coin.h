@@ -4,13 +4,14 @@
 // machine: rest (entry) --"pop"--> pop --"collect"--> collect --"drop"--> falling; a coin
 // collected before its pop flies straight from where it rests.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gmpxx.h>
 
 #include "engine/anim/state_behaviour.h"
-#include "engine/scene/component.h"
 #include "engine/math/vec.h"
+#include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
 namespace bb {
@@ -47,6 +48,24 @@ class BigIntHolder : public StateBehaviour {
     /// worth while "worth" still stands for it, else the integer part of "worth".
     mpz_class payout(float worth) const;
 };
+
+/// What collecting the coin run by `a` adds: its BigIntHolder's payout for its "worth", or the
+/// integer part of "worth" when the coin has no holder.
+mpz_class coinPayout(Animator& a);
+
+/// How far along its flight into the counter a collected coin is, `elapsed` seconds into a flight
+/// of `duration`: from 0 to 1, speeding up on the way.
+float collectProgress(float elapsed, float duration);
+/// The share of its size a collected coin has lost when it reaches the counter.
+inline constexpr float kCollectShrink = 0.8f;
+
+/// Resource path of one kind of coin's template for reward tier `tier`.
+using CoinPath = std::string (*)(int tier);
+/// Registers one coin per reward tier, made by makeSpinningCoin with `name`, `scale`, `machine`.
+void registerCoinTemplates(Resources& resources, CoinPath path, const char* name, float scale,
+                           std::shared_ptr<const AnimatorController> (*machine)());
+/// The registered coins under `path`, lowest tier first; missing ones are left out.
+std::vector<const Template*> coinTemplates(const Resources& resources, CoinPath path);
 
 class ChanceCoinPop : public StateBehaviour {
   public:

@@ -57,7 +57,8 @@ CoinNumberHandler::CoinStruct CoinNumberHandler::GenerateCoinAmount(const mpz_cl
     return GenerateCoinAmount(currentValue, GameData::data.level);
 }
 
-CoinNumberHandler::CoinStruct CoinNumberHandler::GenerateCoinAmount(const mpz_class& currentValue, int level) {
+CoinNumberHandler::CoinStruct CoinNumberHandler::GenerateCoinAmount(const mpz_class& currentValue,
+                                                                    int level) {
     unsigned long l = static_cast<unsigned long>(std::max(level, 0));
     mpz_class f = power(12, l) / power(10, l);
     return AbbreviateCoinValue(currentValue != 0 ? mpz_class(f * currentValue) : f);

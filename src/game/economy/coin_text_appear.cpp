@@ -3,13 +3,13 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth_presets.h"
+#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
 #include "game/economy/coin_number_handler.h"
 #include "game/levels/level_random.h"
-#include "engine/random/random.h"
 
 namespace bb {
 
@@ -36,7 +36,8 @@ AudioSource& soundSource(GameObject& counterObject) {
 
 void CoinTextAppear::OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) {
     GameObject& go = animator.gameObject();
-    if (auto* text = go.getComponent<Text>()) text->text = counterText(GameData::data.coins + GameData::data.levelCoins);
+    if (auto* text = go.getComponent<Text>())
+        text->text = counterText(GameData::data.coins + GameData::data.levelCoins);
     if (coinsfx.empty()) coinsfx.push_back(synthCoin());
     soundSource(go).playOneShot(coinsfx[size_t(levelRandom().range(0, int(coinsfx.size())))]);
 }

@@ -17,7 +17,7 @@ LevelReward::LevelReward(std::vector<const Template*> burstTemplates)
 void LevelReward::GenerateRewardAmounts() {
     rewardAmounts.clear();
     mpz_class worth = 1;
-    for (int i = 0; i < tierCount_; ++i, worth *= 25) rewardAmounts.push_back(worth);
+    for (int i = 0; i < tierCount_; ++i, worth *= kTierRatio) rewardAmounts.push_back(worth);
 }
 
 const std::vector<mpz_class>& LevelReward::GetRewardAmounts() {

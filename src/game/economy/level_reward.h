@@ -15,6 +15,8 @@ class LevelReward {
 public:
     /// Tiers the game's coin templates provide (the length of the template arrays).
     static constexpr int kTierCount = 8;
+    /// How many coins of one tier a coin of the next is worth.
+    static constexpr int kTierRatio = 25;
 
     explicit LevelReward(int tierCount = kTierCount);
     /// With the coin-burst template of each tier; their number is the tier count.

@@ -15,6 +15,7 @@ namespace bb {
 namespace {
 constexpr double kLadderGap = 0.35;  // seconds between coins that still climb the ladder
 constexpr float kChimeVolume = 0.5f; // a shimmer over the counter's own coin sound
+constexpr float kLadderBaseHz = 987.8f; // B5, the ladder's lowest note
 } // namespace
 
 Vec3 RewardStage::counterTarget(const Camera& camera, float depth) const {
@@ -50,7 +51,7 @@ std::vector<std::shared_ptr<AudioClip>> coinLadderClips() {
     const int steps[] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16};
     std::vector<std::shared_ptr<AudioClip>> clips;
     for (int s : steps) {
-        float hz = 987.8f * std::pow(2.0f, float(s) / 12);
+        float hz = kLadderBaseHz * std::pow(2.0f, float(s) / 12);
         Tone ding{.wave = Wave::Square,
                   .startHz = hz,
                   .endHz = hz,

@@ -32,7 +32,7 @@ void BlockBehaviour::breakApart(float force, float radius, float upwardsModifier
         if (!body) continue;
         body->setIsKinematic(false);
         body->addExplosionForce(force, at, radius, upwardsModifier);
-        if (tumble) body->addRelativeTorque(randomUnitVector() * 150);
+        if (tumble) body->addRelativeTorque(randomUnitVector() * kDebrisTumble);
         expire(*piece);
     }
 }

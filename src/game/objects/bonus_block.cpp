@@ -21,6 +21,7 @@
 #include "game/economy/chance_coin.h"
 #include "game/economy/coin_burst.h"
 #include "game/economy/coin_number_handler.h"
+#include "game/economy/level_reward.h"
 #include "game/objects/bonus_label.h"
 #include "game/objects/level_looks.h"
 
@@ -34,19 +35,21 @@ constexpr float kFaceZ = -2.52f;     // just in front of the cube's face (5 deep
 constexpr float kLabelWidth = 4.8f;  // world units
 constexpr float kLabelHeight = 1.8f; // world units per unit of the cube's vertical scale
 constexpr float kEntryDepth = 1.75f; // each larger reward entry comes this much nearer the viewer
+constexpr int kJackpotCoins = 99;     // from this base value on the label reads "SSS" in red
 const Color kJackpotRed = Color::rgb8(255, 0, 0);
 
-mpz_class pow25(size_t k) {
+// One coin's worth at reward tier `tier`.
+mpz_class tierWorth(size_t tier) {
     mpz_class r;
-    mpz_ui_pow_ui(r.get_mpz_t(), 25, k);
+    mpz_ui_pow_ui(r.get_mpz_t(), LevelReward::kTierRatio, tier);
     return r;
 }
 
 // The default set: the three largest tiers of the block's own templates.
 std::array<BonusBlock::Reward, 3> defaultRewards(const std::vector<const Template*>& t) {
     size_t n = t.size();
-    return {BonusBlock::Reward{pow25(n - 3), t[n - 3]}, BonusBlock::Reward{pow25(n - 2), t[n - 2]},
-            BonusBlock::Reward{pow25(n - 1), t[n - 1]}};
+    return {BonusBlock::Reward{tierWorth(n - 3), t[n - 3]}, BonusBlock::Reward{tierWorth(n - 2), t[n - 2]},
+            BonusBlock::Reward{tierWorth(n - 1), t[n - 1]}};
 }
 
 // The controller's tiers take over; a set of three of them fits `total` unless it is too large.
@@ -150,7 +153,7 @@ void BonusBlock::Start() {
 }
 
 std::string BonusBlock::labelText(int numCoins, const mpz_class& value) {
-    if (numCoins >= 99) return "SSS";
+    if (numCoins >= kJackpotCoins) return "SSS";
     return CoinNumberHandler::AbbreviateCoinValue(value).coinText;
 }
 
@@ -158,7 +161,7 @@ void BonusBlock::paintLabel() {
     GameObject* label = txt.get();
     if (!label) return;
     float height = cube ? cube->transform().localScale().y : 1;
-    Color ink = numCoins >= 99 ? kJackpotRed : Color::white();
+    Color ink = numCoins >= kJackpotCoins ? kJackpotRed : Color::white();
     Scene& s = scene();
     showBonusLabel(*label, [&s]() -> FontLibrary& { return s.system<UiSystem>().fonts(); },
                    labelText(numCoins, numCoinsBigInt), ink, {kLabelWidth, kLabelHeight * height});

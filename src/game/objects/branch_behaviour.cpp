@@ -7,7 +7,8 @@ namespace bb {
 
 void BranchBehaviour::Update() {
     GameBehaviour* gb = GameBehaviour::gb.get();
-    if (gb && gb->goal && transform().position().y >= gb->goal->transform().position().y) gameObject().setActive(false);
+    if (gb && gb->goal && transform().position().y >= gb->goal->transform().position().y)
+        gameObject().setActive(false);
 }
 
 } // namespace bb

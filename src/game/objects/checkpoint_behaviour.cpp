@@ -16,6 +16,9 @@ namespace bb {
 float shimmerWidth(float baseWidth, double t) { return baseWidth + float(std::fmod(2 * t, 2.0)); }
 
 namespace {
+constexpr float kCheckpointLineWidth = 25; // the dotted line's narrowest scale
+constexpr float kFinishLineWidth = 50;     // the finish line's narrowest scale
+
 void setWidth(GameObject& line, float width) {
     Transform& t = line.transform();
     Vec3 s = t.localScale();
@@ -24,10 +27,11 @@ void setWidth(GameObject& line, float width) {
 } // namespace
 
 void CheckpointBehaviour::Update() {
-    if (dottedLine) setWidth(*dottedLine, shimmerWidth(25, engine().time().time));
+    if (dottedLine) setWidth(*dottedLine, shimmerWidth(kCheckpointLineWidth, engine().time().time));
     GameBehaviour* gb = GameBehaviour::gb.get();
     bool levelG = gb && isLevelGCohort(gb->cohort);
-    if (!activated && theBall() && ballPosition().y > transform().position().y + passHeight(levelG)) activate();
+    if (!activated && theBall() && ballPosition().y > transform().position().y + passHeight(levelG))
+        activate();
 }
 
 void CheckpointBehaviour::activate() {
@@ -40,9 +44,7 @@ void CheckpointBehaviour::activate() {
 }
 
 void FinishLineBehaviour::Update() {
-    Transform& t = transform();
-    Vec3 s = t.localScale();
-    t.setLocalScale({shimmerWidth(50, engine().time().time), s.y, s.z});
+    setWidth(gameObject(), shimmerWidth(kFinishLineWidth, engine().time().time));
 }
 
 } // namespace bb

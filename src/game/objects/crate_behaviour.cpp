@@ -14,11 +14,12 @@ void CrateBehaviour::destruct() {
     if (aboveBody) aboveBody->wakeUp();
     if (CrateBehaviour* below = belowCrate.get()) below->aboveBody = aboveBody;
     if (aboveBody)
-        if (auto* above = aboveBody->gameObject().getComponent<CrateBehaviour>()) above->belowCrate = belowCrate;
+        if (auto* above = aboveBody->gameObject().getComponent<CrateBehaviour>())
+            above->belowCrate = belowCrate;
     if (!cratePieces) return;
     for (Rigidbody* piece : cratePieces->getComponentsInChildren<Rigidbody>(true)) {
         piece->addExplosionForce(1000, centre, 5);
-        piece->addRelativeTorque(randomUnitVector() * 150);
+        piece->addRelativeTorque(randomUnitVector() * kDebrisTumble);
         piece->transform().setParent(nullptr);
         expire(piece->gameObject());
     }

@@ -14,6 +14,12 @@
 
 namespace bb::puzzle {
 
+namespace {
+constexpr float kKeySpin = 180;         // degrees per second about the key's own vertical axis
+constexpr float kKeyFollowTime = 0.07f; // seconds the carried key takes to catch up with the ball
+constexpr float kKeyBob = 0.03f;        // units the carried key jiggles about its spot
+} // namespace
+
 void playBurst(GameObject& go) {
     if (auto* ps = go.getComponentInChildren<ParticleSystem>(true)) ps->play();
 }
@@ -38,13 +44,13 @@ void Gate::openGate() {
 
 void Key::Update() {
     const Time& time = engine().time();
-    transform().rotate(Vec3{0, 180 * time.deltaTime, 0}, Space::Self);
+    transform().rotate(Vec3{0, kKeySpin * time.deltaTime, 0}, Space::Self);
     BallScript* ball = theBall();
     if (!collected || !ball || !ball->sphere) return;
     float t = float(time.time);
     Vec3 target = ball->sphere->transform().position() + kRideOffset;
-    Vec3 p = smoothDamp(transform().position(), target, curVel, 0.07f, time.deltaTime);
-    transform().setPosition(p + Vec3{0.03f * std::cos(5 * t), 0.03f * std::sin(10 * t), 0});
+    Vec3 p = smoothDamp(transform().position(), target, curVel, kKeyFollowTime, time.deltaTime);
+    transform().setPosition(p + Vec3{kKeyBob * std::cos(5 * t), kKeyBob * std::sin(10 * t), 0});
 }
 
 void Key::OnTriggerEnter(Collider&) {

@@ -2,9 +2,9 @@
 
 #include "engine/anim/animator.h"
 #include "engine/haptics/haptics.h"
+#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "engine/random/random.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/jump_behaviour.h"
@@ -14,6 +14,10 @@
 #include "game/levels/level_random.h"
 
 namespace bb {
+
+namespace {
+constexpr float kReboundKeep = 0.8f; // the share of its speed a rebounding ball keeps, turned back
+} // namespace
 
 BallScript* theBall() { return BallScript::ball.get(); }
 
@@ -44,8 +48,8 @@ bool ballJumping() { return ballInState(1, "jump"); }
 bool rebound(float y) {
     if (!ballJumping()) return false;
     Animator& g = *ballGraph();
-    if (auto* jump = g.getBehaviour<JumpBehaviour>()) jump->speed = jump->speed * -0.8f;
-    g.setFloat("vel", g.getFloat("vel") * -0.8f);
+    if (auto* jump = g.getBehaviour<JumpBehaviour>()) jump->speed = jump->speed * -kReboundKeep;
+    g.setFloat("vel", g.getFloat("vel") * -kReboundKeep);
     Transform& t = theBall()->transform();
     Vec3 p = t.position();
     t.setPosition({p.x, y, p.z});

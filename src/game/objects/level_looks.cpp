@@ -1,7 +1,7 @@
 #include "game/objects/level_looks.h"
 
-#include <map>
 #include <initializer_list>
+#include <map>
 #include <tuple>
 
 #include "engine/render/material.h"
@@ -82,7 +82,8 @@ const std::map<LevelLook, Shown>& looks() {
             {LevelLook::TargetDisc2, {facingBall(primitives::cylinder(0.25f, 0.05f, 16)), {red}}},
             {LevelLook::CheckpointPlatform, {primitives::box({5.2f, 0.2f, 5.2f}), {white}}},
             {LevelLook::CheckpointLine, {primitives::quad(1, 0.1f), {white}}},
-            {LevelLook::Destructable, {primitives::box({5, 1, 0.3f}), {paint(Color(0.75f, 0.9f, 1, 0.45f), "glass", true)}}},
+            {LevelLook::Destructable,
+             {primitives::box({5, 1, 0.3f}), {paint(Color(0.75f, 0.9f, 1, 0.45f), "glass", true)}}},
             {LevelLook::Wall, {primitives::box({1, 1.0f / 3, 1}), {buildingMaterial()}}},
             {LevelLook::ChestCoin, {coin, {gold}}},
             {LevelLook::BonusCube, {primitives::box({2, 2, 2}), {white}}},
@@ -90,7 +91,7 @@ const std::map<LevelLook, Shown>& looks() {
             {LevelLook::CheckpointTorus, {primitives::torus(2.5f, 0.2f), {ring}}},
             {LevelLook::HomeTower, {primitives::cylinder(4, 40, 12), {wood}}},
             {LevelLook::HomeTowerShorter, {primitives::cylinder(4, 24, 12), {wood}}},
-            {LevelLook::CrateWhole, {primitives::box({5, 5, 5}), {crate}}},
+            {LevelLook::CrateWhole, {primitives::box(Vec3::one() * kCrateSize), {crate}}},
             {LevelLook::CratePiece, {primitives::box({2.4f, 2.4f, 2.4f}), {crate}}},
             {LevelLook::Wheel, {wheel, {red}}},
             {LevelLook::OvalWheel, {facingBall(primitives::cylinder(2.5f, 3.2f, 24), {1.4f, 1, 1}), {red}}},
@@ -100,7 +101,8 @@ const std::map<LevelLook, Shown>& looks() {
             {LevelLook::SpinningRing, {nullptr, {ring}}},
             {LevelLook::Key, {keyMesh(), {gold}}},
             // Iron bars, so the gate reads as something that opens, not one more plank.
-            {LevelLook::GateDoor, {primitives::box({2.5f, 0.3f, 1}), {paint(Color::rgb8(70, 76, 92), "iron")}}},
+            {LevelLook::GateDoor,
+             {primitives::box({2.5f, 0.3f, 1}), {paint(Color::rgb8(70, 76, 92), "iron")}}},
             {LevelLook::Lock, {padlockMesh(), {gold, paint(Color::rgb8(170, 176, 186), "steel")}}},
             {LevelLook::GoalCube, {primitives::box({5, 0.1f, 5}), {white}}},
             {LevelLook::TreeLog, {primitives::cylinder(2.5f, 1, 12), {wood}}},
@@ -111,10 +113,12 @@ const std::map<LevelLook, Shown>& looks() {
             {LevelLook::TowerPiece, {nullptr, {buildingMaterial(), dark, buildingMaterial()}}},
         };
         // Each reward tier's coin shows its own metal, from gold up.
-        const Color tiers[] = {Color::rgb8(255, 200, 40),  Color::rgb8(200, 210, 220), Color::rgb8(120, 220, 255),
-                               Color::rgb8(120, 255, 140), Color::rgb8(255, 120, 220), Color::rgb8(180, 120, 255),
+        const Color tiers[] = {Color::rgb8(255, 200, 40),  Color::rgb8(200, 210, 220),
+                               Color::rgb8(120, 220, 255), Color::rgb8(120, 255, 140),
+                               Color::rgb8(255, 120, 220), Color::rgb8(180, 120, 255),
                                Color::rgb8(255, 90, 60),   Color::rgb8(255, 255, 255)};
-        for (int i = 0; i < 8; ++i) t[LevelLook(int(LevelLook::Coin0) + i)] = {coin, {paint(tiers[i], "coin")}};
+        for (int i = 0; i < 8; ++i)
+            t[LevelLook(int(LevelLook::Coin0) + i)] = {coin, {paint(tiers[i], "coin")}};
         return t;
     }();
     return table;

@@ -36,7 +36,7 @@ enum class LevelLook {
     CheckpointTorus,
     HomeTower,
     HomeTowerShorter,
-    CrateWhole,  ///< 5-unit cube about its centre
+    CrateWhole,  ///< cube of kCrateSize about its centre
     CratePiece,
     Wheel,
     OvalWheel,
@@ -53,6 +53,9 @@ enum class LevelLook {
     Road,        ///< material only: white top, dark underside and sides
     TowerPiece,  ///< material only: the building's colour
 };
+
+/// Edge of the whole crate's cube.
+inline constexpr float kCrateSize = 5;
 
 /// Adds a renderer showing `look` to `go`.
 void draw(GameObject& go, LevelLook look);

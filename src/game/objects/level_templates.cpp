@@ -8,15 +8,15 @@
 #include <functional>
 #include <optional>
 
+#include "engine/anim/animator.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
-#include "engine/anim/animator.h"
-#include "engine/render/material.h"
-#include "engine/render/particle_system.h"
 #include "game/objects/block_behaviour.h"
 #include "game/objects/bonus_block.h"
 #include "game/objects/branch_behaviour.h"
@@ -119,7 +119,8 @@ void addPieceSets(GameObject& go, BlockBehaviour& block, Vec3 size, LevelLook lo
             for (int k = 0; k < deep[s]; ++k) {
                 GameObject& p = child(go, "piece");
                 useDebrisLayer(p);
-                p.transform().setLocalPosition({(float(i) + 0.5f) * piece.x - size.x / 2, 0, (float(k) + 0.5f) * piece.z - size.z / 2});
+                p.transform().setLocalPosition(
+                    {(float(i) + 0.5f) * piece.x - size.x / 2, 0, (float(k) + 0.5f) * piece.z - size.z / 2});
                 p.addComponent<BoxCollider>(piece);
                 drawPiece(p, look, piece * 0.96f);
                 addBody(p, true);
@@ -173,8 +174,8 @@ void addCrate(GameObject& go) {
     addBody(go, false);
     // The whole crate's origin is its centre, where its pieces burst from.
     GameObject& whole = child(go, "crateWhole", "crate");
-    whole.transform().setLocalPosition({0, 2.5f, 0});
-    whole.addComponent<BoxCollider>(Vec3{5, 5, 5});
+    whole.transform().setLocalPosition({0, kCrateSize / 2, 0});
+    whole.addComponent<BoxCollider>(Vec3::one() * kCrateSize);
     draw(whole, LevelLook::CrateWhole);
     crate.crateWhole = &whole;
     GameObject& pieces = child(go, "cratePieces");
@@ -182,7 +183,8 @@ void addCrate(GameObject& go) {
     for (int i = 0; i < 8; ++i) {
         GameObject& piece = child(pieces, "piece");
         useDebrisLayer(piece);
-        piece.transform().setLocalPosition({i & 1 ? 1.25f : -1.25f, i & 2 ? 3.75f : 1.25f, i & 4 ? 1.25f : -1.25f});
+        piece.transform().setLocalPosition(
+            {i & 1 ? 1.25f : -1.25f, i & 2 ? 3.75f : 1.25f, i & 4 ? 1.25f : -1.25f});
         piece.addComponent<BoxCollider>(Vec3{2.5f, 2.5f, 2.5f});
         draw(piece, LevelLook::CratePiece);
         addBody(piece, false);
@@ -218,7 +220,8 @@ Wire wheel(float rx, float ry, float halfDepth, bool tricky) {
 Wire treeLog(Resources& resources) {
     return [&resources](GameObject& go) {
         go.addComponent<BreakableTreeLog>();
-        go.addComponent<TreeLog>().treeBranchTemplate = resources.findTemplate(level_templates::path("treeBranch"));
+        go.addComponent<TreeLog>().treeBranchTemplate =
+            resources.findTemplate(level_templates::path("treeBranch"));
         addPrism(go, 2.5f, 2.5f, 0.5f, 1);
         addBody(go, true);
     };
@@ -306,28 +309,21 @@ void addRingBurst(GameObject& go) {
     go.scene().destroy(go, 1.5f);
 }
 
-} // namespace
-
-void dressFinishLine(GameObject& go) {
-    go.addComponent<FinishLineBehaviour>();
-    GameObject& line = child(go, "line");
-    draw(line, LevelLook::CheckpointLine);
+// A plain box collider of `size`.
+Wire solid(Vec3 size) {
+    return [size](GameObject& go) { go.addComponent<BoxCollider>(size); };
 }
 
-void registerLevelTemplates(Resources& r) {
+// The structure: blocks, metal, walls, towers, the home towers, the road and the goal.
+void registerBlocks(Resources& r) {
     using level_templates::path;
     using L = LevelLook;
-    auto solid = [](Vec3 size) { return [size](GameObject& go) { go.addComponent<BoxCollider>(size); }; };
     const Vec3 one = Vec3::one();
     for (int i = 0; i < level_templates::kBlockVariants; ++i)
         r.addTemplate(path("block" + std::to_string(i)), make({"Block", "Untagged", kBlockScale}, addBlock));
-    for (int i = 0; i < level_templates::kCoinTiers; ++i)
-        r.addTemplate(path("coin" + std::to_string(i)),
-                      make({"Coin", "Untagged", one, kIgnore, L(int(L::Coin0) + i)}, addCoin));
     r.addTemplate(path("metal"), make({"Metal", "metal", kMetalScale, 0, L::Metal}, solid(kBlockBox)));
-    r.addTemplate(path("deathMetal"), make({"DeathMetal", "death", kMetalScale, 0, L::DeathMetal}, solid(kBlockBox)));
-    r.addTemplate(path("target"), make({"Target"}, addTarget));
-    r.addTemplate(path("checkpoint"), make({"Checkpoint", "Untagged", one, kIgnore}, addCheckpoint));
+    r.addTemplate(path("deathMetal"),
+                  make({"DeathMetal", "death", kMetalScale, 0, L::DeathMetal}, solid(kBlockBox)));
     r.addTemplate(path("destructable"), make({"Destructable", "Untagged", one, kIgnore}, addDestructable));
     r.addTemplate(path("movingBlock"), make({"MovingBlock"}, [](GameObject& go) {
                       go.addComponent<MoveBlock>();
@@ -338,42 +334,86 @@ void registerLevelTemplates(Resources& r) {
                       go.addComponent<BoxCollider>(Vec3{1, 1.0f / 3, 1});
                       go.addComponent<WallBehaviour>();
                   }));
-    r.addTemplate(path("bonusBlockTemplate"), make({"BonusBlock"}, buildBonusBlock));
-    r.addTemplate(path("chestTemplate"), make({"Chest", "Untagged", one, 0, L::Chest}, solid({3, 3, 3})));
-    r.addTemplate(path("chestCoinTemplate"), make({"ChestCoin", "Untagged", one, kIgnore, L::ChestCoin}, addCoin));
-    r.addTemplate(path("checkpointTorusTemplate"), make({"CheckpointTorus", "Untagged", one, kIgnore, L::CheckpointTorus}));
-    r.addTemplate(path("homeTowerTemplate"), make({"HomeTower", "Untagged", one, 0, L::HomeTower}));
-    r.addTemplate(path("homeTowerTemplateShorter"), make({"HomeTowerShorter", "Untagged", one, 0, L::HomeTowerShorter}));
-    r.addTemplate(path("crateTemplate"), make({"Crate"}, addCrate));
     r.addTemplate(path("dropTowerTemplate"), make({"DropTower"}, [](GameObject& go) {
                       go.addComponent<DropTower>();
                       addBody(go, false);
                   }));
+    r.addTemplate(path("homeTowerTemplate"), make({"HomeTower", "Untagged", one, 0, L::HomeTower}));
+    r.addTemplate(path("homeTowerTemplateShorter"),
+                  make({"HomeTowerShorter", "Untagged", one, 0, L::HomeTowerShorter}));
+    r.addTemplate(path("goalCube"), make({"GoalCube", "Untagged", one, 0, L::GoalCube}, solid({5, 0.1f, 5})));
+    r.addTemplate(path("roadSegment"), make({"RoadSegment", "Untagged", one, kIgnore, L::Road}));
+    r.addTemplate(path("towerSegment"),
+                  make({"TowerSegment", "Untagged", one, 0, L::TowerPiece}, with<MeshCollider>()));
+}
+
+// What the ball scores on or collects: coins, targets, checkpoints, the bonus block, chests, crates.
+void registerRewards(Resources& r) {
+    using level_templates::path;
+    using L = LevelLook;
+    const Vec3 one = Vec3::one();
+    for (int i = 0; i < level_templates::kCoinTiers; ++i)
+        r.addTemplate(path("coin" + std::to_string(i)),
+                      make({"Coin", "Untagged", one, kIgnore, L(int(L::Coin0) + i)}, addCoin));
+    r.addTemplate(path("target"), make({"Target"}, addTarget));
+    r.addTemplate(path("checkpoint"), make({"Checkpoint", "Untagged", one, kIgnore}, addCheckpoint));
+    r.addTemplate(path("bonusBlockTemplate"), make({"BonusBlock"}, buildBonusBlock));
+    r.addTemplate(path("chestTemplate"), make({"Chest", "Untagged", one, 0, L::Chest}, solid({3, 3, 3})));
+    r.addTemplate(path("chestCoinTemplate"),
+                  make({"ChestCoin", "Untagged", one, kIgnore, L::ChestCoin}, addCoin));
+    r.addTemplate(path("checkpointTorusTemplate"),
+                  make({"CheckpointTorus", "Untagged", one, kIgnore, L::CheckpointTorus}));
+    r.addTemplate(path("crateTemplate"), make({"Crate"}, addCrate));
+}
+
+// What stands in the ball's way: wheels, rings, the key with its gate and lock, trees and branches.
+void registerObstacles(Resources& r) {
+    using level_templates::path;
+    using L = LevelLook;
+    const Vec3 one = Vec3::one();
     // Wheels stand at z = 5.4 scaled (s, s, 2), ovals (s, s, 1): their faces come to about z = 3.8,
     // inside the stick's reach.
-    r.addTemplate(path("wheelTemplate"), make({"Wheel", "wheel", one, 0, L::Wheel}, wheel(2.5f, 2.5f, 0.8f, false)));
-    r.addTemplate(path("ovalWheelTemplate"), make({"OvalWheel", "wheel", one, 0, L::OvalWheel}, wheel(3.5f, 2.5f, 1.6f, false)));
+    r.addTemplate(path("wheelTemplate"),
+                  make({"Wheel", "wheel", one, 0, L::Wheel}, wheel(2.5f, 2.5f, 0.8f, false)));
+    r.addTemplate(path("ovalWheelTemplate"),
+                  make({"OvalWheel", "wheel", one, 0, L::OvalWheel}, wheel(3.5f, 2.5f, 1.6f, false)));
     r.addTemplate(path("trickyWheelTemplate"),
                   make({"TrickyWheel", "wheel", one, 0, L::TrickyWheel}, wheel(2.5f, 2.5f, 0.8f, true)));
     r.addTemplate(path("ringPS"), make({"RingBurst"}, addRingBurst));
-    r.addTemplate(path("ringTemplate"), make({"Ring", "Untagged", one, kIgnore, L::SlidingRing}, [&r](GameObject& go) {
+    r.addTemplate(path("ringTemplate"),
+                  make({"Ring", "Untagged", one, kIgnore, L::SlidingRing}, [&r](GameObject& go) {
                       addSlidingRing(go, r.findTemplate(level_templates::path("ringPS")));
                   }));
-    r.addTemplate(path("ringRotateTemplate"), make({"RingRotate", "Untagged", one, kIgnore}, addSpinningRing));
+    r.addTemplate(path("ringRotateTemplate"),
+                  make({"RingRotate", "Untagged", one, kIgnore}, addSpinningRing));
     r.addTemplate(path("keyTemplate"), make({"Key", "Untagged", one, kIgnore, L::Key}, addKey));
     r.addTemplate(path("gateTemplate"), make({"Gate", "Untagged", one, kIgnore}, addGate));
     r.addTemplate(path("lockTemplate"), make({"Lock"}, addLock));
-    r.addTemplate(path("goalCube"), make({"GoalCube", "Untagged", one, 0, L::GoalCube}, solid({5, 0.1f, 5})));
-    r.addTemplate(path("treeBranch"), make({"TreeBranch", "death", one, 0, L::TreeBranch}, [](GameObject& go) {
+    r.addTemplate(path("treeBranch"),
+                  make({"TreeBranch", "death", one, 0, L::TreeBranch}, [](GameObject& go) {
                       go.addComponent<TreeBranch>();
                       go.addComponent<BreakableTreeLog>();
                       go.addComponent<BoxCollider>(Vec3{0.5f, 1, 3}).setIsTrigger(true);
                   }));
-    r.addTemplate(path("rotTreeTrapTemplate"), make({"TreeLog", "treeBranch", one, 0, L::TreeLog}, treeLog(r)));
+    r.addTemplate(path("rotTreeTrapTemplate"),
+                  make({"TreeLog", "treeBranch", one, 0, L::TreeLog}, treeLog(r)));
     r.addTemplate(path("branch0"), make({"Branch", "Untagged", one, 0, L::Branch}, with<BranchBehaviour>()));
-    r.addTemplate(path("branch1"), make({"WhiteBranch", "Untagged", one, 0, L::Branch}, with<BranchBehaviour>()));
-    r.addTemplate(path("roadSegment"), make({"RoadSegment", "Untagged", one, kIgnore, L::Road}));
-    r.addTemplate(path("towerSegment"), make({"TowerSegment", "Untagged", one, 0, L::TowerPiece}, with<MeshCollider>()));
+    r.addTemplate(path("branch1"),
+                  make({"WhiteBranch", "Untagged", one, 0, L::Branch}, with<BranchBehaviour>()));
+}
+
+} // namespace
+
+void dressFinishLine(GameObject& go) {
+    go.addComponent<FinishLineBehaviour>();
+    GameObject& line = child(go, "line");
+    draw(line, LevelLook::CheckpointLine);
+}
+
+void registerLevelTemplates(Resources& r) {
+    registerBlocks(r);
+    registerRewards(r);
+    registerObstacles(r);
 }
 
 } // namespace bb

@@ -9,7 +9,14 @@
 
 namespace bb {
 
-float MoveBlock::xAt(float x0, float elapsed, float phase) { return x0 + 4 * std::sin(2 * (elapsed + phase)); }
+namespace {
+constexpr float kReach = 4; // units the mover swings to either side of its centre
+constexpr float kSpeed = 2; // radians per second of the swing
+} // namespace
+
+float MoveBlock::xAt(float x0, float elapsed, float phase) {
+    return x0 + kReach * std::sin(kSpeed * (elapsed + phase));
+}
 
 void MoveBlock::Start() {
     startTime = float(engine().time().time);

@@ -12,7 +12,8 @@ namespace bb {
 void useDebrisLayer(GameObject& piece) {
     piece.setLayer(kDebrisLayer);
     PhysicsWorld& physics = piece.scene().system<PhysicsWorld>();
-    for (int layer : {0, kDebrisLayer, level_templates::kIgnorePokeLayer}) physics.setLayerCollision(kDebrisLayer, layer, false);
+    for (int layer : {0, kDebrisLayer, level_templates::kIgnorePokeLayer})
+        physics.setLayerCollision(kDebrisLayer, layer, false);
 }
 
 void expire(GameObject& piece) { piece.scene().destroy(piece, kDebrisLifetime); }

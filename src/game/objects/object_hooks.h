@@ -14,6 +14,8 @@ class Scene;
 inline constexpr int kDebrisLayer = 2;
 /// Seconds a broken piece keeps falling before it is removed.
 inline constexpr float kDebrisLifetime = 4;
+/// Torque a piece flying apart is set spinning with, about a random axis.
+inline constexpr float kDebrisTumble = 150;
 
 /// Puts `piece` on the debris layer and makes sure its scene's physics keeps debris to itself.
 void useDebrisLayer(GameObject& piece);

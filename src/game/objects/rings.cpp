@@ -15,7 +15,10 @@
 namespace bb {
 
 namespace {
-constexpr float kBottom = 0.15f; // the ring's bottom lies this far below its centre
+constexpr float kBottom = 0.15f;      // the ring's bottom lies this far below its centre
+constexpr float kGapHalfWidth = 1.2f; // half the gap the whole ball must fit in, about the ring's centre
+constexpr float kSlideReach = 1.5f;   // units a moving ring slides to either side
+constexpr float kSlideSpeed = 2;      // radians per second of the slide
 
 float normalised(float degrees) {
     float d = std::fmod(degrees, 360.0f);
@@ -23,14 +26,16 @@ float normalised(float degrees) {
 }
 } // namespace
 
-bool RingBehaviour::insideGap(float ballX, float ringX, float r) { return ballX + r <= ringX + 1.2f && ballX - r >= ringX - 1.2f; }
+bool RingBehaviour::insideGap(float ballX, float ringX, float r) {
+    return ballX + r <= ringX + kGapHalfWidth && ballX - r >= ringX - kGapHalfWidth;
+}
 
 void RingBehaviour::Update() {
     if (cleared) return;
     Transform& t = transform();
     Vec3 p = t.position();
     if (moving) {
-        p.x = 1.5f * std::sin(2 * float(engine().time().time) + offset);
+        p.x = kSlideReach * std::sin(kSlideSpeed * float(engine().time().time) + offset);
         t.setPosition(p);
     }
     float bottom = p.y - kBottom;

@@ -66,7 +66,9 @@ public:
 
     /// The ball's top is above the ring's bottom and an opening faces it.
     bool isBallPassingThruRing(float ballTopPos, float ringBottomPos) const;
-    bool isBallCollidingRing(float ballTopPos, float ringBottomPos) const { return ballTopPos > ringBottomPos; }
+    bool isBallCollidingRing(float ballTopPos, float ringBottomPos) const {
+        return ballTopPos > ringBottomPos;
+    }
 
 private:
     void burst();

@@ -7,7 +7,11 @@
 
 namespace bb {
 
-float RotateBehaviour::rockAngle(float t, float speed) { return 35 * std::sin(t * speed); }
+namespace {
+constexpr float kRockReach = 35; // degrees a tricky wheel rocks to either side
+} // namespace
+
+float RotateBehaviour::rockAngle(float t, float speed) { return kRockReach * std::sin(t * speed); }
 
 void RotateBehaviour::Update() {
     const Time& time = engine().time();

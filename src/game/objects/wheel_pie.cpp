@@ -11,6 +11,10 @@
 
 namespace bb {
 
+namespace {
+constexpr int kJackpotValue = 100; // from this value on a slice reads "J" in red
+} // namespace
+
 Vec3 WheelPie::getVec(float deg) const {
     float a = deg * kDeg2Rad;
     return {-std::cos(a) * size, std::sin(a) * size, 0};
@@ -18,8 +22,8 @@ Vec3 WheelPie::getVec(float deg) const {
 
 WheelPie::Label WheelPie::labelFor(int value, float size) {
     Label l;
-    l.text = value >= 100 ? "J" : (value <= 0 ? "" : std::to_string(value));
-    l.color = value < 100 ? Color::white() : Color(1, 0, 0, 1);
+    l.text = value >= kJackpotValue ? "J" : (value <= 0 ? "" : std::to_string(value));
+    l.color = value < kJackpotValue ? Color::white() : Color(1, 0, 0, 1);
     l.fontSize = 2 * size;
     return l;
 }
@@ -31,7 +35,8 @@ void WheelPie::Generate(float from, float to, int value, Color c, float pieSize)
     triangles.clear();
     float lo = std::ceil(from), hi = std::floor(to);
     if (lo > hi) {
-        logWarning("a wheel slice needs a whole degree between " + std::to_string(from) + " and " + std::to_string(to));
+        logWarning("a wheel slice needs a whole degree between " + std::to_string(from) + " and " +
+                   std::to_string(to));
         return;
     }
     auto fan = [this](float a, float b) {
@@ -49,12 +54,12 @@ void WheelPie::Generate(float from, float to, int value, Color c, float pieSize)
     mesh->indices = triangles;
     mesh->recalculateNormals();
     mesh->recalculateBounds();
-    auto& renderer = gameObject().getComponent<MeshRenderer>() ? *gameObject().getComponent<MeshRenderer>()
-                                                                 : gameObject().addComponent<MeshRenderer>();
-    renderer.mesh = mesh;
+    auto* renderer = gameObject().getComponent<MeshRenderer>();
+    if (!renderer) renderer = &gameObject().addComponent<MeshRenderer>();
+    renderer->mesh = mesh;
     auto material = std::make_shared<Material>(templateMaterial ? *templateMaterial : Material{});
     material->color = c;
-    renderer.setMaterial(std::move(material));
+    renderer->setMaterial(std::move(material));
     placeLabel(from, to);
     label = labelFor(value, size);
 }

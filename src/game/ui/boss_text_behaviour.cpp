@@ -1,7 +1,6 @@
 #include "game/ui/boss_text_behaviour.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 
 #include "engine/runtime/engine.h"

@@ -11,7 +11,6 @@ namespace bb {
 
 void ContinueButton::Start() {
     startTime = engine().time().time;
-    if (watchAdText) watchAdText->setActive(false);
 }
 
 void ContinueButton::Update() {

@@ -6,7 +6,6 @@
 
 namespace bb {
 
-class GameObject;
 class Image;
 
 class ContinueButton : public Behaviour {
@@ -16,7 +15,6 @@ class ContinueButton : public Behaviour {
     double startTime = 0;
     /// Radial fill that empties with the countdown.
     Ref<Image> timer;
-    Ref<GameObject> watchAdText;
 
     void Start() override;
     void Update() override;

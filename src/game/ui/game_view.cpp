@@ -1,14 +1,14 @@
 #include "game/ui/game_view.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "engine/tween/tweens.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -21,6 +21,7 @@
 #include "game/ui/localization.h"
 #include "game/ui/safe_coin_txt.h"
 #include "game/ui/ui_kit.h"
+#include "game/ui/view_root.h"
 
 namespace bb {
 
@@ -47,13 +48,14 @@ void GameView::OnDestroy() {
 void GameView::Start() { Show(); }
 
 void GameView::SetupLevel() {
-    const int level = GameData::data.level;
+    const GameData& d = GameData::data;
+    const int level = d.level;
     if (prevLevelTxt) prevLevelTxt->text = std::to_string(level + 1);
     bool home = level % 10 == 9 && homeIcon;
     if (nextLevelTxt) nextLevelTxt->text = home ? "" : std::to_string(level + 2);
     if (homeIcon) homeIcon->setActive(home);
-    if (scoreTxt) scoreTxt->text = std::to_string(GameData::data.score);
-    if (coinTxt) coinTxt->text = CoinTextAppear::counterText(GameData::data.coins + GameData::data.levelCoins);
+    if (scoreTxt) scoreTxt->text = std::to_string(d.score);
+    if (coinTxt) coinTxt->text = CoinTextAppear::counterText(d.coins + d.levelCoins);
     ShowBestScore();
     if (bossTxt) bossTxt->setActive(false);
     // The score lines are drawn black on the one palette whose sky is too light for white.
@@ -66,12 +68,6 @@ void GameView::SetupLevel() {
     if (progressFill) progressFill->fillAmount = 0;
 }
 
-void GameView::PopCool(const std::string& anim, int accuracy) {
-    if (!cool) return;
-    cool->setTrigger(anim);
-    cool->setInteger("accuracy", accuracy);
-}
-
 void GameView::ShowBestScore() {
     if (bestScoreTxt)
         bestScoreTxt->text = localized("best") + " : " + std::to_string(GameData::data.bestScore);
@@ -81,9 +77,7 @@ void GameView::ShowBossBanner(bool tricky) {
     if (!bossTxt) return;
     if (auto* b = bossTxt->getComponent<BossTextBehaviour>()) b->isTricky = tricky;
     bossTxt->setActive(true);
-    Transform& t = bossTxt->transform();
-    t.setLocalScale(Vec3::zero());
-    tween::scale(t, 1.0f, 0.4f).setEase(Ease::OutBack).setDelay(0.3f).setUnscaled();
+    popIn(bossTxt->transform(), 0.4f).setDelay(0.3f).setUnscaled();
 }
 
 void GameView::MarkNextLevelReached() {
@@ -109,13 +103,9 @@ void GameView::LateUpdate() {
 
 namespace {
 
-void place(GameObject& go, Transform& parent, const Place& p) {
+void moveInto(GameObject& go, Transform& parent, const Place& p) {
     go.transform().setParent(&parent, false);
-    RectTransform& r = rectOf(go);
-    r.setAnchor(p.anchor);
-    r.pivot = p.pivot;
-    r.anchoredPosition = p.position;
-    r.sizeDelta = p.size;
+    place(go, p);
 }
 
 void styleWord(Text& t, float size) {
@@ -131,20 +121,16 @@ void styleWord(Text& t, float size) {
 void GameView::adopt(HitFeedback& fb) {
     Transform& c = container ? container->transform() : transform();
     if (GameObject* score = fb.scoreText.get()) {
-        place(*score, c, {{0.5f, 1}, {0.5f, 0.5f}, {0, kRowY - 185}, {760, 170}});
+        moveInto(*score, c, {{0.5f, 1}, {0.5f, 0.5f}, {0, kRowY - 185}, {760, 170}});
         Text& t = *score->getComponent<Text>();
         styleWord(t, 150);
         t.outlineColor = Color(0, 0, 0, 0.3f);
         scoreTxt = &t;
     }
-    if (GameObject* word = fb.cool.get()) {
-        styleWord(*word->getComponent<Text>(), 120);
-        cool = word->getComponent<Animator>();
-    }
+    if (GameObject* word = fb.cool.get()) styleWord(*word->getComponent<Text>(), 120);
     if (GameObject* word = fb.wobbleCool.get()) {
-        place(*word, c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {960, 150}});
+        moveInto(*word, c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {960, 150}});
         styleWord(*word->getComponent<Text>(), 104);
-        wobbleCool = word->getComponent<Animator>();
     }
 }
 
@@ -224,7 +210,7 @@ void buildLevelRow(Scene& s, Transform& c, GameView& view) {
 
 // The counter grows and settles on each pop.
 class CoinCounterPunch : public StateBehaviour {
-public:
+  public:
     void OnStateUpdate(Animator& a, const AnimatorStateInfo& state, int) override {
         float t = std::clamp(state.normalizedTime, 0.0f, 1.0f);
         a.transform().setLocalScale(Vec3::one() * (1 + 0.25f * std::sin(t * kPi) * (1 - t)));
@@ -263,21 +249,13 @@ void buildCoinCounter(Scene& s, Transform& c, GameView& view) {
 } // namespace
 
 GameView& buildGameView(Scene& s, Transform& canvas) {
-    GameObject& root = fill(s, "GameView", canvas);
-    // Wired while switched off, so the creation hook sees the screen whole.
-    root.setActive(false);
-    GameView& view = root.addComponent<GameView>();
-    GameObject& container = fill(s, "container", root.transform());
-    view.fade = &root.addComponent<CanvasGroup>();
-    view.container = &container;
-    Transform& c = container.transform();
-    buildLevelRow(s, c, view);
-    GameObject& best = box(s, "bestScoreTxt", c, {{0.5f, 1}, {0.5f, 0.5f}, {0, kRowY - 290}, {700, 64}});
-    view.bestScoreTxt = &label(best, "", 46, Color(1, 1, 1, 0.85f));
-    buildCoinCounter(s, c, view);
-    buildBossBanner(s, c, view);
-    root.setActive(true);
-    return view;
+    return buildViewRoot<GameView>(s, canvas, "GameView", [&s](GameView& view, Transform& c) {
+        buildLevelRow(s, c, view);
+        GameObject& best = box(s, "bestScoreTxt", c, {{0.5f, 1}, {0.5f, 0.5f}, {0, kRowY - 290}, {700, 64}});
+        view.bestScoreTxt = &label(best, "", 46, Color(1, 1, 1, 0.85f));
+        buildCoinCounter(s, c, view);
+        buildBossBanner(s, c, view);
+    });
 }
 
 } // namespace bb

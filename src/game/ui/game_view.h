@@ -2,14 +2,12 @@
 // The in-game HUD: the current and next level badges with the climb between them, the score
 // and best score, the coin counter, the boss banner and the grade words.
 #include <optional>
-#include <string>
 
 #include "engine/math/vec.h"
 #include "game/ui/view_script.h"
 
 namespace bb {
 
-class Animator;
 class HitFeedback;
 class Image;
 class Scene;
@@ -29,8 +27,6 @@ class GameView : public ViewScript {
     Ref<Text> bestScoreTxt;
     /// Boss banner (BossTextBehaviour, trigger "hide").
     Ref<GameObject> bossTxt;
-    /// Grade word of the struck surface, and of the tap's timing.
-    Ref<Animator> cool, wobbleCool;
     Ref<GameObject> homeIcon;
     /// Fill of the bar between the badges: how far up the level the ball has climbed.
     Ref<Image> progressFill;
@@ -42,15 +38,14 @@ class GameView : public ViewScript {
 
     /// Badges, score lines and banner for the level in the record.
     void SetupLevel();
-    /// Fires `anim` on the surface grade word with its accuracy.
-    void PopCool(const std::string& anim, int accuracy);
     /// The best-score line shows the record's best score.
     void ShowBestScore();
     /// Puts up the boss banner ("Tricky Level!" in rainbow colours when `tricky`).
     void ShowBossBanner(bool tricky);
     /// The goal is passed: the next badge takes the current badge's colour.
     void MarkNextLevelReached();
-    /// Takes over the score counter and grade words the score feedback made, and styles them.
+    /// Takes over the score counter the score feedback made and styles it with the grade words
+    /// (the feedback drives the words itself).
     void adopt(HitFeedback& feedback);
 
   private:

@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
 #include "game/core/game_data.h"
+#include "game/ui/ui_kit.h"
 #include "game/ui/ui_sparkles.h"
 
 namespace bb {
@@ -48,14 +49,13 @@ void HighScoreText::Shrink() {
 void HighScoreText::Deactivate() {
     if (hasFinished) return;
     hasFinished = true;
-    auto popIn = [](GameObject* go, float duration) {
+    auto bringUp = [](GameObject* go, float seconds) {
         if (!go) return;
         go->setActive(true);
-        go->transform().setLocalScale(Vec3::zero());
-        tween::scale(go->transform(), 1.0f, duration).setEase(Ease::OutBack);
+        ui_kit::popIn(go->transform(), seconds);
     };
-    popIn(tapToRestart.get(), 0.5f);
-    popIn(continueButton.get(), 0.75f);
+    bringUp(tapToRestart.get(), 0.5f);
+    bringUp(continueButton.get(), 0.75f);
     if (particles) particles->setActive(false);
     gameObject().setActive(false);
 }

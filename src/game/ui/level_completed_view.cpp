@@ -1,13 +1,12 @@
 #include "game/ui/level_completed_view.h"
 
-#include <cmath>
+#include <algorithm>
+#include <string>
 
 #include "engine/anim/animator.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -21,6 +20,7 @@
 #include "game/ui/skip_button.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/ui_sparkles.h"
+#include "game/ui/view_root.h"
 
 namespace bb {
 
@@ -59,9 +59,7 @@ void LevelCompletedView::OnDestroy() {
 void LevelCompletedView::Show() {
     if (levelClearTxt) {
         levelClearTxt->setActive(true);
-        Transform& t = levelClearTxt->transform();
-        t.setLocalScale(Vec3::zero());
-        tween::scale(t, 1.0f, 0.45f).setEase(Ease::OutBack);
+        popIn(levelClearTxt->transform(), 0.45f);
     }
     if (bonusOffer) bonusOffer->setActive(false);
     GameData& d = GameData::data;
@@ -100,8 +98,7 @@ bool LevelCompletedView::OfferCoinBonus() {
         bonusRatioTxt->text = localized("claim") + "  <sprite=0>x" +
                               std::to_string(CustomCohort::GetLevelFinishCoinBonusRatio(gb->cohort));
     bonusOffer->setActive(true);
-    bonusOffer->transform().setLocalScale(Vec3::zero());
-    tween::scale(bonusOffer->transform(), 1.0f, 0.4f).setEase(Ease::OutBack);
+    popIn(bonusOffer->transform(), 0.4f);
     return true;
 }
 
@@ -133,30 +130,32 @@ void LevelCompletedView::BonusCoinLevelDone() {
     if (claimFinish()) startRoutine(bonusCoinRoutine());
 }
 
-Routine LevelCompletedView::bonusCoinRoutine() {
+void LevelCompletedView::releaseBonusCoins() {
     GameBehaviour* gb = GameBehaviour::gb.get();
-    if (gb) {
-        mpz_class worth = gb->GetTotalCoinsWorth();
-        int ratio = CustomCohort::GetLevelFinishCoinBonusRatio(gb->cohort);
-        bool spread = gb->IsShowLevelFinishCoinBonusUI();
-        GameObject* block = gb->lastPokedObj.get();
-        GameObject* portal = scene().findWithTag("portal");
-        mpz_class extra = worth * std::max(ratio - 1, 0);
-        if (block && portal && extra > 0) {
-            Vec3 at = block->transform().position();
-            at.y = portal->transform().position().y;
-            for (Ref<GameObject>& coin : BonusBlock::GenerateCoins(&gb->transform(), at, extra, spread)) {
-                // Each coin keeps the worth the burst planned for it, so the bonus pays exactly
-                // `extra` (a worth of 1 each would not, once coins are of higher tiers).
-                if (Animator* a = coin ? coin->getComponent<Animator>() : nullptr) {
-                    a->setFloat("offsetY", 3);
-                    a->setFloat("offsetX", 1);
-                    a->setTrigger("pop");
-                }
-                gb->coins.push_back(coin);
-            }
+    if (!gb) return;
+    mpz_class worth = gb->GetTotalCoinsWorth();
+    int ratio = CustomCohort::GetLevelFinishCoinBonusRatio(gb->cohort);
+    bool spread = gb->IsShowLevelFinishCoinBonusUI();
+    GameObject* block = gb->lastPokedObj.get();
+    GameObject* portal = scene().findWithTag("portal");
+    mpz_class extra = worth * std::max(ratio - 1, 0);
+    if (!block || !portal || extra <= 0) return;
+    Vec3 at = block->transform().position();
+    at.y = portal->transform().position().y;
+    for (Ref<GameObject>& coin : BonusBlock::GenerateCoins(&gb->transform(), at, extra, spread)) {
+        // Each coin keeps the worth the burst planned for it, so the bonus pays exactly
+        // `extra` (a worth of 1 each would not, once coins are of higher tiers).
+        if (Animator* a = coin ? coin->getComponent<Animator>() : nullptr) {
+            a->setFloat("offsetY", 3);
+            a->setFloat("offsetX", 1);
+            a->setTrigger("pop");
         }
+        gb->coins.push_back(coin);
     }
+}
+
+Routine LevelCompletedView::bonusCoinRoutine() {
+    releaseBonusCoins();
     co_await WaitForSeconds{kCollectWait};
     CollectAllCoins();
     co_await WaitForSeconds{kCollectWait};
@@ -239,17 +238,11 @@ GameObject& bonusOfferPanel(Scene& s, Transform& c, LevelCompletedView& view) {
 } // namespace
 
 LevelCompletedView& buildLevelCompletedView(Scene& s, Transform& canvas) {
-    GameObject& root = fill(s, "LevelCompletedView", canvas);
-    // Wired while switched off, so the creation hook sees the screen whole.
-    root.setActive(false);
-    LevelCompletedView& view = root.addComponent<LevelCompletedView>();
-    view.fade = &root.addComponent<CanvasGroup>();
-    GameObject& container = fill(s, "container", root.transform());
-    view.container = &container;
-    view.levelClearTxt = &clearCaption(s, container.transform());
-    view.bonusOffer = &bonusOfferPanel(s, container.transform(), view);
-    root.setActive(true);
-    return view;
+    auto parts = [&s](LevelCompletedView& view, Transform& c) {
+        view.levelClearTxt = &clearCaption(s, c);
+        view.bonusOffer = &bonusOfferPanel(s, c, view);
+    };
+    return buildViewRoot<LevelCompletedView>(s, canvas, "LevelCompletedView", parts);
 }
 
 } // namespace bb

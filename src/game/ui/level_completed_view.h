@@ -43,6 +43,8 @@ class LevelCompletedView : public ViewScript {
     void bankAndAdvance(bool save);
     Routine nextLevelRoutine();
     Routine bonusCoinRoutine();
+    /// The bonus: coins worth (ratio - 1) times the level's, burst from the last block struck.
+    void releaseBonusCoins();
     bool finishing_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "game/ui/level_failed_view.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -26,6 +26,7 @@
 #include "game/ui/skip_button.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/ui_sparkles.h"
+#include "game/ui/view_root.h"
 
 namespace bb {
 
@@ -35,6 +36,8 @@ Ref<LevelFailedView> LevelFailedView::instance;
 
 namespace {
 const Color kDim(0, 0, 0, 0.55f);
+// How long the fireworks for a new best score fire before the banner comes up.
+constexpr float kFireworksSeconds = 1.5f;
 } // namespace
 
 void LevelFailedView::Start() {
@@ -87,7 +90,7 @@ Routine LevelFailedView::highScoreRoutine() {
         float y = cam ? cam->screenToWorldPoint({0, 0, 0}).y : 0;
         scene().instantiate(*fireworks, {0, y, 2}, Quat::identity());
     }
-    co_await WaitForSeconds{1.5f};
+    co_await WaitForSeconds{kFireworksSeconds};
     fireworksFiring = false;
     if (background) background->color = lerp(background->color, Color(0, 0, 0, 0.7f), 0.5f);
     if (highScore) highScore->setActive(true);
@@ -196,6 +199,36 @@ void highScoreBanner(Scene& s, Transform& c, LevelFailedView& view, AudioSource&
 
 } // namespace
 
+namespace {
+
+// One firework: two bursts of sparks from `at`, the first `start` seconds in.
+void fireworkBurst(Scene& s, Transform& root, Vec3 at, float start, Color a, Color b) {
+    GameObject& burst = s.createObject("burst");
+    burst.transform().setParent(&root, false);
+    burst.transform().setLocalPosition(at);
+    ParticleSystem& ps = burst.addComponent<ParticleSystem>();
+    ps.duration = kFireworksSeconds;
+    ps.rateOverTime = 0;
+    ps.bursts = {{start, 70}, {start + 0.7f, 50}};
+    ps.shape = EmitShape::Sphere;
+    ps.shapeRadius = 0.2f;
+    ps.startSpeed = {5, 8};
+    ps.startLifetime = {0.9f, 1.4f};
+    ps.startSize = {0.25f, 0.45f};
+    ps.startColorA = a;
+    ps.startColorB = b;
+    ps.gravity = 0.35f;
+    ps.drag = 1.2f;
+    ps.endSizeScale = 0.2f;
+    auto m = Material::create(Color::white(), "fireworks");
+    m->unlit = true;
+    m->additive = true;
+    m->fog = false;
+    ps.material = m;
+}
+
+} // namespace
+
 const Template& fireworksTemplate() {
     static const Template t{"fireworks", [](Scene& s) -> GameObject& {
                                 GameObject& root = s.createObject("fireworks");
@@ -203,30 +236,9 @@ const Template& fireworksTemplate() {
                                                             {Color::hex(0x5ad2ff), Color::hex(0xffffff)},
                                                             {Color::hex(0xff5ac8), Color::hex(0xffe680)}};
                                 const Vec3 at[] = {{-3.5f, 2.5f, 0}, {0, 5, 0}, {3.5f, 1.5f, 0}};
-                                for (int i = 0; i < 3; ++i) {
-                                    GameObject& burst = s.createObject("burst");
-                                    burst.transform().setParent(&root.transform(), false);
-                                    burst.transform().setLocalPosition(at[i]);
-                                    ParticleSystem& ps = burst.addComponent<ParticleSystem>();
-                                    ps.duration = 1.5f;
-                                    ps.rateOverTime = 0;
-                                    ps.bursts = {{0.3f * float(i), 70}, {0.3f * float(i) + 0.7f, 50}};
-                                    ps.shape = EmitShape::Sphere;
-                                    ps.shapeRadius = 0.2f;
-                                    ps.startSpeed = {5, 8};
-                                    ps.startLifetime = {0.9f, 1.4f};
-                                    ps.startSize = {0.25f, 0.45f};
-                                    ps.startColorA = colours[i][0];
-                                    ps.startColorB = colours[i][1];
-                                    ps.gravity = 0.35f;
-                                    ps.drag = 1.2f;
-                                    ps.endSizeScale = 0.2f;
-                                    auto m = Material::create(Color::white(), "fireworks");
-                                    m->unlit = true;
-                                    m->additive = true;
-                                    m->fog = false;
-                                    ps.material = m;
-                                }
+                                for (int i = 0; i < 3; ++i)
+                                    fireworkBurst(s, root.transform(), at[i], 0.3f * float(i), colours[i][0],
+                                                  colours[i][1]);
                                 s.destroy(root, 3.0f);
                                 return root;
                             }};
@@ -234,33 +246,26 @@ const Template& fireworksTemplate() {
 }
 
 LevelFailedView& buildLevelFailedView(Scene& s, Transform& canvas) {
-    GameObject& root = fill(s, "LevelFailedView", canvas);
-    // Wired while switched off, so the creation hook sees the screen whole.
-    root.setActive(false);
-    LevelFailedView& view = root.addComponent<LevelFailedView>();
-    view.fade = &root.addComponent<CanvasGroup>();
-    Image& dim = rect(root, kDim);
-    dim.raycastTarget = true;
-    view.background = &dim;
-    Ref<LevelFailedView> ref = &view;
-    root.addComponent<DeathScreenBehaviour>().tapped = [ref] {
-        if (ref) ref->OnTap();
+    auto parts = [&s](LevelFailedView& view, Transform& c) {
+        GameObject& root = view.gameObject();
+        Image& dim = rect(root, kDim);
+        dim.raycastTarget = true;
+        view.background = &dim;
+        Ref<LevelFailedView> ref = &view;
+        root.addComponent<DeathScreenBehaviour>().tapped = [ref] {
+            if (ref) ref->OnTap();
+        };
+        AudioSource& sfx = root.addComponent<AudioSource>();
+        view.continueButton = &continueGroup(s, c);
+        view.tapToRestart = &tapCaption(s, c);
+        highScoreBanner(s, c, view, sfx);
+        if (auto* h = view.highScore->getComponent<HighScoreText>()) {
+            h->tapToRestart = view.tapToRestart;
+            h->continueButton = view.continueButton;
+        }
+        view.fireworks = &fireworksTemplate();
     };
-    GameObject& container = fill(s, "container", root.transform());
-    view.container = &container;
-    Transform& c = container.transform();
-    AudioSource& sfx = root.addComponent<AudioSource>();
-    GameObject& cont = continueGroup(s, c);
-    view.continueButton = &cont;
-    view.tapToRestart = &tapCaption(s, c);
-    highScoreBanner(s, c, view, sfx);
-    if (auto* h = view.highScore->getComponent<HighScoreText>()) {
-        h->tapToRestart = view.tapToRestart;
-        h->continueButton = view.continueButton;
-    }
-    view.fireworks = &fireworksTemplate();
-    root.setActive(true);
-    return view;
+    return buildViewRoot<LevelFailedView>(s, canvas, "LevelFailedView", parts);
 }
 
 } // namespace bb

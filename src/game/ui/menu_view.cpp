@@ -2,7 +2,6 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -10,6 +9,7 @@
 #include "game/services/quorbit.h"
 #include "game/ui/game_view.h"
 #include "game/ui/ui_kit.h"
+#include "game/ui/view_root.h"
 
 namespace bb {
 
@@ -94,16 +94,8 @@ GameObject& buildLogo(Scene& s, Transform& parent) {
 } // namespace
 
 MenuView& buildMenuView(Scene& s, Transform& canvas) {
-    GameObject& root = fill(s, "MenuView", canvas);
-    // Wired while switched off, so the creation hook sees the screen whole.
-    root.setActive(false);
-    MenuView& view = root.addComponent<MenuView>();
-    view.fade = &root.addComponent<CanvasGroup>();
-    GameObject& container = fill(s, "container", root.transform());
-    view.container = &container;
-    view.logo = &buildLogo(s, container.transform());
-    root.setActive(true);
-    return view;
+    return buildViewRoot<MenuView>(s, canvas, "MenuView",
+                                   [&s](MenuView& view, Transform& c) { view.logo = &buildLogo(s, c); });
 }
 
 } // namespace bb

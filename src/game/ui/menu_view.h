@@ -11,8 +11,6 @@ class Transform;
 class MenuView : public ViewScript {
   public:
     static Ref<MenuView> instance;
-    /// Not driven by the game; the shop binds it.
-    Ref<GameObject> StoreButton;
     Ref<GameObject> logo;
     bool xPromoHidden = false;
 

@@ -22,7 +22,7 @@ void SafeCoinTxt::Refresh() {
     if (!(r == LastSafeArea)) ApplySafeArea(r);
 }
 
-Rect SafeCoinTxt::GetSafeArea() { return safeArea(engine()); }
+Rect SafeCoinTxt::GetSafeArea() const { return safeArea(engine()); }
 
 void SafeCoinTxt::ApplySafeArea(Rect r) {
     LastSafeArea = r;

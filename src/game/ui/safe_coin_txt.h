@@ -16,7 +16,7 @@ class SafeCoinTxt : public Behaviour {
     void Awake() override;
     void Update() override;
     void Refresh();
-    Rect GetSafeArea();
+    Rect GetSafeArea() const;
     void ApplySafeArea(Rect r);
 };
 

@@ -30,6 +30,8 @@ Ref<SkipButton> SkipButton::instance;
 namespace {
 constexpr float kWide = 300, kNarrow = 116; // canvas units
 constexpr float kOpenSeconds = 4;
+// The clocks are compared only every so many frames; the offer need not appear to the frame.
+constexpr int kCheckEveryFrames = 30;
 } // namespace
 
 void SkipButton::Awake() { instance = this; }
@@ -62,7 +64,7 @@ bool SkipButton::dueToShow() const {
 }
 
 void SkipButton::Update() {
-    if (engine().time().frameCount % 30 == 0 && dueToShow()) ShowButton();
+    if (engine().time().frameCount % kCheckEveryFrames == 0 && dueToShow()) ShowButton();
 }
 
 void SkipButton::ShowButton() {
@@ -101,11 +103,11 @@ void SkipButton::LevelFailed() {
 
 void SkipButtonSize::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) {
     float t = evaluate(Ease::OutBack, std::clamp(s.normalizedTime, 0.0f, 1.0f));
-    float from = wide ? kNarrow : kWide, to = wide ? kWide : kNarrow;
+    float from = opens ? kNarrow : kWide, to = opens ? kWide : kNarrow;
     if (auto* r = a.gameObject().getComponent<RectTransform>()) r->sizeDelta.x = from + (to - from) * t;
     Transform* caption = a.transform().find("caption");
     if (Text* text = caption ? caption->gameObject().getComponent<Text>() : nullptr)
-        text->color.a = std::clamp(wide ? t : 1 - 2 * t, 0.0f, 1.0f);
+        text->color.a = std::clamp(opens ? t : 1 - 2 * t, 0.0f, 1.0f);
 }
 
 std::shared_ptr<const AnimatorController> skipButtonController() {
@@ -138,7 +140,6 @@ SkipButton& buildSkipButton(Scene& s, Transform& canvas) {
         box(s, "caption", pillObj.transform(), {{0, 0.5f}, {0, 0.5f}, {kNarrow - 6, 0}, {180, 80}});
     skip.skipText = &label(caption, "", 50);
     skip.button = &b;
-    skip.trn = holder.getComponent<RectTransform>();
     skip.anim = &pillObj.addComponent<Animator>(skipButtonController());
     return skip;
 }

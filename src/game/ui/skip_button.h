@@ -16,7 +16,6 @@ namespace bb {
 class Animator;
 class AnimatorController;
 class Button;
-class RectTransform;
 class Scene;
 class Text;
 class Transform;
@@ -24,7 +23,6 @@ class Transform;
 class SkipButton : public Behaviour {
   public:
     static Ref<SkipButton> instance;
-    Ref<RectTransform> trn;
     bool isMinimized = true;
     bool isShowing = false;
     /// Seconds since the first jump of the attempt.
@@ -60,8 +58,9 @@ class SkipButton : public Behaviour {
 /// Opens or folds the button over its state: the width and the caption's opacity.
 class SkipButtonSize : public StateBehaviour {
   public:
-    explicit SkipButtonSize(bool opens = true) : wide(opens) {}
-    bool wide;
+    explicit SkipButtonSize(bool opening = true) : opens(opening) {}
+    /// The state opens the button (else it folds it).
+    bool opens;
     void OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int layer) override;
 };
 

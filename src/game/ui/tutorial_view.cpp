@@ -1,5 +1,6 @@
 #include "game/ui/tutorial_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/animator.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ui/ui_kit.h"
+#include "game/ui/view_root.h"
 
 namespace bb {
 
@@ -24,7 +26,8 @@ using namespace ui_kit;
 Ref<TutorialView> TutorialView::instance;
 
 namespace {
-constexpr const char* kKey = "tutorialState";
+constexpr const char* kStateKey = "tutorialState";
+constexpr float kHintFadeSeconds = 0.5f;
 
 void setTimeScale(Engine& e, float s) { e.time().timeScale = s; }
 } // namespace
@@ -32,7 +35,7 @@ void setTimeScale(Engine& e, float s) { e.time().timeScale = s; }
 void TutorialView::setState(TutorialState s) {
     state_ = s;
     if (auto* store = engine().service<KeyValueStore>()) {
-        store->setInt(kKey, int(s));
+        store->setInt(kStateKey, int(s));
         store->flush();
     }
 }
@@ -41,8 +44,9 @@ void TutorialView::Awake() {
     instance = this;
     ViewScript::Awake();
     auto* store = engine().service<KeyValueStore>();
-    int stored = store ? store->getInt(kKey, 0) : 0;
-    state_ = stored >= 0 && stored <= 4 ? TutorialState(stored) : TutorialState::ready;
+    int stored = store ? store->getInt(kStateKey, 0) : 0;
+    bool known = stored >= 0 && stored <= int(TutorialState::done);
+    state_ = known ? TutorialState(stored) : TutorialState::ready;
     // An unfinished tutorial starts again from the beginning.
     if (state_ != TutorialState::done) setState(TutorialState::ready);
 }
@@ -59,19 +63,20 @@ void TutorialView::Start() {
 }
 
 void TutorialView::ShowSwipe() {
-    setState(TutorialState::swipe);
     if (label) label->text = " ";
-    if (animator) animator->setBool("Tap", false);
-    setTimeScale(engine(), 0);
-    FadeIn(0.5f);
+    showHint(TutorialState::swipe, false);
 }
 
 void TutorialView::ShowTap() {
-    setState(TutorialState::tap);
-    if (animator) animator->setBool("Tap", true);
     if (label) label->text = "";
-    FadeIn(0.5f);
+    showHint(TutorialState::tap, true);
+}
+
+void TutorialView::showHint(TutorialState s, bool tap) {
+    setState(s);
+    if (animator) animator->setBool("Tap", tap);
     setTimeScale(engine(), 0);
+    FadeIn(kHintFadeSeconds);
 }
 
 void TutorialView::Update() {
@@ -155,28 +160,19 @@ void buildFinger(Scene& s, Transform& hint) {
 } // namespace
 
 TutorialView& buildTutorialView(Scene& s, Transform& canvas) {
-    GameObject& root = fill(s, "TutorialView", canvas);
-    // Wired while switched off, so the creation hook sees the screen whole.
-    root.setActive(false);
-    TutorialView& view = root.addComponent<TutorialView>();
-    view.fade = &root.addComponent<CanvasGroup>();
-    view.fade->blocksRaycasts = false; // the touch that ends a hint also plays
-    GameObject& container = fill(s, "container", root.transform());
-    view.container = &container;
-    // A soft band darkens the lower screen where the hint plays.
-    GameObject& band = box(s, "band", container.transform(), {{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {1400, 900}});
-    disc(band, Color(0, 0, 0, 0.3f)).feather = 320;
-    GameObject& hint =
-        box(s, "hint", container.transform(), {{0.5f, 0.3f}, {0.5f, 0.5f}, {0, 40}, {200, 200}});
-    buildFinger(s, hint.transform());
-    Animator& anim = hint.addComponent<Animator>(tutorialController());
-    anim.setUpdateMode(AnimatorUpdateMode::Unscaled);
-    view.animator = &anim;
-    GameObject& caption =
-        box(s, "label", container.transform(), {{0.5f, 0.3f}, {0.5f, 0.5f}, {0, -300}, {900, 100}});
-    view.label = &label(caption, " ", 64);
-    root.setActive(true);
-    return view;
+    return buildViewRoot<TutorialView>(s, canvas, "TutorialView", [&s](TutorialView& view, Transform& c) {
+        view.fade->blocksRaycasts = false; // the touch that ends a hint also plays
+        // A soft band darkens the lower screen where the hint plays.
+        GameObject& band = box(s, "band", c, {{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {1400, 900}});
+        disc(band, Color(0, 0, 0, 0.3f)).feather = 320;
+        GameObject& hint = box(s, "hint", c, {{0.5f, 0.3f}, {0.5f, 0.5f}, {0, 40}, {200, 200}});
+        buildFinger(s, hint.transform());
+        Animator& anim = hint.addComponent<Animator>(tutorialController());
+        anim.setUpdateMode(AnimatorUpdateMode::Unscaled);
+        view.animator = &anim;
+        GameObject& caption = box(s, "label", c, {{0.5f, 0.3f}, {0.5f, 0.5f}, {0, -300}, {900, 100}});
+        view.label = &label(caption, " ", 64);
+    });
 }
 
 } // namespace bb

@@ -37,6 +37,8 @@ class TutorialView : public ViewScript {
     void ShowTap();
 
   private:
+    /// Stores `s`, picks the hint and pauses the game while it fades in.
+    void showHint(TutorialState s, bool tap);
     TutorialState state_ = TutorialState::ready;
 };
 

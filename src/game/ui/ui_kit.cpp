@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -11,13 +12,17 @@ namespace bb::ui_kit {
 
 RectTransform& rectOf(GameObject& go) { return *go.getComponent<RectTransform>(); }
 
-GameObject& box(Scene& scene, const std::string& name, Transform& parent, const Place& p) {
-    GameObject& go = createUiObject(scene, name, &parent);
+void place(GameObject& go, const Place& p) {
     RectTransform& r = rectOf(go);
     r.setAnchor(p.anchor);
     r.pivot = p.pivot;
     r.anchoredPosition = p.position;
     r.sizeDelta = p.size;
+}
+
+GameObject& box(Scene& scene, const std::string& name, Transform& parent, const Place& p) {
+    GameObject& go = createUiObject(scene, name, &parent);
+    place(go, p);
     return go;
 }
 
@@ -76,6 +81,11 @@ Button& button(Scene& scene, GameObject& go, Color c, float radius) {
     Button& b = go.addComponent<Button>();
     b.targetGraphic = &img;
     return b;
+}
+
+Tween popIn(Transform& t, float seconds) {
+    t.setLocalScale(Vec3::zero());
+    return tween::scale(t, 1.0f, seconds).setEase(Ease::OutBack);
 }
 
 } // namespace bb::ui_kit

@@ -6,6 +6,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vec.h"
+#include "engine/tween/tween.h"
 
 namespace bb {
 
@@ -36,6 +37,8 @@ struct Place {
 };
 
 GameObject& box(Scene& scene, const std::string& name, Transform& parent, const Place& p);
+/// Moves an existing UI object to `p`.
+void place(GameObject& go, const Place& p);
 /// A full-size child of `parent`.
 GameObject& fill(Scene& scene, const std::string& name, Transform& parent);
 RectTransform& rectOf(GameObject& go);
@@ -49,6 +52,8 @@ Text& label(GameObject& go, const std::string& text, float fontSize, Color c = C
 Image& pill(Scene& scene, GameObject& go, Color c, float radius);
 /// A tappable pill or disc with a shadow and a press look.
 Button& button(Scene& scene, GameObject& go, Color c, float radius);
+/// Grows `t` from nothing to full size over `seconds`, overshooting a little at the end.
+Tween popIn(Transform& t, float seconds);
 
 } // namespace ui_kit
 } // namespace bb

@@ -14,7 +14,6 @@ class UiSparkles : public Behaviour {
     void Update() override;
     /// The sparks fade out and stay out.
     void stop();
-    bool stopped() const { return stopped_; }
 
   private:
     bool stopped_ = false;
