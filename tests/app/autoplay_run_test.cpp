@@ -4,21 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "log_capture.h"
+#include "run_app.h"
 #include "temp_folder.h"
 
 using namespace bb;
-
-namespace {
-
-int run(std::vector<std::string> args) {
-    std::vector<char*> argv{const_cast<char*>("beakball")};
-    for (std::string& a : args) argv.push_back(a.data());
-    return runApp(int(argv.size()), argv.data());
-}
-
-} // namespace
 
 TEST(AutoplayRun, LevelZeroPassesTheGoalAndItsRecordingReplaysToTheSameReport) {
     test::TempFolder folder;
@@ -27,7 +17,7 @@ TEST(AutoplayRun, LevelZeroPassesTheGoalAndItsRecordingReplaysToTheSameReport) {
     std::vector<std::string> played(std::begin(common), std::end(common));
     played.insert(played.end(), {"--autoplay", "--report", folder.file("r.json"), "--record", folder.file("rec.txt"),
                                  "--data-dir", folder.file("played")});
-    ASSERT_EQ(run(played), 0);
+    ASSERT_EQ(test::runBeakball(played), 0);
     std::string report = test::readBytes(folder.file("r.json"));
     EXPECT_NE(report.find("\"passedGoal\":true"), std::string::npos) << report;
     EXPECT_NE(report.find("\"deaths\":0"), std::string::npos) << report;
@@ -35,6 +25,6 @@ TEST(AutoplayRun, LevelZeroPassesTheGoalAndItsRecordingReplaysToTheSameReport) {
     std::vector<std::string> replayed(std::begin(common), std::end(common));
     replayed.insert(replayed.end(), {"--replay", folder.file("rec.txt"), "--report", folder.file("again.json"),
                                      "--data-dir", folder.file("replayed")});
-    ASSERT_EQ(run(replayed), 0);
+    ASSERT_EQ(test::runBeakball(replayed), 0);
     EXPECT_EQ(test::readBytes(folder.file("again.json")), report);
 }

@@ -6,22 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "game/core/save_file.h"
 #include "log_capture.h"
+#include "run_app.h"
 #include "temp_folder.h"
 
 using namespace bb;
-
-namespace {
-
-int run(std::vector<std::string> args) {
-    std::vector<char*> argv{const_cast<char*>("beakball")};
-    for (std::string& a : args) argv.push_back(a.data());
-    return runApp(int(argv.size()), argv.data());
-}
-
-} // namespace
 
 TEST(BonusLevelRun, TheBotPokesACrateAndTheBonusCoinsReachTheSave) {
     struct Case {
@@ -32,7 +22,7 @@ TEST(BonusLevelRun, TheBotPokesACrateAndTheBonusCoinsReachTheSave) {
         test::TempFolder folder;
         test::LogCapture log;
         std::string data = folder.file("d");
-        ASSERT_EQ(run({"--headless", "--level", c.level, "--autoplay", "--frames", c.frames, "--report",
+        ASSERT_EQ(test::runBeakball({"--headless", "--level", c.level, "--autoplay", "--frames", c.frames, "--report",
                        folder.file("r.json"), "--data-dir", data}),
                   0);
         GameData saved = SaveFile::inDataFolder(data).load();
