@@ -21,7 +21,7 @@ void buildTower(BallWorld& w) {
     }
     GameObject& goal = w.engine.scene().createObject("goal");
     goal.transform().setPosition({0, 160, 0});
-    w.stage->goal = &goal;
+    w.stage->level.goal = &goal;
     w.stage->finalPoke = [](const StickHit&) { return 3; };
 }
 

@@ -142,7 +142,7 @@ TEST(BallFall, FallingFarBelowTheCameraFailsOnceOnlyWhenTheLevelHasBlocks) {
     for (bool listed : {true, false}) {
         BallWorld w;
         w.column(60);
-        if (!listed) w.stage->blocks.clear(); // a bonus scene or the home tower
+        if (!listed) w.stage->level.blocks.clear(); // a bonus scene or the home tower
         w.spawnBall();
         w.frames(5);
         w.dragRelease(1);

@@ -21,7 +21,7 @@ TEST(BallHaptics, JumpStartShatterAndLandingPulseOnceEachAndNothingWhenMuted) {
         w.column(60);
         GameObject& glass = w.engine.scene().createObject("glass");
         glass.transform().setPosition({0, 15, 1});
-        w.stage->destructables.emplace_back(&glass);
+        w.stage->level.destructables.emplace_back(&glass);
         w.spawnBall();
         w.frames(5);
         EXPECT_TRUE(device->calls().empty()) << "the opening poke is no landing";

@@ -34,7 +34,7 @@ struct BallLevel : ::testing::Test {
 
 TEST_F(BallLevel, FinalPokeLocksTheStickThenTheBallDropsOutOfTheLevel) {
     w.column(60);
-    w.stage->goal = &marker(20);
+    w.stage->level.goal = &marker(20);
     w.spawnBall();
     w.frames(5);
     w.dragRelease(1);
@@ -70,7 +70,7 @@ TEST_F(BallLevel, ChestLevelsLeaveFlightForTheChestAtTheGoal) {
     float chestSpeed = -1;
     w.stage->chestReached = [&](float v) { chestSpeed = v; };
     w.column(60);
-    w.stage->goal = &marker(20);
+    w.stage->level.goal = &marker(20);
     w.spawnBall();
     w.frames(5);
     w.dragRelease(1);
@@ -83,7 +83,7 @@ TEST_F(BallLevel, ChestLevelsLeaveFlightForTheChestAtTheGoal) {
 
 TEST_F(BallLevel, CheckpointCatchesAFallingBallAtHalfSpeed) {
     w.column(60);
-    w.stage->curCheckpoint = &marker(10);
+    w.stage->level.curCheckpoint = &marker(10);
     w.spawnBall({0, 11, 1});
     w.frames(5);
     w.dragRelease(0.5f);
@@ -108,13 +108,13 @@ TEST_F(BallLevel, DestructablesBounceOrdinaryJumpsAndLetPerfectOnesThrough) {
     for (auto [jumpType, checkpoint] : {std::pair{1, false}, std::pair{3, false}, std::pair{1, true}}) {
         BallWorld w2;
         GameObject& floor = w2.engine.scene().createObject("checkpoint");
-        if (checkpoint) w2.stage->curCheckpoint = &floor; // far below: it does not hold the ball
+        if (checkpoint) w2.stage->level.curCheckpoint = &floor; // far below: it does not hold the ball
         std::vector<std::string> broken;
         w2.stage->shatter = [&](GameObject& b) { broken.push_back(b.name()); };
         w2.column(60);
         GameObject& glass = w2.engine.scene().createObject("glass");
         glass.transform().setPosition({0, 15, 1});
-        w2.stage->destructables.emplace_back(&glass);
+        w2.stage->level.destructables.emplace_back(&glass);
         w2.spawnBall();
         w2.frames(5);
         w2.stage->jumpType = jumpType;
@@ -179,16 +179,16 @@ TEST_F(BallLevel, StickLeavesAHoleInTheBlockItStruck) {
 TEST_F(BallLevel, TheControllersLevelIsWhatTheBallPlays) {
     GameBehaviour& gb = w.engine.scene().createObject("GameBehaviour").addComponent<GameBehaviour>();
     gb.setEnabled(false); // the test is the level builder here
-    gb.cohort = "LevelG1EdgyTower";
-    gb.goal = &marker(40);
-    gb.blocks.emplace_back(&marker(0));
+    gb.level().cohort = "LevelG1EdgyTower";
+    gb.level().goal = &marker(40);
+    gb.level().blocks.emplace_back(&marker(0));
     w.frames(1);
-    EXPECT_EQ(w.stage->goal.get(), gb.goal.get());
-    EXPECT_EQ(w.stage->blocks.size(), 1u);
-    EXPECT_TRUE(w.stage->levelGCohort());
-    gb.curCheckpoint = &marker(12); // reached during play
+    EXPECT_EQ(w.stage->level.goal.get(), gb.level().goal.get());
+    EXPECT_EQ(w.stage->level.blocks.size(), 1u);
+    EXPECT_TRUE(w.stage->level.levelGCohort());
+    gb.level().curCheckpoint = &marker(12); // reached during play
     w.frames(1);
-    EXPECT_EQ(w.stage->curCheckpoint.get(), gb.curCheckpoint.get());
+    EXPECT_EQ(w.stage->level.curCheckpoint.get(), gb.level().curCheckpoint.get());
 }
 
 TEST(BallRide, HangingBallMovesWithWheelsAndMovingBlocks) {

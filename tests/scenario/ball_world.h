@@ -59,7 +59,7 @@ struct BallWorld {
     GameObject& addBox(const Box& b);
     /// A column of ordinary blocks (5 x 1 x 5 at z = 6) from y = 0 to `height`, listed as blocks.
     void column(int height, const std::string& tag = "Untagged") {
-        for (int y = 0; y < height; ++y) stage->blocks.emplace_back(&addBox({{0, y + 0.5f, 6}, {5, 1, 5}, tag}));
+        for (int y = 0; y < height; ++y) stage->level.blocks.emplace_back(&addBox({{0, y + 0.5f, 6}, {5, 1, 5}, tag}));
     }
     /// A face piece in front of the column (z = 3.45), as targets and metal plates are.
     GameObject& plate(float y, float height, const std::string& tag) { return addBox({{0, y, 3.3f}, {5, height, 0.4f}, tag}); }

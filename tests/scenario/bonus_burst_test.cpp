@@ -41,9 +41,9 @@ Played playLevel(int level) {
         bot.beforeFrame();
         engine.frame(1.0f / 60);
         GameBehaviour* gb = GameBehaviour::gb.get();
-        if (gb && gb->lastPokedObj && p.burst < 0) {
-            p.burst = gb->lastPokedObj->getComponent<BonusBlock>()->numCoinsBigInt;
-            p.coinsMade = gb->coins.size();
+        if (gb && gb->level().lastPokedObj && p.burst < 0) {
+            p.burst = gb->level().lastPokedObj->getComponent<BonusBlock>()->numCoinsBigInt;
+            p.coinsMade = gb->level().coins.size();
             p.before = GameData::data.levelCoins;
         }
     }

@@ -19,7 +19,7 @@ TEST(BonusLevel, MovingOnBanksOnlyTheCoinsThatReachedTheCounter) {
         test::GameInFolder game;
         game.openAt(4, GameData::fresh(), "Bonus_New");
         game.frames(2);
-        BonusCrateMovement* ring = GameBehaviour::gb->bonusCrates.get();
+        BonusCrateMovement* ring = GameBehaviour::gb->level().bonusCrates.get();
         ASSERT_NE(ring, nullptr);
         size_t made = ring->coins.size();
         ring->hit(*ring->crates[0]);

@@ -106,7 +106,7 @@ TEST_F(GameFlow, FirstFrameSetsUpTheLevel) {
     engine.scenes().loadSceneNow("main");
     frames(1);
     EXPECT_TRUE(gb().theBall) << "the ball is made";
-    EXPECT_GT(gb().goalY, 0) << "the level is built";
+    EXPECT_GT(gb().level().goalY, 0) << "the level is built";
     EXPECT_TRUE(GameData::data.overrideTheme) << "the palette's theme is stored when none was";
     EXPECT_EQ(gb().loadedWorld(), worldIndex(7));
 }

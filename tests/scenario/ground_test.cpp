@@ -24,7 +24,7 @@ struct Ground {
         registerGroundTemplate(w.engine.resources());
         ground = addGround(w.engine.scene())->getComponent<GroundBehaviour>();
         ground->setWaterMode(water);
-        w.stage->underwater = underwater;
+        w.stage->level.underwater = underwater;
         w.column(60);
         w.spawnBall();
         w.frames(5);
@@ -36,7 +36,7 @@ struct Ground {
         w.frames(2);
         for (auto& b : w.boxes)
             b->setActive(false);
-        if (!keepListed) w.stage->blocks.clear();
+        if (!keepListed) w.stage->level.blocks.clear();
     }
     float bodyY() { return w.ball->sphere->transform().position().y; }
     bool reachGroundLine() {
@@ -75,7 +75,7 @@ TEST(GroundDeath, UnderwaterLevelKillsOnlyAtTheDeathLine) {
         EXPECT_EQ(g.w.fails, 0) << "the ground line does not kill under water";
         EXPECT_TRUE(g.w.flying()) << "the ball keeps falling toward the death line";
         EXPECT_EQ(g.splashes(), water ? 1 : 0);
-        ASSERT_TRUE(g.w.until([&] { return g.bodyY() <= g.w.stage->underwaterDeathY; }, 300));
+        ASSERT_TRUE(g.w.until([&] { return g.bodyY() <= g.w.stage->level.underwaterDeathY; }, 300));
         g.w.frames(2);
         EXPECT_EQ(g.w.fails, 1);
         EXPECT_TRUE(g.w.graph().getBool("dead"));

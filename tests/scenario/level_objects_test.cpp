@@ -146,14 +146,14 @@ TEST_F(LevelObjects, CheckpointIsTakenOnceWhenTheBallClimbsPastIt) {
     GameObject& high = place("checkpoint", {0, 6, 6});
     ASSERT_TRUE(launchPast(6.6f));
     w.frames(1);
-    EXPECT_EQ(w.stage->curCheckpoint.get(), &high) << "the last one passed is the current one";
+    EXPECT_EQ(w.stage->level.curCheckpoint.get(), &high) << "the last one passed is the current one";
     EXPECT_TRUE(low.getComponent<Animator>()->getCurrentStateInfo(0).isName("activated"));
     // Going back below and past the lower one again changes nothing.
     w.ball->transform().setPosition({0, 2, 1});
     w.frames(2);
     w.ball->transform().setPosition({0, 5, 1});
     w.frames(2);
-    EXPECT_EQ(w.stage->curCheckpoint.get(), &high);
+    EXPECT_EQ(w.stage->level.curCheckpoint.get(), &high);
     EXPECT_TRUE(low.getComponent<CheckpointBehaviour>()->activated);
 }
 

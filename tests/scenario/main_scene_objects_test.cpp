@@ -56,7 +56,7 @@ TEST_F(MainScene, CheckpointsAreTakenOnTheWay) {
     auto checkpoints = placed<CheckpointBehaviour>("checkpoint");
     ASSERT_FALSE(checkpoints.empty());
     EXPECT_TRUE(checkpoints[0]->activated);
-    EXPECT_TRUE(GameBehaviour::gb->curCheckpoint);
+    EXPECT_TRUE(GameBehaviour::gb->level().curCheckpoint);
 }
 
 TEST_F(MainScene, CratesUnderTheStickBreak) {

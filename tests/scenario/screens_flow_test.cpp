@@ -327,7 +327,7 @@ TEST_F(ScreensFlow, ACompletedCoinBonusVideoStartsTheBonusRoutineWithItsExtraCoi
     // The final poke's block and released coins, as the bonus column leaves them.
     GameObject& block = engine.scene().createObject("bonusBlock");
     block.transform().setPosition({0, 60, 6});
-    gb().lastPokedObj = &block;
+    gb().level().lastPokedObj = &block;
     engine.scene().createObject("portal").setTag("portal");
     GameObject& coin = engine.scene().createObject("coin");
     Animator& a = coin.addComponent<Animator>([] {
@@ -338,7 +338,7 @@ TEST_F(ScreensFlow, ACompletedCoinBonusVideoStartsTheBonusRoutineWithItsExtraCoi
         return std::shared_ptr<const AnimatorController>(c);
     }());
     a.setFloat("worth", 7.9f);
-    gb().coins.push_back(&coin);
+    gb().level().coins.push_back(&coin);
     GameData::data.levelCoins = 21;
     ASSERT_TRUE(gb().IsShowLevelFinishCoinBonusUI());
     EXPECT_EQ(gb().GetTotalCoinsWorth(), 7);
@@ -351,8 +351,8 @@ TEST_F(ScreensFlow, ACompletedCoinBonusVideoStartsTheBonusRoutineWithItsExtraCoi
     EXPECT_EQ(GameData::data.level, 1) << "the offer waits for the player";
     LevelCompletedView::instance->OnShowRewardVideoButtonClicked();
     frames(2);
-    EXPECT_EQ(gb().coins.size(), 1u + 14u) << "worth x (ratio - 1) more coins";
-    Ref<GameObject> extra = gb().coins.back();
+    EXPECT_EQ(gb().level().coins.size(), 1u + 14u) << "worth x (ratio - 1) more coins";
+    Ref<GameObject> extra = gb().level().coins.back();
     ASSERT_TRUE(extra);
     EXPECT_FLOAT_EQ(extra->getComponent<Animator>()->getFloat("worth"), 1);
     seconds(4.1f);
@@ -365,7 +365,7 @@ TEST_F(ScreensFlow, TheCoinBonusPaysExactlyWorthTimesRatioMinusOneBeyondThirtyTw
     start(1);
     GameObject& block = engine.scene().createObject("bonusBlock");
     block.transform().setPosition({0, 60, 6});
-    gb().lastPokedObj = &block;
+    gb().level().lastPokedObj = &block;
     engine.scene().createObject("portal").setTag("portal");
     auto controller = [] {
         auto c = std::make_shared<AnimatorController>("coin");
@@ -376,7 +376,7 @@ TEST_F(ScreensFlow, TheCoinBonusPaysExactlyWorthTimesRatioMinusOneBeyondThirtyTw
     for (int i = 0; i < 2; ++i) { // two big coins that have already paid
         GameObject& coin = engine.scene().createObject("coin");
         coin.addComponent<Animator>(controller).setFloat("worth", 3e9f);
-        gb().coins.push_back(&coin);
+        gb().level().coins.push_back(&coin);
     }
     EXPECT_EQ(gb().GetTotalCoinsWorth(), mpz_class("6000000000"));
     GameData::data.levelCoins = 21;

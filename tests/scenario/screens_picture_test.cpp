@@ -103,8 +103,8 @@ TEST_F(ScreensPicture, TheCoinBonusOfferShowsAGreenClaimButtonUnderTheSeal) {
     open(2, GameData::fresh());
     Quorbit::configure({std::string("LevelCompleteBonusCoinsX3"), VideoMode::Complete, ""});
     GameBehaviour& gb = *GameBehaviour::gb;
-    gb.cohort = Quorbit::GetPlayerCohort();
-    gb.lastPokedObj = &engine.scene().createObject("bonusBlock");
+    gb.level().cohort = Quorbit::GetPlayerCohort();
+    gb.level().lastPokedObj = &engine.scene().createObject("bonusBlock");
     stage().passGoal();
     if (GameObject* body = BallScript::ball ? BallScript::ball->sphere.get() : nullptr) body->setActive(false);
     stage().complete();

@@ -27,7 +27,7 @@ struct WorldFlow : ::testing::Test, test::GameInFolder {
         openAt(level);
         frames(1);
     }
-    GroundBehaviour& ground() { return *GameBehaviour::gb->ground->getComponent<GroundBehaviour>(); }
+    GroundBehaviour& ground() { return *GameBehaviour::gb->level().ground->getComponent<GroundBehaviour>(); }
 };
 
 } // namespace
@@ -60,6 +60,6 @@ TEST_F(WorldFlow, GroundTakesThePalettesColourAndTellsTheBallItsHeight) {
     EXPECT_NEAR(got.b, want.b, 1e-5f);
     EXPECT_EQ(GroundBehaviour::ground.get(), &ground());
     engine.frame(1.0f / 60);
-    EXPECT_FLOAT_EQ(engine.scene().system<BallStage>().groundY, ground().height())
+    EXPECT_FLOAT_EQ(engine.scene().system<BallStage>().level.groundY, ground().height())
         << "the ball's states know the ground";
 }

@@ -65,7 +65,7 @@ std::optional<int> AutoplayBot::valueAhead(Vec3 from, BallStage& stage) const {
 float AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage) const {
     // Nothing in sight: climb as fast as possible, but in the bonus level, whose crates turn at
     // the ball's height, hop.
-    float bestSpeed = stage.bonusScene ? kSlowestTry : kFastestTry;
+    float bestSpeed = stage.level.bonusScene ? kSlowestTry : kFastestTry;
     int bestValue = -1;
     float boost = stage.perfectJump() ? kPerfectBoost : 0;
     for (float v = kFastestTry; v >= kSlowestTry; v -= kTryStep) { // from the highest: climbing faster wins ties

@@ -5,8 +5,6 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "game/audio/haptic.h"
-#include "game/flow/game_behaviour.h"
-#include "game/records/game_data.h"
 
 namespace bb {
 
@@ -17,27 +15,10 @@ Random& generator(const BallStage& s, Random& own) {
 }
 } // namespace
 
-bool BallStage::chestLevel() const { return GameData::data.level % decorLevelGap == decorLevelGap - 1; }
+BallStage::BallStage(Scene& s) : scene(s), level(LevelContext::of(s)) {}
 
 int BallStage::randomInt(int min, int max) { return generator(*this, ownRandom).range(min, max); }
 float BallStage::randomRange(float min, float max) { return generator(*this, ownRandom).range(min, max); }
-
-void BallStage::earlyUpdate() {
-    GameBehaviour* gb = GameBehaviour::gb.get();
-    if (!gb || &gb->scene() != &scene) return;
-    cohort = gb->cohort.value_or("");
-    decorLevelGap = gb->decorLevelGap;
-    underwaterDeathY = gb->underwaterDeathY;
-    blocks = gb->blocks;
-    destructables = gb->destructables;
-    goal = gb->goal;
-    curCheckpoint = gb->curCheckpoint;
-    meadow = gb->meadow;
-    straightCamera = gb->straightCamera;
-    underwater = gb->underwater;
-    annoyingRingsLevel = gb->annoyingRingsLevel;
-    bigLevel = gb->bigLevel;
-}
 
 void BallStage::pulse(HapticImpact h) const { Haptic(scene.engine(), h); }
 

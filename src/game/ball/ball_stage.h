@@ -1,8 +1,8 @@
 #pragma once
-// Everything the ball's states read from and report to the level around them: the controller's
-// per-level state, the parts of the persistent record they change, the stick's ray, and the
-// feedback they ask for (points, words, sounds, effects, screens). The scene's controller,
-// physics, HUD and audio fill it in; a headless test fills in only what it watches.
+// Everything the ball's states read from and report to the level around them: the level's
+// context, the ball's own progress through it, the stick's ray, and the feedback they ask for
+// (points, words, sounds, effects, screens). The scene's physics, HUD and audio fill it in; a
+// headless test fills in only what it watches.
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +13,7 @@
 #include "engine/random/random.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_system.h"
+#include "game/levels/level_context.h"
 
 namespace bb {
 
@@ -48,29 +49,20 @@ struct BallEvent {
 class BallStage : public SceneSystem {
 public:
     static constexpr int kOrder = SystemOrder::Animation - 1;
-    explicit BallStage(Scene& s) : scene(s) {}
+    explicit BallStage(Scene& s);
     Scene& scene;
-    /// Takes the level's lists, goal, checkpoint and traits from the scene's controller, when
-    /// there is one, before every frame's updates (checkpoints change during play).
-    void earlyUpdate() override;
+    /// The level the ball plays in: its lists, goal, checkpoint and traits.
+    LevelContext& level;
     Random ownRandom{1234};
 
-    // ---- the level (the controller's fields); the level number, skin, score, combo and
-    // second-chance spot are the persistent record's (GameData::data)
-    std::string cohort;
+    // ---- the ball's own progress through the level; the level number, skin, score, combo
+    // and second-chance spot are the persistent record's (GameData::data)
     bool started = false, hasPoked = false, lastPoke = false;
     /// The surface grade of the last landing plus one (1 good, 2 great, 3 perfect); 0 when the
     /// stick struck no graded spot.
     int jumpType = 0;
     int nextBlock = 0, nextDestructable = 0;
-    int decorLevelGap = 5;
-    std::vector<Ref<GameObject>> blocks, destructables;
-    Ref<GameObject> goal, curCheckpoint, camera, meadow;
-    float groundY = 0;
-    bool bonusScene = false;
-    bool homeTowerScene = false; ///< the "LV10" scene
-    bool straightCamera = false, underwater = false, annoyingRingsLevel = false, bigLevel = false;
-    float underwaterDeathY = -5;
+    Ref<GameObject> camera;
 
     // ---- the world
     /// Nearest hit along `direction` within `maxDistance` on the layers of `layerMask`; the
@@ -143,8 +135,6 @@ public:
     }
     /// The jump leaves a perfect spot: boosted and on fire.
     bool perfectJump() const { return jumpType >= 3; }
-    bool levelGCohort() const { return cohort.rfind("LevelG", 0) == 0; }
-    bool chestLevel() const;
     void play(BallSound s, float volume = 1) const {
         if (sound) sound(s, volume);
     }

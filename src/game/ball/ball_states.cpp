@@ -48,8 +48,8 @@ void breakCrate(GameObject& struck) {
 }
 
 FloorQuery floorQuery(const BallStage& stage, BallScript& ball, float targetAngle) {
-    FloorQuery q{targetAngle, ball.transform().position().y, std::nullopt, stage.groundY, stage.levelGCohort(), ball.hangsFromStick()};
-    if (stage.curCheckpoint) q.checkpointY = stage.curCheckpoint->transform().position().y;
+    FloorQuery q{targetAngle, ball.transform().position().y, std::nullopt, stage.level.groundY, stage.level.levelGCohort(), ball.hangsFromStick()};
+    if (stage.level.curCheckpoint) q.checkpointY = stage.level.curCheckpoint->transform().position().y;
     return q;
 }
 
@@ -104,7 +104,7 @@ void ExtendedBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int
     Engine& engine = g.engine();
     const float dt = engine.time().deltaTime;
     const float t = float(engine.time().time);
-    if (stage.cohort == "InfiniteLastPoke") locked = stage.lastPoke;
+    if (stage.level.cohortName() == "InfiniteLastPoke") locked = stage.lastPoke;
     if (inputBlocked && inputBlocked()) return;
 
     float w0 = wobblyMagnitude;
@@ -220,7 +220,7 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
     case Outcome::Crate:
         g.setTrigger("retract");
         stage.play(BallSound::Crate);
-        if (stage.bonusScene) {
+        if (stage.level.bonusScene) {
             g.setBool("bonus", true);
             return outcome;
         }
@@ -339,16 +339,16 @@ void BloomBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     BallStage& stage = stageOf(g);
     waterfall = nullptr;
     balloons = nullptr;
-    if (!stage.meadow) return;
-    if (Transform* w = stage.meadow->transform().find("waterfall")) waterfall = &w->gameObject();
-    if (Transform* b = stage.meadow->transform().find("balloons")) balloons = &b->gameObject();
-    int gap = stage.decorLevelGap;
+    if (!stage.level.meadow) return;
+    if (Transform* w = stage.level.meadow->transform().find("waterfall")) waterfall = &w->gameObject();
+    if (Transform* b = stage.level.meadow->transform().find("balloons")) balloons = &b->gameObject();
+    int gap = stage.level.decorLevelGap;
     if (waterfall && 3 * gap <= GameData::data.level && GameData::data.level < 4 * gap) waterfall->setActive(true);
 }
 
 void BloomBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int) {
     BallStage& stage = stageOf(g);
-    int gap = stage.decorLevelGap;
+    int gap = stage.level.decorLevelGap;
     if (!balloons || balloons->activeSelf()) return;
     if (2 * gap <= GameData::data.level && GameData::data.level < 3 * gap && state.normalizedTime >= 0.5f) balloons->setActive(true);
 }

@@ -48,7 +48,7 @@ void JumpBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
         if (ahead && ahead->tag != "metal") stage.showTapHint();
     }
     crumbleBelow(stage, t.position().y);
-    if (!stage.blocks.empty() && stage.camera && !failed_ &&
+    if (!stage.level.blocks.empty() && stage.camera && !failed_ &&
         t.position().y < stage.camera->transform().position().y - kFallOutDistance) {
         failed_ = true;
         stage.fail();
@@ -72,8 +72,8 @@ void JumpBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
 }
 
 void JumpBehaviour::crumbleBelow(BallStage& stage, float ballY) {
-    if (stage.nextBlock >= int(stage.blocks.size())) return;
-    Ref<GameObject>& block = stage.blocks[size_t(stage.nextBlock)];
+    if (stage.nextBlock >= int(stage.level.blocks.size())) return;
+    Ref<GameObject>& block = stage.level.blocks[size_t(stage.nextBlock)];
     if (block && !(ballY > block->transform().position().y + kCollapseDistance)) return;
     if (block) stage.crumbleBlock(*block);
     ++stage.nextBlock; // a block destroyed meanwhile is simply skipped
@@ -83,9 +83,9 @@ void JumpBehaviour::floors(Animator& g, BallScript& ball) {
     BallStage& stage = stageOf(g);
     Transform& t = ball.transform();
     Vec3 p = t.position();
-    if (stage.curCheckpoint) {
-        Transform& cp = stage.curCheckpoint->transform();
-        bool levelG = stage.levelGCohort();
+    if (stage.level.curCheckpoint) {
+        Transform& cp = stage.level.curCheckpoint->transform();
+        bool levelG = stage.level.levelGCohort();
         if (belowCheckpoint(p.y, cp.position().y, levelG) && (!levelG || p.x < 3)) {
             speed = speed * -0.5f;
             t.setPosition({p.x, checkpointRestY(cp.position().y, levelG), p.z});
@@ -98,13 +98,13 @@ void JumpBehaviour::floors(Animator& g, BallScript& ball) {
 }
 
 bool JumpBehaviour::shatterAbove(BallStage& stage, Transform& t) {
-    while (stage.nextDestructable < int(stage.destructables.size()) && !stage.destructables[size_t(stage.nextDestructable)])
+    while (stage.nextDestructable < int(stage.level.destructables.size()) && !stage.level.destructables[size_t(stage.nextDestructable)])
         ++stage.nextDestructable; // broken some other way meanwhile
-    if (stage.nextDestructable >= int(stage.destructables.size())) return false;
-    GameObject& d = *stage.destructables[size_t(stage.nextDestructable)];
+    if (stage.nextDestructable >= int(stage.level.destructables.size())) return false;
+    GameObject& d = *stage.level.destructables[size_t(stage.nextDestructable)];
     Vec3 p = t.position();
     float dy = d.transform().position().y;
-    if (!reachesDestructable(p.y, dy, stage.cohort == "LevelG1EdgyTower")) return false;
+    if (!reachesDestructable(p.y, dy, stage.level.cohortName() == "LevelG1EdgyTower")) return false;
     if (!stage.perfectJump()) {
         speed = speed * -0.8f;
         t.setPosition({p.x, dy - 1.1f, p.z});
@@ -118,8 +118,8 @@ bool JumpBehaviour::shatterAbove(BallStage& stage, Transform& t) {
 
 void JumpBehaviour::goalRules(Animator& g, BallScript& ball) {
     BallStage& stage = stageOf(g);
-    if (!stage.goal) return;
-    float goalY = stage.goal->transform().position().y;
+    if (!stage.level.goal) return;
+    float goalY = stage.level.goal->transform().position().y;
     float y = ball.transform().position().y;
     if (won) {
         if (y <= goalY - 3) {
@@ -134,14 +134,14 @@ void JumpBehaviour::goalRules(Animator& g, BallScript& ball) {
         }
     }
     if (y < goalY) return;
-    if (!won && !stage.chestLevel()) {
+    if (!won && !stage.level.chestLevel()) {
         won = true;
-        stage.lastPoke = stage.cohort != "InfiniteLastPoke";
+        stage.lastPoke = stage.level.cohortName() != "InfiniteLastPoke";
         stage.passGoal();
         if (stage.finalPokeHint) stage.finalPokeHint(true);
     }
     GameData::data.curLevelScore = int(goalY + 0.8f);
-    if (stage.chestLevel()) {
+    if (stage.level.chestLevel()) {
         g.setTrigger("win");
         g.setBool("dead", true);
         if (stage.chestReached) stage.chestReached(speed.y);

@@ -26,8 +26,8 @@ FollowInput followInput(Animator& g, const BallScript& ball) {
     FollowInput in;
     in.camera = g.transform().position();
     in.ball = ball.transform().position();
-    if (s.goal) in.goalY = s.goal->transform().position().y;
-    in.hasBlocks = !s.blocks.empty();
+    if (s.level.goal) in.goalY = s.level.goal->transform().position().y;
+    in.hasBlocks = !s.level.blocks.empty();
     in.level = GameData::data.level;
     in.dt = g.engine().time().deltaTime;
     return in;
@@ -39,11 +39,11 @@ void FollowBall::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     BallStage& s = stage(g);
     stop = false;
     follow = FollowState{};
-    follow.minY = s.underwater ? s.underwaterDeathY + 3.5f : kCameraFloor;
+    follow.minY = s.level.underwater ? s.level.underwaterDeathY + 3.5f : kCameraFloor;
     BallScript* ball = BallScript::ball.get();
     follow.zdiff = ball ? ball->transform().position().z - g.transform().position().z : 0;
-    if (s.homeTowerScene) follow.zdiff -= 6;
-    if (s.straightCamera) {
+    if (s.level.homeTowerScene) follow.zdiff -= 6;
+    if (s.level.straightCamera) {
         follow.xdiff = 0;
         g.transform().setEulerAngles({5, 0, 0});
     }
@@ -57,7 +57,7 @@ void FollowBall::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
 }
 
 void FocusChest::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
-    curRot = stage(g).straightCamera ? Vec3{5, 0, 0} : Vec3{5, -13.5f, 0};
+    curRot = stage(g).level.straightCamera ? Vec3{5, 0, 0} : Vec3{5, -13.5f, 0};
     targetRot = {13.5f, -33.25f, 0};
     rotVel = posVel = Vec3{};
     if (BallScript* ball = BallScript::ball.get()) targetPos = ball->transform().position() + Vec3{5.5f, 5, -8};
@@ -82,10 +82,10 @@ void CameraFX::Update() {
         if (auto* graph = ball->gameObject().getComponent<Animator>(); graph && graph->getCurrentStateInfo(0).isName("extended"))
             if (auto* ext = graph->getBehaviour<ExtendedBehaviour>()) bend = ext->targetAngle;
     float y = transform().position().y;
-    if (s.annoyingRingsLevel && y > 12 && y < 40) fieldOfView = smoothDamp(fieldOfView, 90, fovVel, kSettleTime, dt);
+    if (s.level.annoyingRingsLevel && y > 12 && y < 40) fieldOfView = smoothDamp(fieldOfView, 90, fovVel, kSettleTime, dt);
     else if (bend < -30 || fieldOfView > 60) fieldOfView = smoothDamp(fieldOfView, fovTarget(bend, s.jumpType), fovVel, kSettleTime, dt);
-    if (s.bigLevel) fieldOfView = 90;
-    if (underwaterClip) underwaterClip->setActive(y < s.groundY);
+    if (s.level.bigLevel) fieldOfView = 90;
+    if (underwaterClip) underwaterClip->setActive(y < s.level.groundY);
 }
 
 bool TorusFollowBall::follow(Animator& g) {

@@ -14,7 +14,8 @@
 #include "game/economy/bonus_rewards.h"
 #include "game/economy/chance_coin.h"
 #include "game/economy/reward_stage.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
+#include "game/levels/level_flow.h"
 #include "game/records/game_data.h"
 #include "game/rules/level_reward.h"
 
@@ -122,7 +123,7 @@ Routine BonusCrateMovement::nextLevelLater() {
 
 void BonusCrateMovement::nextLevel() {
     bankLevelCoins(GameData::data);
-    if (GameBehaviour* g = GameBehaviour::gb.get()) g->next();
+    if (LevelFlow* flow = LevelContext::of(scene()).flow) flow->next();
 }
 
 // ---------------------------------------------------------------- shrinking

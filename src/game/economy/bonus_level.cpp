@@ -9,7 +9,8 @@
 #include "engine/scene/scene.h"
 #include "game/ball/ball_stage.h"
 #include "game/economy/bonus_crates.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
+#include "game/rules/level_rules.h"
 #include "game/objects/level_looks.h"
 
 namespace bb {
@@ -35,9 +36,9 @@ GameObject& addCrate(Scene& s, Transform& ring, const CrateRingShape& shape, int
 
 // The bonus scene has no column to climb: no goal to pass (the poke on a crate ends the level),
 // no finish line, legs, cones or portals.
-void clearColumnFinish(Scene& s, GameBehaviour& gb) {
-    for (Ref<GameObject>* part : {&gb.goal, &gb.finishLine, &gb.leg1, &gb.leg2, &gb.confettiCone1,
-                                  &gb.confettiCone2, &gb.portal, &gb.portalNew}) {
+void clearColumnFinish(Scene& s, LevelContext& level) {
+    for (Ref<GameObject>* part : {&level.goal, &level.finishLine, &level.leg1, &level.leg2, &level.confettiCone1,
+                                  &level.confettiCone2, &level.portal, &level.portalNew}) {
         if (GameObject* go = part->get()) s.destroy(*go);
         part->reset();
     }
@@ -53,17 +54,17 @@ BonusCrateMovement& buildCrateRing(Scene& s, const CrateRingShape& shape) {
     return movement;
 }
 
-void installBonusLevel(Scene& s, BallStage& stage, GameBehaviour& gb) {
+void installBonusLevel(Scene& s, BallStage& stage) {
+    LevelContext& level = LevelContext::of(s);
     if (!isBonusSceneName(s.name())) return;
-    stage.bonusScene = true;
-    clearColumnFinish(s, gb);
-    gb.bonusCrates = &buildCrateRing(s);
+    level.bonusScene = true;
+    clearColumnFinish(s, level);
+    level.bonusCrates = &buildCrateRing(s);
     std::function<void(const StickHit&)> earlier = stage.struck;
-    stage.struck = [earlier](const StickHit& hit) {
+    stage.struck = [earlier, &level](const StickHit& hit) {
         if (earlier) earlier(hit);
         if (hit.tag != "crate" && hit.tag != "treeBranch") return;
-        GameBehaviour* g = GameBehaviour::gb.get();
-        BonusCrateMovement* ring = g ? g->bonusCrates.get() : nullptr;
+        BonusCrateMovement* ring = level.bonusCrates.get();
         if (ring && hit.collider) ring->hit(*hit.collider);
     };
 }

@@ -5,7 +5,6 @@ namespace bb {
 
 class BallStage;
 class BonusCrateMovement;
-class GameBehaviour;
 class Scene;
 
 /// The ring's shape: crates around a circle about a vertical axis, the front one within the
@@ -24,6 +23,6 @@ BonusCrateMovement& buildCrateRing(Scene& scene, const CrateRingShape& shape = {
 
 /// In a bonus scene ("Bonus" or "Bonus_New"): builds the ring, hands it to the controller as
 /// `bonusCrates` and passes the ball's crate and branch pokes to it. Elsewhere does nothing.
-void installBonusLevel(Scene& scene, BallStage& stage, GameBehaviour& gb);
+void installBonusLevel(Scene& scene, BallStage& stage);
 
 } // namespace bb

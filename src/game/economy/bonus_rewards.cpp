@@ -12,7 +12,8 @@
 #include "game/economy/coin_text_appear.h"
 #include "game/economy/level_clear.h"
 #include "game/economy/reward_stage.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
+#include "game/levels/level_flow.h"
 #include "game/objects/bonus_block.h"
 #include "game/records/game_data.h"
 
@@ -43,9 +44,12 @@ const std::vector<std::shared_ptr<AudioClip>>& coinClips() {
     return clips;
 }
 
-AudioSource& soundsOf(GameBehaviour& gb) {
-    if (auto* s = gb.gameObject().getComponent<AudioSource>()) return *s;
-    return gb.gameObject().addComponent<AudioSource>();
+// The level's sounds play on the controller's source.
+AudioSource& soundsOf(Scene& scene) {
+    Ref<GameObject> controller = LevelContext::of(scene).controller;
+    GameObject& holder = controller ? *controller : scene.createObject("LevelSounds");
+    if (auto* s = holder.getComponent<AudioSource>()) return *s;
+    return holder.addComponent<AudioSource>();
 }
 
 } // namespace
@@ -55,17 +59,17 @@ void bankLevelCoins(GameData& d) {
     d.levelCoins = 0;
 }
 
-void installBonusRewards(Scene& scene, BallStage& stage, GameBehaviour& gb) {
-    gb.levelReward = LevelReward(chance_coins::templates(scene.engine().resources()));
+void installBonusRewards(Scene& scene, BallStage& stage) {
+    LevelContext::of(scene).levelReward = LevelReward(chance_coins::templates(scene.engine().resources()));
     RewardStage& rewards = scene.system<RewardStage>();
-    rewards.sounds = &soundsOf(gb);
+    rewards.sounds = &soundsOf(scene);
     rewards.coinsfx = coinClips();
     // The screens may have filled these in already; what they left empty gets the stand-ins.
     if (!rewards.counterPoint) rewards.counterPoint = counterWindowPoint;
     if (!rewards.levelDone)
-        rewards.levelDone = [] {
+        rewards.levelDone = [&scene] {
             bankLevelCoins(GameData::data);
-            if (GameBehaviour* g = GameBehaviour::gb.get()) g->next();
+            if (LevelFlow* flow = LevelContext::of(scene).flow) flow->next();
         };
     Ref<Animator> end = &scene.createObject("LevelEnd").addComponent<Animator>(levelEndController());
     stage.finalPoke = [](const StickHit& hit) { return hit.collider ? pokeBonusBlock(*hit.collider) : 0; };

@@ -7,7 +7,6 @@
 namespace bb {
 
 class BallStage;
-class GameBehaviour;
 class Scene;
 struct GameData;
 
@@ -16,6 +15,6 @@ void bankLevelCoins(GameData& data);
 
 /// Wires the final poke, the coin sounds, the counter and the level end of `scene`. Reward-stage
 /// hooks already set (by the screens) are kept.
-void installBonusRewards(Scene& scene, BallStage& stage, GameBehaviour& gb);
+void installBonusRewards(Scene& scene, BallStage& stage);
 
 } // namespace bb

@@ -6,7 +6,7 @@
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
 #include "game/levels/level_random.h"
 #include "game/records/game_data.h"
 #include "game/rules/coin_number_handler.h"
@@ -27,8 +27,8 @@ std::string CoinTextAppear::counterText(const mpz_class& total) {
 namespace {
 // The controller's sound source when it has one, else the counter's own.
 AudioSource& soundSource(GameObject& counterObject) {
-    if (GameBehaviour* gb = GameBehaviour::gb.get())
-        if (auto* s = gb->gameObject().getComponent<AudioSource>()) return *s;
+    if (GameObject* controller = LevelContext::of(counterObject.scene()).controller.get())
+        if (auto* s = controller->getComponent<AudioSource>()) return *s;
     if (auto* s = counterObject.getComponent<AudioSource>()) return *s;
     return counterObject.addComponent<AudioSource>();
 }

@@ -33,31 +33,11 @@ namespace bb {
 
 namespace {
 
-constexpr const char* kWorldNames[kWorldCount] = {
-    "CandyWorldHard", "ForestWorld",     "WinterWorld",  "WaterWorld",     "InHouseWorld",   "SeaWorld",
-    "SciFiWorld",     "DesertWorld",     "CandyHouseWorld", "SamuraiWorld", "SciFiHouseWorld",
-};
-
-constexpr int kPalettes = int(MyConstants::colors.size());
-
 Theme levelTheme(int level) { return Theme(MyConstants::colors[size_t(MyConstants::paletteIndex(level))]); }
 
 } // namespace
 
 Ref<GameBehaviour> GameBehaviour::gb;
-
-const char* worldName(int index) { return index >= 0 && index < kWorldCount ? kWorldNames[index] : ""; }
-
-int worldIndex(int level) { return int((int64_t(level) + 1) / kPalettes % kWorldCount); }
-
-SkyColors skyColors(Color sky) {
-    Hsv hsv = rgbToHsv(sky);
-    Color bottom = hsv.v < 0.5f ? Color(sky.r + 0.5f, sky.g + 0.5f, sky.b + 0.5f, 1)
-                                : hsvToRgb(hsv.h, std::max(hsv.s - 0.55f, 0.0f), hsv.v);
-    return {sky, bottom};
-}
-
-bool isBonusSceneName(const std::string& name) { return name == "Bonus" || name == "Bonus_New"; }
 
 // ---- creation and first frame
 
@@ -65,6 +45,8 @@ void GameBehaviour::Awake() {
     // Scenes replace each other, so an older live controller is a leftover.
     if (GameBehaviour* old = gb.get(); old && old != this) scene().destroy(old->gameObject());
     gb = this;
+    level().flow = this;
+    level().controller = &gameObject();
     if (auto* settings = engine().service<AppSettings>()) settings->setTargetFrameRate(60);
     // Every scene start re-reads the record; without a data folder it lives in memory only.
     if (std::optional<SaveFile> file = saveFileOf(engine())) GameData::data = file->load();
@@ -77,20 +59,22 @@ void GameBehaviour::OnApplicationPause(bool paused) {
 
 void GameBehaviour::OnDestroy() {
     if (gb.get() == this) gb.reset();
+    if (level().flow == this) level().flow = nullptr;
 }
+
+LevelContext& GameBehaviour::level() const { return LevelContext::of(scene()); }
 
 void GameBehaviour::Start() {
     GameData& d = GameData::data;
-    hasPoked = lastPoke = started = false;
-    coins.clear();
-    nextBlock = nextDestructable = jumpType = 0;
-    curCheckpoint.reset();
+    LevelContext& lv = level();
+    lv.coins.clear();
+    lv.curCheckpoint.reset();
     theme = levelTheme(d.level);
     if (!d.overrideTheme) d.overrideTheme = theme;
     secondChanceAtStart_ = d.secondChance;
     if (auto* random = engine().service<Random>()) random->setSeed(int(uint32_t(d.level) * 1234u));
-    cohort = Quorbit::GetPlayerCohort();
-    if (isLevelGCohort(cohort)) LoadLevelPack();
+    lv.cohort = Quorbit::GetPlayerCohort();
+    if (isLevelGCohort(lv.cohort)) LoadLevelPack();
     SetupBall(false);
     if (scene().name() != "LV10") LoadLevel();
     d.secondChance = false;
@@ -137,7 +121,7 @@ void GameBehaviour::SetupBall(bool) {
 
 bool GameBehaviour::IsBallPassGoal() const {
     BallScript* ball = theBall.get();
-    GameObject* g = goal.get();
+    GameObject* g = level().goal.get();
     return ball && g && ball->transform().position().y >= g->transform().position().y;
 }
 
@@ -145,13 +129,14 @@ bool GameBehaviour::IsBallPassGoal() const {
 
 void GameBehaviour::LoadLevel() {
     GameData& d = GameData::data;
-    meadow.reset();
-    blocks.clear();
-    destructables.clear();
-    chestCoins.clear();
+    LevelContext& lv = level();
+    lv.meadow.reset();
+    lv.blocks.clear();
+    lv.destructables.clear();
+    lv.chestCoins.clear();
     if (TutorialView* tutorial = TutorialView::instance.get(); tutorial && tutorial->state() == TutorialState::ready)
         tutorial->ShowSwipe();
-    if (GameObject* sky = skyObject.get()) sky->setActive(false);
+    if (GameObject* sky = lv.skyObject.get()) sky->setActive(false);
     GameView* hud = GameView::instance.get();
     if (hud) hud->SetupLevel();
     chooseSceneAndBuild();
@@ -171,7 +156,7 @@ void GameBehaviour::LoadLevel() {
             camera->transform().setPosition({p.x, ballY - 10, p.z});
         }
     }
-    if (GameObject* torus = torusPS.get()) torus->setActive(true);
+    if (GameObject* torus = lv.torusPS.get()) torus->setActive(true);
     d.goToBonusLevel = false;
 }
 
@@ -192,7 +177,7 @@ void GameBehaviour::chooseSceneAndBuild() {
     if (scene().name() != "main") scenes.loadScene("main");
     int index = worldIndex(d.level);
     if (index != worldIndex_) loadWorld(index);
-    if (isLevelGCohort(cohort)) {
+    if (isLevelGCohort(level().cohort)) {
         logWarning("block-sequence towers are not built yet; the level is left empty");
         return;
     }
@@ -203,6 +188,7 @@ void GameBehaviour::chooseSceneAndBuild() {
 void GameBehaviour::loadWorld(int index) {
     worldIndex_ = index;
     if (GameObject* old = world_.get()) scene().destroy(*old);
+    GameObject* ground = level().ground.get();
     if (GroundBehaviour* g = ground ? ground->getComponent<GroundBehaviour>() : nullptr)
         g->setWaterMode(index == int(MoreWorlds::WaterWorld));
     if (AmbientAudio* ambient = AmbientAudio::instance.get()) ambient->PlayAudio(index);
@@ -225,7 +211,7 @@ void GameBehaviour::applyColours() {
 }
 
 void GameBehaviour::LoadLevelPack() {
-    std::optional<std::string> name = levelPackName(cohort);
+    std::optional<std::string> name = levelPackName(level().cohort);
     if (!name) return;
     levelPack = engine().resources().data<LevelPack>(*name);
     if (levelPack) return;

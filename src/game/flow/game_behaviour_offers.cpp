@@ -22,7 +22,6 @@
 
 namespace bb {
 
-std::function<void(bool)> GameBehaviour::OnBonusCoinRVCompleted;
 std::function<void(int)> GameBehaviour::unlockSkinForVideo;
 std::function<void(int)> GameBehaviour::checkAndUnlockSkinWhenLevelFinished;
 
@@ -83,7 +82,7 @@ void GameBehaviour::CoinBonusWithRewardVideo(bool completed) {
 }
 
 void GameBehaviour::onLevelFinished() {
-    if (CustomCohort::CheckCohort(CustomCohortType::AdditionSkins02, cohort) &&
+    if (CustomCohort::CheckCohort(CustomCohortType::AdditionSkins02, level().cohort) &&
         checkAndUnlockSkinWhenLevelFinished)
         checkAndUnlockSkinWhenLevelFinished(GameData::data.level);
 }
@@ -135,14 +134,14 @@ void GameBehaviour::FadeToBlack(std::function<void()> onComplete) {
 // Unbounded: from the seventh reward tier on, a level's coins are worth more than 32 bits hold.
 mpz_class GameBehaviour::GetTotalCoinsWorth() const {
     mpz_class total = 0;
-    for (const Ref<GameObject>& coin : coins)
+    for (const Ref<GameObject>& coin : level().coins)
         if (Animator* a = coin ? coin->getComponent<Animator>() : nullptr)
             total += mpz_class(std::trunc(double(a->getFloat("worth"))));
     return total;
 }
 
 bool GameBehaviour::IsShowLevelFinishCoinBonusUI() const {
-    return CustomCohort::GetLevelFinishCoinBonusRatio(cohort) > 1 && lastPokedObj &&
+    return CustomCohort::GetLevelFinishCoinBonusRatio(level().cohort) > 1 && level().lastPokedObj &&
            Quorbit::IsRewardedVideoAvailable();
 }
 

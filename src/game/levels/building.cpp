@@ -9,7 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
 #include "game/levels/level_random.h"
 #include "game/levels/placed_by.h"
 #include "game/objects/branch_behaviour.h"
@@ -27,7 +27,7 @@ void Building::OnDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
-GameBehaviour& Building::gb() const { return *GameBehaviour::gb; }
+LevelContext& Building::level() const { return LevelContext::of(scene()); }
 
 const Template* Building::block() {
     if (blocks.empty()) return nullptr;
@@ -44,7 +44,7 @@ GameObject* Building::place(const Template* t, std::string_view source, Vec3 pos
     return go;
 }
 
-void Building::addToBlocks(GameObject& go) { gb().blocks.emplace_back(&go); }
+void Building::addToBlocks(GameObject& go) { level().blocks.emplace_back(&go); }
 
 bool Building::steps(float smallestStep, const char* primitive) {
     if (smallestStep > 0) return true;
@@ -161,7 +161,7 @@ void Building::generateMetalAndTargets(float startY, float endY, float randMin, 
 void Building::generateCheckpoint(float y) { place(checkpoint, "checkpoint", {0, y, 6}); }
 
 void Building::generateDestructable(float y) {
-    if (GameObject* go = place(destructable, "destructable", {0, y, 1})) gb().destructables.emplace_back(go);
+    if (GameObject* go = place(destructable, "destructable", {0, y, 1})) level().destructables.emplace_back(go);
 }
 
 void Building::generateDestructables(float startY, float endY) {
@@ -210,7 +210,7 @@ void Building::placeMovingCoin(float x, float y) {
 
 void Building::generateBranches() {
     if (noBranch) return;
-    GameBehaviour& g = gb();
+    LevelContext& g = level();
     bool white = GameData::data.level >= 2 * g.decorLevelGap && !regularBranch;
     const Template* t = branch[white ? 1 : 0];
     std::string_view source = white ? "branch[1]" : "branch[0]";

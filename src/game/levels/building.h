@@ -21,7 +21,7 @@ namespace bb {
 
 class CoinBehaviour;
 struct Material;
-class GameBehaviour;
+class LevelContext;
 namespace puzzle {
 class Gate;
 class Key;
@@ -139,7 +139,7 @@ private:
         float S = 0, U = 0;
         bool keep = false;
     };
-    GameBehaviour& gb() const;
+    LevelContext& level() const;
     void addToBlocks(GameObject& go);
     /// False (logged) when a column's step could be zero or negative, which would never end.
     static bool steps(float smallestStep, const char* primitive);

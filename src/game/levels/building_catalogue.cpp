@@ -8,7 +8,7 @@
 #include "engine/math/mathf.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
 #include "game/levels/building.h"
 #include "game/levels/level_random.h"
 #include "game/levels/path_builder.h"
@@ -24,13 +24,13 @@ namespace {
 
 struct Catalogue {
     Building& b;
-    GameBehaviour& gb;
+    LevelContext& level;
 
     void coins(float a, float c, float x = 0) { b.generateObject(b.coinTemplate, a, c, 3, x); }
     void coinAt(float x, float y) { b.generateObject(b.coinTemplate, {x, y, -0.5f}); }
     void legsOff() {
-        if (gb.leg1) gb.leg1->setActive(false);
-        if (gb.leg2) gb.leg2->setActive(false);
+        if (level.leg1) level.leg1->setActive(false);
+        if (level.leg2) level.leg2->setActive(false);
     }
     void boss(bool tricky = false) {
         b.bossLevel = true;
@@ -77,7 +77,7 @@ struct Catalogue {
         }
         legsOff();
         b.noBranch = true;
-        gb.straightCamera = true;
+        level.straightCamera = true;
     }
     // 44, 54, 109, 139, 159: two runs of movers with random phases between solid ends.
     void moverRuns(float step, float span, bool pieces) {
@@ -151,7 +151,7 @@ bool Building::hasCatalogueEntry(int layout) {
 }
 
 void Building::runCatalogueEntry(int layout, Finishing& f) {
-    Catalogue c{*this, gb()};
+    Catalogue c{*this, level()};
     const float& H = height;
     switch (hasCatalogueEntry(layout) ? layout : -1) {
     case 0:
@@ -388,7 +388,7 @@ void Building::runCatalogueEntry(int layout, Finishing& f) {
         generateBase(-4, 100);
         generateMovingRings(20, 30, false, true, 3);
         generateDeathMetal(30, 25);
-        gb().annoyingRingsLevel = true;
+        level().annoyingRingsLevel = true;
         break;
     case 28:
         height = 170;
@@ -480,7 +480,7 @@ void Building::runCatalogueEntry(int layout, Finishing& f) {
         height = 100;
         generateBase(-25, 15);
         generateWall(15, 9);
-        gb().underwater = true;
+        level().underwater = true;
         c.legsOff();
         generateWheel({4, -40, 5.4f}, 60, 2);
         generateWheel({15, -57, 5.4f}, -75, 2);
@@ -489,7 +489,7 @@ void Building::runCatalogueEntry(int layout, Finishing& f) {
         branchOffset = {24, 25, 0};
         generateTarget(15, 24, 6);
         generateMovingCoins(20, 50, 24);
-        gb().underwaterDeathY = -75;
+        level().underwaterDeathY = -75;
         f.S = 24;
         break;
     case 39:
@@ -680,7 +680,7 @@ void Building::runCatalogueEntry(int layout, Finishing& f) {
         generateBase(-4, 10);
         generateWall(100, 17);
         generateBase(100, H, 2.5f, 14);
-        gb().bigLevel = true;
+        level().bigLevel = true;
         f.S = 10;
         regularBranch = true;
         break;

@@ -8,7 +8,7 @@
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
 #include "game/levels/building.h"
 #include "game/levels/level_random.h"
 #include "game/objects/crate_behaviour.h"
@@ -88,7 +88,7 @@ puzzle::Lock* Building::generateLock(float x, float y) {
 }
 
 void Building::generateGoalCube(float y, float x) {
-    gb().meadow = place(goalCube, "goalCube", {x, y + 0.05f, 28.4f});
+    level().meadow = place(goalCube, "goalCube", {x, y + 0.05f, 28.4f});
 }
 
 void Building::linkCrate(GameObject& crate, GameObject*& previous) {
@@ -188,7 +188,7 @@ TreeLog* Building::createTreeLog(float y, int h, int branchCount, float startAng
 void Building::generateTreeLog(int startY, int endY, int branchCount, int logHeight, float angleInterval,
                                float angleOffsets, float rotateSpeed, TreeLogCollisionType collisionType,
                                bool destroyWhenPoke, bool destroyWhenBallPass) {
-    if (!CustomCohort::CheckCohort(CustomCohortType::RotateTreeLog, gb().cohort)) return;
+    if (!CustomCohort::CheckCohort(CustomCohortType::RotateTreeLog, level().cohort)) return;
     int span = (endY > 0 ? endY : startY + 1) - startY;
     int h = std::min(span, std::max(logHeight, 1));
     // A span of zero or less holds no log.

@@ -7,7 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
 #include "game/levels/building.h"
 #include "game/levels/level_random.h"
 #include "game/objects/bonus_block.h"
@@ -76,7 +76,7 @@ Color Building::treeColor(int level) {
 }
 
 bool Building::decorationStage() const {
-    int gap = gb().decorLevelGap;
+    int gap = level().decorLevelGap;
     return GameData::data.level % gap == gap - 1;
 }
 
@@ -90,8 +90,7 @@ void Building::SetCoinValue(CoinBehaviour& coin) {
 }
 
 void Building::SetupLevel() {
-    if (!GameBehaviour::gb) return logError("no game controller in the scene; the level is not built");
-    GameBehaviour& g = gb();
+    LevelContext& g = level();
     const GameData& d = GameData::data;
     bool spreadOut = isSpreadOutLevelsCohort(g.cohort);
     int uniqueLevels = spreadOut || isNewLevelsCohort(g.cohort) ? 47 : 40;
@@ -117,8 +116,7 @@ void Building::SetupLevel() {
 }
 
 void Building::generateLevel(int layout) {
-    if (!GameBehaviour::gb) return logError("no game controller in the scene; the level is not built");
-    GameBehaviour& g = gb();
+    LevelContext& g = level();
     const Template* coin =
         levelCoinTemplates.empty() ? nullptr : levelCoinTemplates[size_t(rewardIndex())];
     coinTemplate = movingCoinTemplate = coin;
@@ -132,7 +130,7 @@ void Building::generateLevel(int layout) {
 }
 
 void Building::finishLevel(const Finishing& f) {
-    GameBehaviour& g = gb();
+    LevelContext& g = level();
     if (regularBranch) branchx = 3;
     generateBranches();
     std::stable_sort(g.blocks.begin(), g.blocks.end(), [](const Ref<GameObject>& a, const Ref<GameObject>& b) {

@@ -7,7 +7,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
 #include "game/levels/building.h"
 #include "game/levels/level_random.h"
 #include "game/levels/path_builder.h"
@@ -58,25 +58,25 @@ void wireTemplates(Building& b, PathBuilder& pb, const Resources& r) {
 } // namespace
 
 LevelScene setUpLevelScene(Scene& scene, const std::optional<std::string>& cohort) {
-    auto& gb = scene.createObject("GameBehaviour").addComponent<GameBehaviour>();
-    gb.cohort = cohort;
+    LevelContext& level = LevelContext::of(scene);
+    level.cohort = cohort;
     auto make = [&scene](const char* name) { return Ref<GameObject>(&scene.createObject(name)); };
-    gb.goal = make("goal");
-    gb.finishLine = make("finishLine");
-    dressFinishLine(*gb.finishLine);
-    gb.leg1 = make("leg1");
-    gb.leg2 = make("leg2");
-    gb.confettiCone1 = make("confettiCone1");
-    gb.confettiCone2 = make("confettiCone2");
-    gb.portal = make("portal");
-    gb.portalNew = make("portalNew");
+    level.goal = make("goal");
+    level.finishLine = make("finishLine");
+    dressFinishLine(*level.finishLine);
+    level.leg1 = make("leg1");
+    level.leg2 = make("leg2");
+    level.confettiCone1 = make("confettiCone1");
+    level.confettiCone2 = make("confettiCone2");
+    level.portal = make("portal");
+    level.portalNew = make("portalNew");
     auto& building = scene.createObject("Building").addComponent<Building>();
     building.giftPlatform = make("giftPlatform");
     auto& pb = scene.createObject("PathBuilder").addComponent<PathBuilder>();
     wireTemplates(building, pb, scene.engine().resources());
     // The product wraps like the 32-bit arithmetic it comes from, rather than overflowing.
     levelRandom().setSeed(int(uint32_t(GameData::data.level) * 1234u));
-    return {gb, building, pb};
+    return {level, building, pb};
 }
 
 } // namespace bb

@@ -1,19 +1,19 @@
 #pragma once
-// The level-construction part of a gameplay scene: the controller's objects the finishing
-// places (goal, finish line, legs, cones, portals, gift platform), the building and the path
-// builder, wired to the level templates of the engine's resources.
+// The level-construction part of a gameplay scene: the level's objects the finishing places
+// (goal, finish line, legs, cones, portals, gift platform) in its context, the building and the
+// path builder, wired to the level templates of the engine's resources.
 #include <optional>
 #include <string>
 
 namespace bb {
 
 class Building;
-class GameBehaviour;
+class LevelContext;
 class PathBuilder;
 class Scene;
 
 struct LevelScene {
-    GameBehaviour& gb;
+    LevelContext& level;
     Building& building;
     PathBuilder& pathBuilder;
 };

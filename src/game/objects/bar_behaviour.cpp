@@ -4,7 +4,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
 #include "game/objects/level_ball.h"
 
 namespace bb {
@@ -17,9 +17,9 @@ float BarBehaviour::fillFraction(float ballY, float goalY) {
 void BarBehaviour::Awake() { image = gameObject().getComponent<Image>(); }
 
 void BarBehaviour::Update() {
-    GameBehaviour* gb = GameBehaviour::gb.get();
-    if (!gb || !gb->goal || !theBall()) return;
-    fill = fillFraction(ballPosition().y, gb->goal->transform().position().y);
+    LevelContext& level = LevelContext::of(scene());
+    if (!level.goal || !theBall()) return;
+    fill = fillFraction(ballPosition().y, level.goal->transform().position().y);
     if (image) image->fillAmount = fill;
 }
 

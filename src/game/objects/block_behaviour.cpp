@@ -3,7 +3,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
 #include "game/levels/level_random.h"
 #include "game/objects/level_ball.h"
 #include "game/objects/object_hooks.h"
@@ -14,8 +14,8 @@ namespace bb {
 void BlockBehaviour::Start() {
     // Drawn in every cohort, so that the level's random sequence does not depend on it.
     int a = levelRandom().range(0, 3);
-    GameBehaviour* gb = GameBehaviour::gb.get();
-    if (!gb || !isLevelGCohort(gb->cohort)) {
+    LevelContext& level = LevelContext::of(scene());
+    if (!isLevelGCohort(level.cohort)) {
         pieces = a == 0 ? pieces1 : (a == 1 ? pieces2 : pieces3);
         return;
     }

@@ -17,7 +17,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/ball/ball_script.h"
 #include "game/economy/chance_coin.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
 #include "game/objects/bonus_label.h"
 #include "game/objects/level_looks.h"
 #include "game/records/game_data.h"
@@ -54,13 +54,13 @@ std::array<BonusBlock::Reward, 3> defaultRewards(const std::vector<const Templat
 
 // The controller's tiers take over; a set of three of them fits `total` unless it is too large.
 void takeControllerTiers(BonusBlock& block, const mpz_class& total, std::array<BonusBlock::Reward, 3>& set) {
-    GameBehaviour* gb = GameBehaviour::gb.get();
-    if (!gb || gb->levelReward.rewardTemplates.size() < 3) {
+    LevelContext& level = LevelContext::of(block.scene());
+    if (level.levelReward.rewardTemplates.size() < 3) {
         logWarning("no controller coin tiers; the burst keeps the block's own");
         return;
     }
-    block.rewardTemplates = gb->levelReward.rewardTemplates;
-    const std::vector<mpz_class>& all = gb->levelReward.GetRewardAmounts();
+    block.rewardTemplates = level.levelReward.rewardTemplates;
+    const std::vector<mpz_class>& all = level.levelReward.GetRewardAmounts();
     std::vector<mpz_class> amounts(all.begin(),
                                    all.begin() + long(std::min(all.size(), block.rewardTemplates.size())));
     if (std::optional<std::array<int, 3>> tiers = burstTiers(total, amounts))
@@ -196,12 +196,12 @@ std::vector<Ref<GameObject>> BonusBlock::GenerateCoins(Transform* coinParent, Ve
 
 int pokeBonusBlock(GameObject& collider) {
     if (auto* a = collider.getComponent<Animator>()) a->setTrigger("hit");
-    GameBehaviour* gb = GameBehaviour::gb.get();
+    LevelContext& level = LevelContext::of(collider.scene());
     Transform* parent = collider.transform().parent();
     BonusBlock* block = parent ? parent->gameObject().getComponent<BonusBlock>() : nullptr;
-    if (!gb || !block) return 0;
-    gb->lastPokedObj = &block->gameObject();
-    if (block->isBonusLevel && gb->cohort == "BonusLevelFromPoke") {
+    if (!block) return 0;
+    level.lastPokedObj = &block->gameObject();
+    if (block->isBonusLevel && level.cohort == "BonusLevelFromPoke") {
         GameData::data.goToBonusLevel = true;
         return 0;
     }
@@ -209,7 +209,7 @@ int pokeBonusBlock(GameObject& collider) {
     std::vector<Ref<GameObject>> coins = BonusBlock::GenerateCoins(parent, at, block->numCoinsBigInt, false);
     for (const Ref<GameObject>& coin : coins) {
         if (Animator* a = coin->getComponent<Animator>()) a->setTrigger("pop");
-        gb->coins.push_back(coin);
+        level.coins.push_back(coin);
     }
     if (!coins.empty()) sparkle(collider.scene(), sparkSpot(*block));
     return int(coins.size());

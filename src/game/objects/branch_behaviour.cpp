@@ -1,13 +1,13 @@
 #include "game/objects/branch_behaviour.h"
 
 #include "engine/scene/game_object.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
 
 namespace bb {
 
 void BranchBehaviour::Update() {
-    GameBehaviour* gb = GameBehaviour::gb.get();
-    if (gb && gb->goal && transform().position().y >= gb->goal->transform().position().y)
+    LevelContext& level = LevelContext::of(scene());
+    if (level.goal && transform().position().y >= level.goal->transform().position().y)
         gameObject().setActive(false);
 }
 

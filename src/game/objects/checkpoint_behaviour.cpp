@@ -6,8 +6,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/ball/ball_stage.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
 #include "game/objects/level_ball.h"
 #include "game/rules/custom_cohort.h"
 
@@ -28,8 +27,8 @@ void setWidth(GameObject& line, float width) {
 
 void CheckpointBehaviour::Update() {
     if (dottedLine) setWidth(*dottedLine, shimmerWidth(kCheckpointLineWidth, engine().time().time));
-    GameBehaviour* gb = GameBehaviour::gb.get();
-    bool levelG = gb && isLevelGCohort(gb->cohort);
+    LevelContext& level = LevelContext::of(scene());
+    bool levelG = isLevelGCohort(level.cohort);
     if (!activated && theBall() && ballPosition().y > transform().position().y + passHeight(levelG))
         activate();
 }
@@ -37,10 +36,7 @@ void CheckpointBehaviour::Update() {
 void CheckpointBehaviour::activate() {
     activated = true;
     if (auto* graph = gameObject().getComponent<Animator>()) graph->setTrigger("activate");
-    if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->curCheckpoint = &gameObject();
-    // The ball's flight reads the restart point from its stage, which copies the controller's
-    // next frame; without a controller the stage's own is the one.
-    scene().system<BallStage>().curCheckpoint = &gameObject();
+    LevelContext::of(scene()).curCheckpoint = &gameObject();
 }
 
 void FinishLineBehaviour::Update() {

@@ -15,7 +15,7 @@
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/jump_behaviour.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
 #include "game/objects/worlds/world_kit.h"
 #include "game/objects/worlds/world_movers.h"
 
@@ -30,11 +30,9 @@ struct Traits {
     float deathY = -5;
 };
 
-// The controller's level traits; the ball's stage stands in where a scene has no controller.
 Traits traits(Scene& s) {
-    if (GameBehaviour* gb = GameBehaviour::gb.get()) return {gb->underwater, gb->underwaterDeathY};
-    if (BallStage* stage = s.findSystem<BallStage>()) return {stage->underwater, stage->underwaterDeathY};
-    return {};
+    const LevelContext& level = LevelContext::of(s);
+    return {level.underwater, level.underwaterDeathY};
 }
 
 std::shared_ptr<AudioClip> splashClip() {
@@ -149,7 +147,7 @@ void GroundBehaviour::OnDestroy() {
 
 void GroundBehaviour::Update() {
     // The ball's states read the ground's height from their stage, which may come after us.
-    if (BallStage* stage = scene().findSystem<BallStage>()) stage->groundY = height();
+    LevelContext::of(scene()).groundY = height();
     BallScript* ball = BallScript::ball.get();
     Animator* graph = ball ? ball->gameObject().getComponent<Animator>() : nullptr;
     if (!graph || !ball->sphere) return;

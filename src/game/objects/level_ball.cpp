@@ -7,8 +7,8 @@
 #include "engine/scene/scene.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
+#include "game/ball/ball_template.h"
 #include "game/ball/jump_behaviour.h"
-#include "game/flow/game_behaviour.h"
 #include "game/levels/level_random.h"
 #include "game/records/game_data.h"
 #include "game/rules/scoring.h"
@@ -31,12 +31,7 @@ Vec3 ballPosition() {
     return b ? b->transform().position() : Vec3{};
 }
 
-float ballRadius() {
-    GameBehaviour* gb = GameBehaviour::gb.get();
-    return gb ? gb->ballRadius : 0.6f;
-}
-
-float ballTop() { return ballPosition().y + ballRadius(); }
+float ballTop() { return ballPosition().y + kBallRadius; }
 
 bool ballInState(int layer, const char* name) {
     Animator* g = ballGraph();

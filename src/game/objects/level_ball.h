@@ -15,8 +15,6 @@ BallScript* theBall();
 Animator* ballGraph();
 /// World position of the live ball (the origin when there is none).
 Vec3 ballPosition();
-/// The controller's `ballRadius` (0.6 without a controller).
-float ballRadius();
 /// The ball's height plus its radius.
 float ballTop();
 /// The ball's machine is in the state `name` on `layer`.

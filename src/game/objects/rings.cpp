@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_stage.h"
+#include "game/ball/ball_template.h"
 #include "game/objects/level_ball.h"
 #include "game/objects/object_hooks.h"
 
@@ -40,11 +41,11 @@ void RingBehaviour::Update() {
     }
     float bottom = p.y - kBottom;
     if (!theBall() || ballTop() <= bottom) return;
-    if (insideGap(ballPosition().x, p.x, ballRadius())) {
+    if (insideGap(ballPosition().x, p.x, kBallRadius)) {
         clear();
         return;
     }
-    if (rebound(bottom - ballRadius())) scene().system<BallStage>().pulse(HapticImpact::Medium);
+    if (rebound(bottom - kBallRadius)) scene().system<BallStage>().pulse(HapticImpact::Medium);
 }
 
 void RingBehaviour::clear() {

@@ -40,7 +40,7 @@ void buildColumn(Scene& s, BallStage& stage) {
     auto light = Material::create(Color::hex(0xf2c38a), "block");
     auto dark = Material::create(Color::hex(0xd99a5b), "block");
     for (int y = 0; y < kHeight; ++y)
-        stage.blocks.emplace_back(&block(s, "Untagged", {0, y + 0.5f, 6}, {5, 1, 5}, y % 2 ? light : dark));
+        stage.level.blocks.emplace_back(&block(s, "Untagged", {0, y + 0.5f, 6}, {5, 1, 5}, y % 2 ? light : dark));
     auto red = Material::create(Color::hex(0xe8392f), "target");
     auto white = Material::create(Color::hex(0xf6f1e8), "target");
     auto metal = Material::create(Color::hex(0x8d99a6), "metal");
@@ -55,7 +55,7 @@ void buildColumn(Scene& s, BallStage& stage) {
     }
     GameObject& goal = s.createObject("goal");
     goal.transform().setPosition({0, kGoal, 0});
-    stage.goal = &goal;
+    stage.level.goal = &goal;
 }
 
 void restartSoon(Scene& s) {

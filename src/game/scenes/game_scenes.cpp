@@ -67,16 +67,17 @@ void buildGameplayScene(Scene& s) {
     BallStage& stage = s.system<BallStage>();
     stage.camera = &cam;
     Screens screens = installScreens(s, stage, *cam.getComponent<Camera>());
+    auto& controller = s.createObject("GameBehaviour").addComponent<GameBehaviour>();
     LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
-    level.gb.ground = addGround(s);
+    level.level.ground = addGround(s);
     addAmbientAudio(s);
-    level.gb.blackScreen = &blackScreenTemplate();
-    level.gb.enterHomeTowerPrompt = &screens.homeTowerPrompt;
+    controller.blackScreen = &blackScreenTemplate();
+    controller.enterHomeTowerPrompt = &screens.homeTowerPrompt;
     installHitEffects(s, stage);
     installBallSounds(stage, s.createObject("Sounds").addComponent<AudioSource>());
     connectLevelObjects(stage);
-    installBonusRewards(s, stage, level.gb);
-    installBonusLevel(s, stage, level.gb);
+    installBonusRewards(s, stage);
+    installBonusLevel(s, stage);
 }
 
 void registerGameScenes(Engine& engine) {

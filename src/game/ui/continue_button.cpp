@@ -5,7 +5,8 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
+#include "game/levels/level_flow.h"
 
 namespace bb {
 
@@ -21,12 +22,12 @@ void ContinueButton::Update() {
     }
     if (!gameObject().activeInHierarchy()) return;
     gameObject().setActive(false);
-    if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->retry();
+    if (LevelFlow* flow = LevelContext::of(scene()).flow) flow->retry();
 }
 
 void ContinueButton::Take() {
     gameObject().setActive(false);
-    if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->showRV();
+    if (LevelFlow* flow = LevelContext::of(scene()).flow) flow->showRV();
 }
 
 } // namespace bb

@@ -9,7 +9,7 @@ namespace bb {
 
 class DeathScreenBehaviour : public PointerHandler {
   public:
-    /// What a tap does; empty: `GameBehaviour::retry`.
+    /// What a tap does; empty: the controller's `retry`.
     std::function<void()> tapped;
     void onPointerDown() override;
 };

@@ -14,7 +14,8 @@
 #include "engine/ui/text.h"
 #include "game/ball/ball_script.h"
 #include "game/economy/coin_text_appear.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
+#include "game/rules/level_rules.h"
 #include "game/records/game_data.h"
 #include "game/ui/boss_text_behaviour.h"
 #include "game/ui/hit_feedback.h"
@@ -88,14 +89,14 @@ void GameView::MarkNextLevelReached() {
 
 void GameView::LateUpdate() {
     BallScript* ball = BallScript::ball.get();
-    GameBehaviour* gb = GameBehaviour::gb.get();
-    if (!progressFill || !ball || !gb || !gb->goal) return;
+    LevelContext& level = LevelContext::of(scene());
+    if (!progressFill || !ball || !level.goal) return;
     float y = ball->transform().position().y;
     if (!progressStarted_) {
         progressStartY_ = y;
         progressStarted_ = true;
     }
-    float span = gb->goal->transform().position().y - progressStartY_;
+    float span = level.goal->transform().position().y - progressStartY_;
     float f = span > 0.01f ? (y - progressStartY_) / span : 0;
     // The bar only grows: a fall does not take progress back.
     progressFill->fillAmount = std::max(progressFill->fillAmount, std::clamp(f, 0.0f, 1.0f));

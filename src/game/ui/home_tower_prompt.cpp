@@ -7,7 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
+#include "game/levels/level_flow.h"
 #include "game/ui/ui_kit.h"
 
 namespace bb {
@@ -44,15 +45,15 @@ CanvasGroup& buildHomeTowerPrompt(Scene& s, Transform& canvas) {
         box(s, "buttons", root.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {700, 260}});
     Button& home = choice(s, row.transform(), "home", -170, kOrange);
     house(s, home.gameObject().transform(), Color::white());
-    home.onClick.addListener([] {
-        if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->GoToHome();
+    home.onClick.addListener([&s] {
+        if (LevelFlow* flow = LevelContext::of(s).flow) flow->GoToHome();
     });
     Button& next = choice(s, row.transform(), "next", 170, kGreen);
     GameObject& arrow =
         box(s, "arrow", next.gameObject().transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {10, 0}, {220, 140}});
     label(arrow, "\u25B6\u25B6", 90).outlineWidth = 0;
-    next.onClick.addListener([] {
-        if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->NextLevelFromTower();
+    next.onClick.addListener([&s] {
+        if (LevelFlow* flow = LevelContext::of(s).flow) flow->NextLevelFromTower();
     });
     return group;
 }

@@ -11,7 +11,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/economy/bonus_rewards.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
+#include "game/levels/level_flow.h"
 #include "game/objects/bonus_block.h"
 #include "game/records/game_data.h"
 #include "game/rules/custom_cohort.h"
@@ -38,7 +39,7 @@ void LevelCompletedView::Awake() {
     // A finished coin-bonus video decides how the level ends: the bonus when it completed,
     // the plain way on otherwise.
     Ref<LevelCompletedView> self = this;
-    GameBehaviour::OnBonusCoinRVCompleted = [self](bool completed) {
+    LevelFlow::OnBonusCoinRVCompleted = [self](bool completed) {
         LevelCompletedView* view = self.get();
         if (!view) return;
         if (completed)
@@ -51,7 +52,7 @@ void LevelCompletedView::Awake() {
 void LevelCompletedView::OnDestroy() {
     if (instance.get() == this) {
         instance.reset();
-        GameBehaviour::OnBonusCoinRVCompleted = nullptr;
+        LevelFlow::OnBonusCoinRVCompleted = nullptr;
     }
     ViewScript::OnDestroy();
 }
@@ -79,11 +80,11 @@ bool LevelCompletedView::claimFinish() {
 void LevelCompletedView::bankAndAdvance(bool save) {
     // Banked: the counter (total plus the level's) must not count them twice meanwhile.
     bankLevelCoins(GameData::data);
-    GameBehaviour* gb = GameBehaviour::gb.get();
-    if (!gb) return;
-    gb->onLevelFinished();
-    if (save) gb->saveState();
-    gb->next();
+    LevelFlow* flow = LevelContext::of(scene()).flow;
+    if (!flow) return;
+    flow->onLevelFinished();
+    if (save) flow->saveState();
+    flow->next();
 }
 
 void LevelCompletedView::LevelDone() {
@@ -91,12 +92,12 @@ void LevelCompletedView::LevelDone() {
 }
 
 bool LevelCompletedView::OfferCoinBonus() {
-    GameBehaviour* gb = GameBehaviour::gb.get();
-    if (!gb || !gb->IsShowLevelFinishCoinBonusUI() || !bonusOffer || finishing_) return false;
+    LevelContext& level = LevelContext::of(scene());
+    if (!level.flow || !level.flow->IsShowLevelFinishCoinBonusUI() || !bonusOffer || finishing_) return false;
     if (bonusOffer->activeSelf()) return true;
     if (bonusRatioTxt)
         bonusRatioTxt->text = localized("claim") + "  <sprite=0>x" +
-                              std::to_string(CustomCohort::GetLevelFinishCoinBonusRatio(gb->cohort));
+                              std::to_string(CustomCohort::GetLevelFinishCoinBonusRatio(level.cohort));
     bonusOffer->setActive(true);
     popIn(bonusOffer->transform(), 0.4f);
     return true;
@@ -116,13 +117,13 @@ Routine LevelCompletedView::nextLevelRoutine() {
 void LevelCompletedView::OnShowRewardVideoButtonClicked() {
     if (finishing_) return;
     if (bonusOffer) bonusOffer->setActive(false);
-    if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->ShowCoinBonusRewardVideo();
+    if (LevelFlow* flow = LevelContext::of(scene()).flow) flow->ShowCoinBonusRewardVideo();
 }
 
 void LevelCompletedView::CollectAllCoins() {
-    GameBehaviour* gb = GameBehaviour::gb.get();
-    if (!gb) return;
-    for (const Ref<GameObject>& coin : gb->coins)
+    LevelContext& level = LevelContext::of(scene());
+    if (!level.flow) return;
+    for (const Ref<GameObject>& coin : level.coins)
         if (Animator* a = coin ? coin->getComponent<Animator>() : nullptr) a->setTrigger("collect");
 }
 
@@ -131,18 +132,19 @@ void LevelCompletedView::BonusCoinLevelDone() {
 }
 
 void LevelCompletedView::releaseBonusCoins() {
-    GameBehaviour* gb = GameBehaviour::gb.get();
-    if (!gb) return;
-    mpz_class worth = gb->GetTotalCoinsWorth();
-    int ratio = CustomCohort::GetLevelFinishCoinBonusRatio(gb->cohort);
-    bool spread = gb->IsShowLevelFinishCoinBonusUI();
-    GameObject* block = gb->lastPokedObj.get();
+    LevelContext& level = LevelContext::of(scene());
+    GameObject* controller = level.controller.get();
+    if (!level.flow || !controller) return;
+    mpz_class worth = level.flow->GetTotalCoinsWorth();
+    int ratio = CustomCohort::GetLevelFinishCoinBonusRatio(level.cohort);
+    bool spread = level.flow->IsShowLevelFinishCoinBonusUI();
+    GameObject* block = level.lastPokedObj.get();
     GameObject* portal = scene().findWithTag("portal");
     mpz_class extra = worth * std::max(ratio - 1, 0);
     if (!block || !portal || extra <= 0) return;
     Vec3 at = block->transform().position();
     at.y = portal->transform().position().y;
-    for (Ref<GameObject>& coin : BonusBlock::GenerateCoins(&gb->transform(), at, extra, spread)) {
+    for (Ref<GameObject>& coin : BonusBlock::GenerateCoins(&controller->transform(), at, extra, spread)) {
         // Each coin keeps the worth the burst planned for it, so the bonus pays exactly
         // `extra` (a worth of 1 each would not, once coins are of higher tiers).
         if (Animator* a = coin ? coin->getComponent<Animator>() : nullptr) {
@@ -150,7 +152,7 @@ void LevelCompletedView::releaseBonusCoins() {
             a->setFloat("offsetX", 1);
             a->setTrigger("pop");
         }
-        gb->coins.push_back(coin);
+        level.coins.push_back(coin);
     }
 }
 

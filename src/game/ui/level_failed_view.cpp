@@ -16,7 +16,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
+#include "game/levels/level_flow.h"
 #include "game/records/game_data.h"
 #include "game/ui/continue_button.h"
 #include "game/ui/death_screen_behaviour.h"
@@ -111,7 +112,7 @@ void LevelFailedView::OnTap() {
             return;
         }
     }
-    if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->retry();
+    if (LevelFlow* flow = LevelContext::of(scene()).flow) flow->retry();
 }
 
 // ---- the look

@@ -14,7 +14,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
+#include "game/levels/level_flow.h"
 #include "game/records/game_data.h"
 #include "game/services/quorbit.h"
 #include "game/ui/localization.h"
@@ -127,8 +128,8 @@ SkipButton& buildSkipButton(Scene& s, Transform& canvas) {
     GameObject& pillObj =
         box(s, "button", holder.transform(), {{0, 0.5f}, {0, 0.5f}, {32, -372}, {kWide, kNarrow}});
     Button& b = button(s, pillObj, kBlue, kNarrow / 2);
-    b.onClick.addListener([] {
-        if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->SkipLevelButtonTapped();
+    b.onClick.addListener([&s] {
+        if (LevelFlow* flow = LevelContext::of(s).flow) flow->SkipLevelButtonTapped();
     });
     // A play mark in a white disc at the left end, the caption after it.
     GameObject& icon =

@@ -16,7 +16,7 @@ TEST(AllLevels, BuildWithoutErrors) {
             EXPECT_TRUE(log.lines.empty()) << "level " << level << " cohort \"" << cohort << "\": " << log.lines[0];
             if (level % 10 == 4) continue;
             EXPECT_GE(w.building().builtLayout, 0) << "level " << level;
-            EXPECT_GT(w.gb().goalY, 0) << "level " << level;
+            EXPECT_GT(w.level().goalY, 0) << "level " << level;
             if (*cohort) continue;
             // The first frames run the placed objects' physics: nothing may complain.
             for (int f = 0; f < 3; ++f) w.engine.frame(1.0f / 60);
@@ -31,7 +31,7 @@ TEST(AllLevels, EveryCatalogueEntryBuilds) {
         LevelWorld w(layout % 10 == 4 ? layout + 1 : layout);
         w.building().generateLevel(layout);
         EXPECT_TRUE(log.lines.empty()) << "layout " << layout << ": " << log.lines[0];
-        EXPECT_GT(w.gb().goalY, 0) << "layout " << layout;
+        EXPECT_GT(w.level().goalY, 0) << "layout " << layout;
     }
 }
 
@@ -46,7 +46,7 @@ TEST(AllLevels, MissingTemplatesAreLoggedAndSkipped) {
     built.building.SetupLevel();
     EXPECT_TRUE(log.contains("could not load from resources: Level/metal"));
     EXPECT_TRUE(log.contains("could not load from resources: dropTowerTemplate"));
-    EXPECT_FLOAT_EQ(built.gb.goalY, 10) << "the designed heights still count";
+    EXPECT_FLOAT_EQ(built.level.goalY, 10) << "the designed heights still count";
 }
 
 TEST(AllLevels, ABuildingWithoutItsSceneObjectsLogsInsteadOfCrashing) {
@@ -57,7 +57,7 @@ TEST(AllLevels, ABuildingWithoutItsSceneObjectsLogsInsteadOfCrashing) {
     engine.scenes().loadSceneNow("main");
     auto& building = engine.scene().createObject("Building").addComponent<Building>();
     building.SetupLevel();
-    EXPECT_TRUE(log.contains("no game controller in the scene"));
+    EXPECT_TRUE(log.contains("could not load from resources")) << "a building without its templates";
     GameData::data = GameData::fresh();
     GameData::data.level = 30;
     LevelScene built = setUpLevelScene(engine.scene(), std::nullopt);
@@ -65,5 +65,5 @@ TEST(AllLevels, ABuildingWithoutItsSceneObjectsLogsInsteadOfCrashing) {
     engine.frame(1.0f / 60);
     built.building.generateLevel(50);
     EXPECT_TRUE(log.contains("no path builder in the scene"));
-    EXPECT_FLOAT_EQ(built.gb.goalY, 130);
+    EXPECT_FLOAT_EQ(built.level.goalY, 130);
 }

@@ -34,7 +34,7 @@ TEST_F(Obstacles, DropTowerOnFiveUnitCrates) {
     EXPECT_EQ(towers[0]->transform().childCount(), 100);
     EXPECT_FLOAT_EQ(building().maxY, 149.5f);
     EXPECT_EQ(building().finalTowerSegment.get(), towers[0]);
-    EXPECT_EQ(gb().blocks.size(), 100u) << "crates join no list";
+    EXPECT_EQ(level().blocks.size(), 100u) << "crates join no list";
 }
 
 TEST(Building, DropTowerCrateCounts) {
@@ -173,7 +173,7 @@ TEST(Building, TreeLogHeights) {
         std::vector<float> heights;
         for (GameObject* g : f.placed("rotTreeTrapTemplate")) heights.push_back(g->getComponent<TreeLog>()->height);
         EXPECT_EQ(heights, c.heights);
-        EXPECT_EQ(f.gb().blocks.size(), c.ys.size());
+        EXPECT_EQ(f.level().blocks.size(), c.ys.size());
     }
     LevelWorld other(0);
     other.building().generateTreeLog(0, 10, 2, 4, 90, 45, 10, TreeLogCollisionType::Block, false, false);

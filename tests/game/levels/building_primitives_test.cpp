@@ -37,7 +37,7 @@ TEST(Building, GenerateBaseStretchesOneBlock) {
         EXPECT_FLOAT_EQ(t.localScale().x, 2.5f);
         EXPECT_FLOAT_EQ(t.localScale().z, 2.5f) << "the template's depth is kept";
         EXPECT_FLOAT_EQ(f.building().maxY, c.maxY);
-        EXPECT_EQ(f.gb().blocks.size(), 1u);
+        EXPECT_EQ(f.level().blocks.size(), 1u);
     }
 }
 
@@ -49,7 +49,7 @@ TEST_F(Primitives, PieceByPieceStacksUnitBlocks) {
     EXPECT_FLOAT_EQ(building().maxY, 9.5f);
     EXPECT_FLOAT_EQ(placed("block")[0]->transform().localScale().x, 1.5f);
     EXPECT_FLOAT_EQ(placed("block")[0]->transform().localScale().y, 2.5f);
-    EXPECT_EQ(gb().blocks.size(), 14u);
+    EXPECT_EQ(level().blocks.size(), 14u);
 }
 
 TEST_F(Primitives, MovingBaseCarriesItsPieces) {
@@ -76,18 +76,18 @@ TEST_F(Primitives, MetalsAtFixedSpacing) {
     EXPECT_EQ(ys("metal"), (std::vector<float>{20, 25, 30, 35}));
     EXPECT_EQ(placed("metal")[0]->transform().localScale(), (Vec3{3, 5, 3}));
     EXPECT_EQ(placed("metal")[0]->transform().position().z, 6);
-    EXPECT_EQ(gb().blocks.size(), 4u);
+    EXPECT_EQ(level().blocks.size(), 4u);
     EXPECT_FLOAT_EQ(building().maxY, 0) << "metal never raises the goal";
 }
 
 TEST_F(Primitives, DeadlyBlocksJoinTheListOnlyFromTheMix) {
     building().generateDeathMetal(30, 4);
     EXPECT_EQ(placed("deathMetal").size(), 1u);
-    EXPECT_TRUE(gb().blocks.empty());
+    EXPECT_TRUE(level().blocks.empty());
     building().generateMetalsAndDeathMetals(0, 200, 1, 1, 1);
     size_t mixed = placed("metal").size() + placed("deathMetal").size() - 1;
     EXPECT_EQ(mixed, 200u);
-    EXPECT_EQ(gb().blocks.size(), 200u) << "metal and deadly blocks of the mix are both added";
+    EXPECT_EQ(level().blocks.size(), 200u) << "metal and deadly blocks of the mix are both added";
     EXPECT_GT(placed("deathMetal").size(), 50u);
     EXPECT_GT(placed("metal").size(), 50u);
 }
@@ -103,9 +103,9 @@ TEST_F(Primitives, TargetsCheckpointsAndDestructables) {
     EXPECT_EQ(targets[1]->transform().position(), (Vec3{0, 30, 3.45f}));
     ASSERT_EQ(placed("checkpoint").size(), 1u);
     EXPECT_EQ(placed("checkpoint")[0]->transform().position(), (Vec3{0, 15, 6}));
-    EXPECT_EQ(gb().blocks.size(), 2u) << "the checkpoint joins no list";
+    EXPECT_EQ(level().blocks.size(), 2u) << "the checkpoint joins no list";
     EXPECT_EQ(ys("destructable"), (std::vector<float>{25, 27, 29}));
-    EXPECT_EQ(gb().destructables.size(), 3u);
+    EXPECT_EQ(level().destructables.size(), 3u);
     EXPECT_EQ(placed("destructable")[0]->transform().position().z, 1);
 }
 

@@ -10,7 +10,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
 #include "game/levels/building.h"
 #include "game/levels/level_scene.h"
 #include "game/levels/path_builder.h"
@@ -36,13 +36,10 @@ struct LevelWorld {
     LevelScene& setUp(int level, std::optional<std::string> cohort = std::nullopt) {
         GameData::data.level = level;
         built.emplace(setUpLevelScene(scene(), cohort));
-        // The builders' tests drive the building themselves, so the controller only holds the
-        // level: its first frame (ball, level load) stays off.
-        built->gb.setEnabled(false);
         return *built;
     }
     Building& building() { return built->building; }
-    GameBehaviour& gb() { return built->gb; }
+    LevelContext& level() { return built->level; }
     /// Placed objects copied from the builder field `source`, in placement order.
     std::vector<GameObject*> placed(std::string_view source) {
         std::vector<GameObject*> out;

@@ -104,10 +104,10 @@ TEST(LevelSelection, BonusLevelsBuildNothing) {
     w.building().SetupLevel();
     EXPECT_EQ(w.building().builtLayout, -1);
     EXPECT_TRUE(w.placed("block").empty());
-    EXPECT_FALSE(w.gb().finishLine->activeSelf());
-    EXPECT_FALSE(w.gb().confettiCone1->activeSelf());
-    EXPECT_FALSE(w.gb().confettiCone2->activeSelf());
-    EXPECT_FLOAT_EQ(w.gb().leg1->transform().localScale().y, 4.45f) << "the legs are still sized";
+    EXPECT_FALSE(w.level().finishLine->activeSelf());
+    EXPECT_FALSE(w.level().confettiCone1->activeSelf());
+    EXPECT_FALSE(w.level().confettiCone2->activeSelf());
+    EXPECT_FLOAT_EQ(w.level().leg1->transform().localScale().y, 4.45f) << "the legs are still sized";
     LevelWorld detour(7);
     GameData::data.goToBonusLevel = true;
     detour.building().SetupLevel();
@@ -142,7 +142,7 @@ TEST(LevelSelection, SpreadOutLevels) {
 TEST(LevelFinishing, ChestLevelsKeepTheGoalAndStackNoColumn) {
     LevelWorld w(9);
     w.building().SetupLevel();
-    GameBehaviour& gb = w.gb();
+    LevelContext& gb = w.level();
     EXPECT_TRUE(w.placed("bonusBlockTemplate").empty());
     ASSERT_EQ(w.placed("chestTemplate").size(), 1u);
     EXPECT_EQ(gb.theChest.get(), w.placed("chestTemplate")[0]);
@@ -156,13 +156,13 @@ TEST(LevelFinishing, ChestLevelsKeepTheGoalAndStackNoColumn) {
     LevelWorld later(19);
     later.building().SetupLevel();
     EXPECT_EQ(later.placed("homeTowerTemplateShorter").size(), 1u);
-    EXPECT_FLOAT_EQ(later.gb().goalY, 200) << "level 19 puts its goal at 200";
+    EXPECT_FLOAT_EQ(later.level().goalY, 200) << "level 19 puts its goal at 200";
 }
 
 TEST(LevelFinishing, OtherLevelsStackABonusColumnOverTheFinishLine) {
     LevelWorld w(0);
     w.building().SetupLevel();
-    GameBehaviour& gb = w.gb();
+    LevelContext& gb = w.level();
     EXPECT_EQ(gb.goal->transform().localScale(), Vec3::zero());
     EXPECT_TRUE(gb.finishLine->activeSelf());
     EXPECT_FALSE(w.building().giftPlatform->activeSelf());
@@ -179,8 +179,8 @@ TEST(LevelFinishing, OtherLevelsStackABonusColumnOverTheFinishLine) {
         EXPECT_FLOAT_EQ(go->transform().position().z, 6);
         top = go->transform().position().y + h;
     }
-    EXPECT_FLOAT_EQ(w.gb().leg1->transform().localScale().y, w.building().bonusY + 4.45f);
-    EXPECT_EQ(w.gb().leg2->transform().position(), (Vec3{2, w.building().bonusY * 0.5f - 2.25f, 6}));
+    EXPECT_FLOAT_EQ(w.level().leg1->transform().localScale().y, w.building().bonusY + 4.45f);
+    EXPECT_EQ(w.level().leg2->transform().position(), (Vec3{2, w.building().bonusY * 0.5f - 2.25f, 6}));
     EXPECT_TRUE(gb.blocks.empty()) << "the list is emptied unless the layout keeps it";
 }
 
@@ -214,13 +214,13 @@ TEST(LevelFinishing, LeglessLevelsHangTheTopOnTheLastDropTower) {
     LevelWorld w(5);
     w.building().SetupLevel();
     GameObject* tower = w.placed("dropTowerTemplate").back();
-    EXPECT_FALSE(w.gb().leg1->activeSelf());
-    EXPECT_EQ(w.gb().goal->transform().parent(), &tower->transform());
-    EXPECT_EQ(w.gb().finishLine->transform().parent(), &tower->transform());
+    EXPECT_FALSE(w.level().leg1->activeSelf());
+    EXPECT_EQ(w.level().goal->transform().parent(), &tower->transform());
+    EXPECT_EQ(w.level().finishLine->transform().parent(), &tower->transform());
     for (GameObject* go : w.placed("bonusBlockTemplate")) EXPECT_EQ(go->transform().parent(), &tower->transform());
     LevelWorld path(30);
     path.building().SetupLevel();
     EXPECT_FALSE(path.building().finalTowerSegment);
-    EXPECT_EQ(path.gb().goal->transform().parent(), nullptr) << "without a drop tower the goal stays at the root";
-    EXPECT_TRUE(path.gb().straightCamera);
+    EXPECT_EQ(path.level().goal->transform().parent(), nullptr) << "without a drop tower the goal stays at the root";
+    EXPECT_TRUE(path.level().straightCamera);
 }

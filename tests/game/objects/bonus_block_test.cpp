@@ -40,7 +40,7 @@ struct BonusColumn : ::testing::Test, test::GameInFolder {
     }
     std::vector<Animator*> coinMachines() {
         std::vector<Animator*> out;
-        for (const Ref<GameObject>& c : gb().coins)
+        for (const Ref<GameObject>& c : gb().level().coins)
             if (c) out.push_back(c->getComponent<Animator>());
         return out;
     }
@@ -97,23 +97,23 @@ TEST_F(BonusColumn, ALastPokeOfAThousandMakesSixteenCoinsThatPayItOnce) {
     startLevel(0);
     BonusBlock& block = topBlock();
     ASSERT_EQ(poke(block, 1000), 16);
-    EXPECT_EQ(gb().lastPokedObj.get(), &block.gameObject());
-    ASSERT_EQ(gb().coins.size(), 16u);
+    EXPECT_EQ(gb().level().lastPokedObj.get(), &block.gameObject());
+    ASSERT_EQ(gb().level().coins.size(), 16u);
     Vec3 at = block.transform().position();
     std::vector<Animator*> machines = coinMachines();
     EXPECT_FLOAT_EQ(machines[0]->getFloat("worth"), 625);
-    EXPECT_FLOAT_EQ(gb().coins[0]->transform().position().z, at.z - 3.5f)
+    EXPECT_FLOAT_EQ(gb().level().coins[0]->transform().position().z, at.z - 3.5f)
         << "the largest entry nearest the viewer";
     for (size_t i = 1; i < machines.size(); ++i) {
         EXPECT_FLOAT_EQ(machines[i]->getFloat("worth"), 25);
-        EXPECT_FLOAT_EQ(gb().coins[i]->transform().position().z, at.z - 1.75f);
+        EXPECT_FLOAT_EQ(gb().level().coins[i]->transform().position().z, at.z - 1.75f);
     }
     for (Animator* a : machines)
         EXPECT_TRUE(a->getBool("pop")) << "popped by the poke";
 
     letCoinsLand();
     EXPECT_EQ(GameData::data.levelCoins, 1000);
-    for (const Ref<GameObject>& c : gb().coins)
+    for (const Ref<GameObject>& c : gb().level().coins)
         EXPECT_FALSE(c->activeSelf()) << "at the counter";
     // The end screen sends every coin to the counter again: nothing is paid twice.
     for (Animator* a : machines)
@@ -145,13 +145,13 @@ TEST_F(BonusColumn, TheBonusLevelGroupGoesToTheBonusLevelInstead) {
     startLevel(0);
     BonusBlock& block = topBlock();
     block.isBonusLevel = true;
-    gb().cohort = "BonusLevelFromPoke";
+    gb().level().cohort = "BonusLevelFromPoke";
     EXPECT_EQ(poke(block, 100), 0);
     EXPECT_TRUE(GameData::data.goToBonusLevel);
-    EXPECT_TRUE(gb().coins.empty());
+    EXPECT_TRUE(gb().level().coins.empty());
 
     GameData::data.goToBonusLevel = false;
-    gb().cohort = "BonusLevelFromPokeB"; // the name must match exactly
+    gb().level().cohort = "BonusLevelFromPokeB"; // the name must match exactly
     EXPECT_EQ(poke(block, 100), 4);
     EXPECT_FALSE(GameData::data.goToBonusLevel);
 }
@@ -160,7 +160,7 @@ TEST_F(BonusColumn, APokeOnAnythingElseMakesNoCoins) {
     startLevel(0);
     GameObject& plain = scene().createObject("plain");
     EXPECT_EQ(pokeBonusBlock(plain), 0);
-    EXPECT_FALSE(gb().lastPokedObj);
+    EXPECT_FALSE(gb().level().lastPokedObj);
     EXPECT_EQ(poke(topBlock(), 0), 0) << "nothing to pay, nothing made";
 }
 

@@ -43,7 +43,7 @@ TEST(BlockVariant, PicksOnePieceSetOrAQuarterTurnAndAlwaysDrawsOnce) {
     std::optional<int> nextDraw;
     for (const Case& c : {Case{std::nullopt, false}, Case{"NewLevels", false}, Case{"LevelG1", true}}) {
         LevelWorld w(0, c.cohort);
-        w.gb().cohort = c.cohort;
+        w.level().cohort = c.cohort;
         auto& block = *place(w, "block0", {0, 5, 6}).getComponent<BlockBehaviour>();
         levelRandom().setSeed(77);
         step(w);
@@ -85,7 +85,7 @@ TEST(BlockVariant, CrumblingShowsThePiecesFallingThroughTheStructure) {
 
 TEST(Branch, HidesItselfAtOrAboveTheGoal) {
     LevelWorld w(0);
-    w.gb().goal->transform().setPosition({0, 10, 0});
+    w.level().goal->transform().setPosition({0, 10, 0});
     GameObject& below = place(w, "branch0", {3, 9.9f, 6});
     GameObject& at = place(w, "branch0", {3, 10, 6});
     GameObject& above = place(w, "branch1", {-3, 30, 6});

@@ -13,7 +13,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_script.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
 #include "game/records/game_data.h"
 
 namespace bb {
@@ -115,9 +115,9 @@ void WorldScript::Start() {
 
 void WorldScript::Update() {
     float p = 0;
-    GameBehaviour* gb = GameBehaviour::gb.get();
-    if (BallScript* ball = BallScript::ball.get(); ball && gb && gb->goal) {
-        float goalY = gb->goal->transform().position().y;
+    LevelContext& level = LevelContext::of(scene());
+    if (BallScript* ball = BallScript::ball.get(); ball && level.goal) {
+        float goalY = level.goal->transform().position().y;
         if (goalY > 0.5f) p = (ball->transform().position().y - 0.5f) / (goalY - 0.5f);
     }
     RenderSystem::of(scene()).settings().fogEnd = fogEndAt(p, fogEnd1, fogEnd2);

@@ -13,7 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/audio/ambient_audio.h"
-#include "game/flow/game_behaviour.h"
+#include "game/rules/level_rules.h"
 #include "game/objects/ground_behaviour.h"
 #include "game/objects/level_looks.h"
 #include "game/objects/worlds/more_worlds.h"
