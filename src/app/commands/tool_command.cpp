@@ -5,6 +5,7 @@
 #include <span>
 
 #include "app/commands/dump_level_command.h"
+#include "app/commands/render_audio_command.h"
 #include "game/core/game_data_xml.h"
 #include "game/core/xml_number_text.h"
 #include "game/economy/coin_number_handler.h"
@@ -115,6 +116,10 @@ int dumpLevel(Words words, std::ostream& out, std::ostream& err) {
     return runDumpLevelCommand(std::vector<std::string>(words.begin(), words.end()), out, err);
 }
 
+int renderAudio(Words words, std::ostream& out, std::ostream& err) {
+    return runRenderAudioCommand(std::vector<std::string>(words.begin(), words.end()), out, err);
+}
+
 struct ToolSubcommand {
     const char* name;
     const char* usage;
@@ -128,6 +133,7 @@ constexpr ToolSubcommand kTools[] = {
     {"gift-price", "gift-price K ...                 price of gift box K and its text", giftPrice},
     {"reward-tier", "reward-tier --level L            reward tier and the worth of one coin", rewardTier},
     {"dump-level", "dump-level N [--cohort NAME]     the objects level N places, as JSON lines", dumpLevel},
+    {"render-audio", "render-audio NAME FILE [--seconds S]  the song or a world's ambience as WAV", renderAudio},
 };
 
 void printUsage(std::ostream& err) {
