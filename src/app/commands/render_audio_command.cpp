@@ -8,8 +8,8 @@
 #include "engine/audio/wav_file.h"
 #include "engine/storage/atomic_file.h"
 #include "game/audio/theme_song.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/xml_number_text.h"
+#include "game/flow/game_behaviour.h"
+#include "game/records/xml_number_text.h"
 #include "game/objects/worlds/world_ambience.h"
 
 namespace bb {

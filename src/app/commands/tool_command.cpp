@@ -6,10 +6,10 @@
 
 #include "app/commands/dump_level_command.h"
 #include "app/commands/render_audio_command.h"
-#include "game/core/game_data_xml.h"
-#include "game/core/xml_number_text.h"
-#include "game/economy/coin_number_handler.h"
-#include "game/economy/level_reward.h"
+#include "game/records/game_data_xml.h"
+#include "game/records/xml_number_text.h"
+#include "game/rules/coin_number_handler.h"
+#include "game/rules/level_reward.h"
 
 namespace bb {
 

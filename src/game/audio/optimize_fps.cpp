@@ -13,7 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/core/game_data.h"
+#include "game/records/game_data.h"
 
 namespace bb {
 

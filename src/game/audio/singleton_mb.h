@@ -24,8 +24,11 @@ template <class T> class SingletonMB : public Behaviour {
         std::vector<T*> found = findAll();
         if (found.empty()) return nullptr;
         instance_ = found.front();
-        if (found.size() > 1)
-            logWarning(std::string("There is more than one manager of this type in this scene : ") + T::kTypeName);
+        if (found.size() > 1) {
+            std::string warning = "There is more than one manager of this type in this scene : ";
+            warning.append(T::kTypeName);
+            logWarning(warning);
+        }
         return found.front();
     }
 

@@ -51,8 +51,7 @@ TEST_F(AudioScene, SceneLoadsNeitherRestartNorDuplicateTheMusic) {
 
 TEST_F(AudioScene, TheSoundSwitchSilencesEverythingTheMixerPlays) {
     AudioMixer& mixer = audioDevice(engine).mixer();
-    auto tone = AudioClip::mono("tone", 48000, std::vector<float>(4800, 0.5f));
-    mixer.play(tone, {});
+    auto tone = AudioClip::mono("tone", 48000, std::vector<float>(48000, 0.5f));
     auto loudest = [&] {
         std::vector<float> out(2 * 512);
         float peak = 0;
@@ -63,6 +62,7 @@ TEST_F(AudioScene, TheSoundSwitchSilencesEverythingTheMixerPlays) {
         return peak;
     };
     applySoundSwitch(engine, true);
+    mixer.play(tone, {});
     EXPECT_FLOAT_EQ(loudest(), 0);
     applySoundSwitch(engine, false);
     EXPECT_GT(loudest(), 0.4f);

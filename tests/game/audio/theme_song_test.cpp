@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_levels.h"
 #include "game/audio/score_notation.h"
