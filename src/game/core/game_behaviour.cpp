@@ -24,6 +24,8 @@
 #include "game/core/save_location.h"
 #include "game/levels/building.h"
 #include "game/levels/level_data.h"
+#include "game/levels/level_packs.h"
+#include "game/levels/tower.h"
 #include "game/objects/ground_behaviour.h"
 #include "game/services/quorbit.h"
 #include "game/ui/game_view.h"
@@ -153,6 +155,7 @@ void GameBehaviour::LoadLevel() {
     if (hud) hud->SetupLevel();
     chooseSceneAndBuild();
     if (Building* b = Building::instance.get(); hud && b && b->bossLevel) hud->ShowBossBanner(b->trickyLevel);
+    if (Tower* t = Tower::instance.get(); hud && levelPack && t && t->level.bossLevel) hud->ShowBossBanner(false);
     Quorbit::OnGameStarted(std::to_string(d.level));
     theme = levelTheme(d.level);
     d.levelCoins = 0;
@@ -189,12 +192,20 @@ void GameBehaviour::chooseSceneAndBuild() {
     if (scene().name() != "main") scenes.loadScene("main");
     int index = worldIndex(d.level);
     if (index != worldIndex_) loadWorld(index);
-    if (isLevelGCohort(cohort)) {
-        logWarning("block-sequence towers are not built yet; the level is left empty");
-        return;
-    }
+    if (isLevelGCohort(cohort) && levelPack) return buildTower();
     if (!d.goToBonusLevel)
         if (Building* b = Building::instance.get()) b->SetupLevel();
+}
+
+void GameBehaviour::buildTower() {
+    Tower* tower = Tower::instance.get();
+    if (!tower) return logError("no tower builder in the scene; the level is not built");
+    int level = GameData::data.level;
+    tower->pack = levelPack;
+    tower->CleanUpTower();
+    Level chosen = tower->GenerateRandomTower(level, level);
+    if (level < int(levelPack->levels.size())) chosen = levelPack->levels[size_t(level)];
+    tower->BuildTower(chosen);
 }
 
 void GameBehaviour::loadWorld(int index) {
@@ -224,7 +235,8 @@ void GameBehaviour::applyColours() {
 void GameBehaviour::LoadLevelPack() {
     std::optional<std::string> name = levelPackName(cohort);
     if (!name) return;
-    levelPack = engine().resources().data<LevelPack>(*name);
+    LevelPacks* packs = engine().service<LevelPacks>();
+    levelPack = packs ? packs->find(*name) : nullptr;
     if (levelPack) return;
     logInfo("could not load from resources: " + *name);
     std::string dataPath = engine().service<AppInfo>() ? engine().service<AppInfo>()->dataDir().string() : "";
