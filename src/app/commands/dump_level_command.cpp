@@ -13,10 +13,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/json_text.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
+#include "game/flow/game_behaviour.h"
 #include "game/levels/building.h"
-#include "game/core/custom_cohort.h"
+#include "game/rules/custom_cohort.h"
 #include "game/levels/level_packs.h"
 #include "game/levels/level_scene.h"
 #include "game/levels/template_manager.h"
@@ -33,6 +32,7 @@
 #include "game/objects/rings.h"
 #include "game/objects/rotate_behaviour.h"
 #include "game/objects/tree_log.h"
+#include "game/records/game_data.h"
 
 namespace bb {
 

@@ -3,12 +3,11 @@
 #include <cstdint>
 
 #include "engine/log/log.h"
+#include "engine/random/random.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "engine/random/random.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
+#include "game/flow/game_behaviour.h"
 #include "game/levels/building.h"
 #include "game/levels/level_random.h"
 #include "game/levels/path_builder.h"
@@ -16,6 +15,7 @@
 #include "game/levels/tower.h"
 #include "game/objects/level_looks.h"
 #include "game/objects/level_templates.h"
+#include "game/records/game_data.h"
 
 namespace bb {
 
@@ -57,7 +57,11 @@ void wireTemplates(Building& b, PathBuilder& pb, const Resources& r) {
     for (const Field& f : fields) *f.slot = lookUp(r, f.name);
 }
 
-void wireTower(Tower& t, const Building& b) {
+void wireTower(Tower& t, const Building& b, GameBehaviour& gb) {
+    t.around = {&gb.blocks,       &gb.destructables, &gb.chestCoins,    &gb.theChest,      &gb.meadow,
+                &gb.goalY,        &gb.cohort,        &gb.theBall,       gb.goal,           gb.finishLine,
+                gb.leg1,          gb.leg2,           gb.confettiCone1,  gb.confettiCone2,  gb.portal,
+                gb.portalNew,     gb.decorLevelGap};
     t.branch = b.branch;
     t.movingBlock = b.movingBlock;
     t.dropTowerTemplate = b.dropTowerTemplate;
@@ -91,7 +95,7 @@ LevelScene setUpLevelScene(Scene& scene, const std::optional<std::string>& cohor
     auto& pb = scene.createObject("PathBuilder").addComponent<PathBuilder>();
     wireTemplates(building, pb, scene.engine().resources());
     auto& tower = scene.createObject("Tower").addComponent<Tower>();
-    wireTower(tower, building);
+    wireTower(tower, building, gb);
     // The product wraps like the 32-bit arithmetic it comes from, rather than overflowing.
     levelRandom().setSeed(int(uint32_t(GameData::data.level) * 1234u));
     return {gb, building, pb, tower, templates};

@@ -1,7 +1,7 @@
 #include "game/levels/template_manager.h"
 
 #include "engine/runtime/engine.h"
-#include "game/core/custom_cohort.h"
+#include "game/rules/custom_cohort.h"
 #include "game/services/quorbit.h"
 
 namespace bb {

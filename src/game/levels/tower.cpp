@@ -13,9 +13,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_script.h"
-#include "game/core/custom_cohort.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
+#include "game/rules/custom_cohort.h"
+#include "game/records/game_data.h"
 #include "game/levels/building.h"
 #include "game/levels/level_random.h"
 #include "game/levels/path_builder.h"
@@ -81,7 +80,10 @@ void Tower::OnDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
-GameBehaviour& Tower::gb() const { return *GameBehaviour::gb; }
+bool Tower::surrounded() const {
+    const TowerSurroundings& a = around;
+    return a.blocks && a.destructables && a.chestCoins && a.theChest && a.meadow && a.goalY && a.cohort && a.ball;
+}
 
 Transform& Tower::holder() { return currentDropTower ? currentDropTower->transform() : transform(); }
 
@@ -98,13 +100,13 @@ GameObject* Tower::place(const Template* t, std::string_view source, Vec3 pos, Q
 // ---- the whole level
 
 void Tower::BuildTower(const Level& chosen) {
-    if (!GameBehaviour::gb) return logError("no game controller in the scene; the tower is not built");
+    if (!surrounded()) return logError("the tower is not linked to the level's controller; nothing is built");
     if (!pack) return logError("no level pack; the tower is not built");
-    GameBehaviour& g = gb();
+    TowerSurroundings& g = around;
     level = chosen;
-    g.chestCoins.clear();
-    g.blocks.clear();
-    g.destructables.clear();
+    g.chestCoins->clear();
+    g.blocks->clear();
+    g.destructables->clear();
     SetupColorTheme();
     nextBranchY = 9;
     branchx = level.branchType == BranchType::BranchLeaf ? 2.5f : 3;
@@ -120,41 +122,42 @@ void Tower::BuildTower(const Level& chosen) {
         y = BuildTowerWithSequence(pack->sequenceList.at(size_t(level.sequences[0])), y, level.branchType);
     towerHeight = y;
     ShowLegs(level.showLegs, y);
-    g.goalY = y;
+    *g.goalY = y;
     moveTo(g.goal, {0, y, 0});
     placeFinishLine(y);
     placeChest(y);
-    if (!level.fallingLevel) g.blocks.clear();
+    if (!level.fallingLevel) g.blocks->clear();
     if (currentDropTower)
-        for (const Ref<GameObject>& go : {g.goal, g.theChest, giftPlatform})
+        for (const Ref<GameObject>& go : {g.goal, *g.theChest, giftPlatform})
             if (go) go->transform().setParent(&currentDropTower->transform());
     if (GameData::data.level % g.decorLevelGap == g.decorLevelGap - 1)
-        if ((g.meadow = place(goalCube, "goalCube", {0, y + 0.05f, 28.4f})))
-            if (g.goal) g.meadow->transform().setParent(&g.goal->transform());
+        if ((*g.meadow = place(goalCube, "goalCube", {0, y + 0.05f, 28.4f})))
+            if (g.goal) (*g.meadow)->transform().setParent(&g.goal->transform());
 }
 
 void Tower::placeChest(float y) {
-    GameBehaviour& g = gb();
+    TowerSurroundings& g = around;
     moveTo(giftPlatform, {0, y - 0.5f, 10});
     Vec3 at = (giftPlatform ? giftPlatform->transform().position() : Vec3{0, y - 0.5f, 10}) + Vec3{0, 0.5f, 0};
-    g.theChest = place(chestTemplate, "chestTemplate", at, Quat::euler(0, 180, 0));
+    Ref<GameObject>& chest = *g.theChest;
+    chest = place(chestTemplate, "chestTemplate", at, Quat::euler(0, 180, 0));
     int count = levelRandom().range(5, GameData::data.level / 5 + 10);
     if (GameData::data.level % 2 == 1) {
-        for (int i = 0; i < count && g.theChest; ++i)
+        for (int i = 0; i < count && chest; ++i)
             if (GameObject* coin = place(chestCoinTemplate, "chestCoinTemplate", at + Vec3{0, 0.2f, 0})) {
-                coin->transform().setParent(&g.theChest->transform());
-                g.chestCoins.emplace_back(coin);
+                coin->transform().setParent(&chest->transform());
+                g.chestCoins->emplace_back(coin);
             }
         return;
     }
     setActive(giftPlatform, false);
-    setActive(g.theChest, false);
+    setActive(chest, false);
 }
 
 // The finish line, its confetti and the exit portal stand at the goal as on the designed levels,
 // riding the top drop tower when there is one; chest levels end at the chest instead.
 void Tower::placeFinishLine(float y) {
-    GameBehaviour& g = gb();
+    TowerSurroundings& g = around;
     const Ref<GameObject>& portal = GameData::data.level % 10 == 3 ? g.portalNew : g.portal;
     moveTo(g.finishLine, {0, y, 3.4f});
     moveTo(g.confettiCone1, {-2.65f, y + 0.5f, 4});
@@ -204,7 +207,7 @@ float Tower::BuildTowerWithSequence(BlockSequence& sequence, float y0, BranchTyp
                 if (GameObject* br = GenerateBranch(branchType, y + 1)) br->transform().setParent(&obj->transform());
                 nextBranchY += 9;
             }
-            gb().blocks.emplace_back(obj);
+            around.blocks->emplace_back(obj);
             obj->setName(name);
             previousGameObj = obj;
             y += b.type == BlockType::Glass ? 0 : b.GetHeight();
@@ -247,8 +250,8 @@ GameObject* Tower::placeBlock(const Block& b, const std::string& name, float y, 
         tr.setLocalScale(tr.localScale() * b.size);
         tr.setPosition(tr.position() + Vec3{0, 0, (b.size - 1) * 2.5f});
     } else if (b.type == BlockType::Glass) {
-        tr.setPosition({0, y, isEdgyTowerCohort(gb().cohort) ? 6.0f : 1.0f});
-        gb().destructables.emplace_back(obj);
+        tr.setPosition({0, y, isEdgyTowerCohort(*around.cohort) ? 6.0f : 1.0f});
+        around.destructables->emplace_back(obj);
     } else if (b.type == BlockType::Blocker) {
         tr.setLocalScale({b.size, 3, 3});
     }
@@ -347,7 +350,7 @@ GameObject* Tower::GenerateBranch(BranchType branchType, float y) {
     Color c = leaf ? Color::white() : Building::treeColor(GameData::data.level);
     if (auto* b = go->getComponent<BranchBehaviour>()) b->color = c;
     if (auto* r = go->getComponent<MeshRenderer>()) r->tint = c;
-    gb().blocks.emplace_back(go);
+    around.blocks->emplace_back(go);
     branchx = -branchx;
     if (auto* box = go->getComponent<BoxCollider>()) box->setEnabled(false);
     return go;
@@ -358,7 +361,7 @@ void Tower::SetupColorTheme() {
 }
 
 void Tower::ShowLegs(bool visible, float height) {
-    GameBehaviour& g = gb();
+    TowerSurroundings& g = around;
     for (const Ref<GameObject>& leg : {g.leg1, g.leg2}) {
         if (!leg) continue;
         leg->setActive(visible);
@@ -371,12 +374,14 @@ void Tower::ShowLegs(bool visible, float height) {
 }
 
 void Tower::CleanUpTower() {
-    if (GameBehaviour* g = GameBehaviour::gb.get()) {
-        g->chestCoins.clear();
-        g->blocks.clear();
-        g->destructables.clear();
-        for (const Ref<GameObject>& go : {Ref<GameObject>(g->theBall ? &g->theBall->gameObject() : nullptr), g->goal,
-                                          giftPlatform, g->leg1, g->leg2})
+    if (surrounded()) {
+        TowerSurroundings& g = around;
+        g.chestCoins->clear();
+        g.blocks->clear();
+        g.destructables->clear();
+        const Ref<BallScript>& ball = *g.ball;
+        for (const Ref<GameObject>& go : {Ref<GameObject>(ball ? &ball->gameObject() : nullptr), g.goal, giftPlatform,
+                                          g.leg1, g.leg2})
             if (go) go->transform().setParent(nullptr);
     }
     std::vector<GameObject*> children;

@@ -3,7 +3,9 @@
 // their add-ons, the goal and the chest on top, and makes random `Level`s from the loaded pack.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/quat.h"
 #include "engine/math/vec.h"
@@ -14,8 +16,20 @@
 
 namespace bb {
 
-class GameBehaviour;
+class BallScript;
 struct Material;
+
+/// The level around the tower, which it fills and moves: the controller's per-level lists, its
+/// goal, finish line, legs and chest. The scene set-up points these at the controller.
+struct TowerSurroundings {
+    std::vector<Ref<GameObject>>*blocks = nullptr, *destructables = nullptr, *chestCoins = nullptr;
+    Ref<GameObject>*theChest = nullptr, *meadow = nullptr;
+    float* goalY = nullptr;
+    const std::optional<std::string>* cohort = nullptr;
+    const Ref<BallScript>* ball = nullptr;
+    Ref<GameObject> goal, finishLine, leg1, leg2, confettiCone1, confettiCone2, portal, portalNew;
+    int decorLevelGap = 5;
+};
 
 class Tower : public Behaviour {
 public:
@@ -35,6 +49,7 @@ public:
     std::shared_ptr<Material> buildingMat;
     /// The pack whose sequences the levels index; the controller sets it.
     LevelPack* pack = nullptr;
+    TowerSurroundings around;
 
     // ---- per-level state
     Level level;
@@ -56,7 +71,7 @@ public:
     void CleanUpTower();
 
 private:
-    GameBehaviour& gb() const;
+    bool surrounded() const;
     /// A copy of `t` as an object placed from `source`, a child of the tower; null (logged) without one.
     GameObject* place(const Template* t, std::string_view source, Vec3 pos, Quat rot = {});
     /// The parent of what is placed now: the current drop tower, else the tower itself.
