@@ -22,7 +22,7 @@
 #include "game/objects/ground_behaviour.h"
 #include "game/records/game_data.h"
 #include "game/records/save_date_time.h"
-#include "game/records/save_location.h"
+#include "game/records/record_keeper.h"
 #include "game/rules/custom_cohort.h"
 #include "game/rules/my_constants.h"
 #include "game/services/quorbit.h"
@@ -66,8 +66,7 @@ void GameBehaviour::Awake() {
     if (GameBehaviour* old = gb.get(); old && old != this) scene().destroy(old->gameObject());
     gb = this;
     if (auto* settings = engine().service<AppSettings>()) settings->setTargetFrameRate(60);
-    // Every scene start re-reads the record; without a data folder it lives in memory only.
-    if (std::optional<SaveFile> file = saveFileOf(engine())) GameData::data = file->load();
+    loadRecord(engine());
 }
 
 // Coming back from the background counts as a new start for the publisher; leaving saves nothing.
@@ -235,7 +234,7 @@ void GameBehaviour::LoadLevelPack() {
 // ---- between levels
 
 void GameBehaviour::saveState() {
-    if (std::optional<SaveFile> file = saveFileOf(engine())) file->save(GameData::data);
+    saveRecord(engine());
 }
 
 void GameBehaviour::reloadActiveScene() { engine().scenes().loadScene(scene().name()); }
