@@ -110,17 +110,20 @@ void GameBehaviour::Update() {
 
 void GameBehaviour::SetupBall(bool) {
     GameData& d = GameData::data;
-    const Template* skin = d.skinID >= 0 && size_t(d.skinID) < balls.size() ? balls[size_t(d.skinID)] : nullptr;
-    if (!skin && !balls.empty()) {
+    const Resources& resources = engine().resources();
+    const SkinInfo* worn = findSkin(d.skinID);
+    const Template* skin = worn ? resources.findTemplate(skinTemplatePath(*worn)) : nullptr;
+    if (!skin) {
         logWarning("no ball template for skin " + std::to_string(d.skinID) + "; the plain ball stands in");
-        skin = balls.front();
+        worn = &skinInfo(Skin::Ball);
+        skin = resources.findTemplate(skinTemplatePath(*worn));
     }
     if (!skin) {
         logError("no ball templates in the scene");
         return;
     }
     BallSetup setup;
-    setup.skinID = d.skinID;
+    setup.skin = worn;
     setup.level = d.level;
     if (secondChanceAtStart_) setup.secondChance = BallSetup::Resume{d.lastPos, d.lastCameraPos};
     Theme ballTheme = scene().name() == "LV10" ? Theme(MyConstants::colors[0]) : levelTheme(d.level);
