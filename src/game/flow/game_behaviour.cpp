@@ -24,7 +24,7 @@
 #include "game/objects/ground_behaviour.h"
 #include "game/records/game_data.h"
 #include "game/records/save_date_time.h"
-#include "game/records/save_location.h"
+#include "game/records/record_keeper.h"
 #include "game/rules/custom_cohort.h"
 #include "game/rules/my_constants.h"
 #include "game/services/quorbit.h"
@@ -68,8 +68,7 @@ void GameBehaviour::Awake() {
     if (GameBehaviour* old = gb.get(); old && old != this) scene().destroy(old->gameObject());
     gb = this;
     if (auto* settings = engine().service<AppSettings>()) settings->setTargetFrameRate(60);
-    // Every scene start re-reads the record; without a data folder it lives in memory only.
-    if (std::optional<SaveFile> file = saveFileOf(engine())) GameData::data = file->load();
+    loadRecord(engine());
 }
 
 // Coming back from the background counts as a new start for the publisher; leaving saves nothing.
@@ -113,17 +112,20 @@ void GameBehaviour::Update() {
 
 void GameBehaviour::SetupBall(bool) {
     GameData& d = GameData::data;
-    const Template* skin = d.skinID >= 0 && size_t(d.skinID) < balls.size() ? balls[size_t(d.skinID)] : nullptr;
-    if (!skin && !balls.empty()) {
+    const Resources& resources = engine().resources();
+    const SkinInfo* worn = findSkin(d.skinID);
+    const Template* skin = worn ? resources.findTemplate(skinTemplatePath(*worn)) : nullptr;
+    if (!skin) {
         logWarning("no ball template for skin " + std::to_string(d.skinID) + "; the plain ball stands in");
-        skin = balls.front();
+        worn = &skinInfo(Skin::Ball);
+        skin = resources.findTemplate(skinTemplatePath(*worn));
     }
     if (!skin) {
         logError("no ball templates in the scene");
         return;
     }
     BallSetup setup;
-    setup.skinID = d.skinID;
+    setup.skin = worn;
     setup.level = d.level;
     if (secondChanceAtStart_) setup.secondChance = BallSetup::Resume{d.lastPos, d.lastCameraPos};
     Theme ballTheme = scene().name() == "LV10" ? Theme(MyConstants::colors[0]) : levelTheme(d.level);
@@ -247,7 +249,7 @@ void GameBehaviour::LoadLevelPack() {
 // ---- between levels
 
 void GameBehaviour::saveState() {
-    if (std::optional<SaveFile> file = saveFileOf(engine())) file->save(GameData::data);
+    saveRecord(engine());
 }
 
 void GameBehaviour::reloadActiveScene() { engine().scenes().loadScene(scene().name()); }

@@ -140,8 +140,6 @@ public:
     bool started = false, hasPoked = false, lastPoke = false;
     int jumpType = 0;
     int nextBlock = 0, nextDestructable = 0;
-    /// One ball template per skin, indexed by `GameData::skinID`.
-    std::vector<const Template*> balls;
 
     // ---- lists filled by the builders; new and empty at every level load
     std::vector<Ref<GameObject>> blocks;

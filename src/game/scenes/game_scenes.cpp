@@ -34,8 +34,6 @@ namespace bb {
 
 namespace {
 
-constexpr const char* kPlainBall = "Balls/Ball";
-
 void addSun(Scene& s) {
     GameObject& sun = s.createObject("Directional Light");
     sun.transform().setEulerAngles({40, 30, 0});
@@ -64,7 +62,7 @@ void registerGameResources(Engine& engine) {
     registerWorldTemplates(r);
     chance_coins::registerTemplates(r);
     bonus_coins::registerTemplates(r);
-    r.addTemplate(kPlainBall, plainBallTemplate());
+    registerBallTemplates(r);
 }
 
 void buildGameplayScene(Scene& s) {
@@ -74,7 +72,6 @@ void buildGameplayScene(Scene& s) {
     stage.camera = &cam;
     Screens screens = installScreens(s, stage, *cam.getComponent<Camera>());
     LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
-    if (const Template* ball = s.engine().resources().findTemplate(kPlainBall)) level.gb.balls.push_back(ball);
     level.gb.ground = addGround(s);
     addAmbientAudio(s);
     level.gb.blackScreen = &blackScreenTemplate();
