@@ -105,7 +105,7 @@ TEST_F(GameFlow, FirstFrameSetsUpTheLevel) {
     saveLevel(7);
     engine.scenes().loadSceneNow("main");
     frames(1);
-    EXPECT_TRUE(gb().theBall) << "the ball is made";
+    EXPECT_TRUE(gb().level().theBall) << "the ball is made";
     EXPECT_GT(gb().level().goalY, 0) << "the level is built";
     EXPECT_TRUE(GameData::data.overrideTheme) << "the palette's theme is stored when none was";
     EXPECT_EQ(gb().loadedWorld(), worldIndex(7));

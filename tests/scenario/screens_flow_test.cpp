@@ -236,7 +236,7 @@ TEST_F(ScreensFlow, TheContinueButtonBuysASecondChanceAtTheLastLanding) {
     frames(3);
     EXPECT_FALSE(before);
     ASSERT_TRUE(GameBehaviour::gb);
-    BallScript& ball = *gb().theBall;
+    BallScript& ball = *gb().level().theBall;
     EXPECT_NEAR(ball.transform().position().y, 40, 0.01f);
     // Lowered to 10 below the ball (not the saved 43.5); the follow then eases it back up.
     EXPECT_GE(Camera::main()->transform().position().y, 30 - 0.01f);

@@ -1,17 +1,23 @@
 #include "app/commands/dump_level_command.h"
 
 #include <charconv>
+#include <memory>
 #include <iostream>
 #include <optional>
 
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
+#include "game/flow/game_behaviour.h"
 #include "game/levels/building.h"
 #include "game/levels/level_description.h"
+#include "game/levels/level_packs.h"
 #include "game/levels/level_scene.h"
+#include "game/levels/template_manager.h"
 #include "game/objects/level_templates.h"
+#include "game/objects/part_templates.h"
 #include "game/records/game_data.h"
+#include "game/rules/custom_cohort.h"
 
 namespace bb {
 
@@ -46,20 +52,23 @@ int runDumpLevelCommand(const std::vector<std::string>& args, std::ostream& out,
         err << "beakball: dump-level: no level number\n" << kUsage << "\n";
         return 2;
     }
-    if (cohort && cohort->starts_with("LevelG")) {
-        err << "beakball: dump-level: levels of \"LevelG\" cohorts are built from level packs, which this tool "
-               "does not cover\n";
-        return 2;
-    }
     setLogQuiet(true);
     Engine engine;
     registerLevelTemplates(engine.resources());
+    registerPartTemplates(engine.resources());
+    engine.setService(std::make_shared<LevelPacks>(LevelPacks::shippedFolder()));
     engine.scenes().registerScene("main", [](Scene&) {});
     if (!engine.scenes().loadSceneNow("main")) return 1;
     GameData::data = GameData::fresh();
     GameData::data.level = *level;
-    LevelScene built = setUpLevelScene(engine.scene(), cohort);
-    built.building.SetupLevel();
+    // The controller comes between the template cache and the level's objects, as in the game.
+    TemplateManager& templates = addTemplateCache(engine.scene());
+    auto& controller = engine.scene().createObject("GameBehaviour").addComponent<GameBehaviour>();
+    LevelScene built = setUpLevelScene(engine.scene(), cohort, templates);
+    built.templates.blocksFolder = TemplateManager::folderFor(cohort);
+    if (isLevelGCohort(cohort)) controller.LoadLevelPack();
+    if (controller.levelPack) controller.buildTower();
+    else built.building.SetupLevel();
     writeLevelDump(out, engine.scene(), built);
     return 0;
 }

@@ -15,14 +15,17 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/audio/ambient_audio.h"
+#include "game/audio/sound_switch.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_setup.h"
 #include "game/levels/building.h"
 #include "game/levels/level_data.h"
+#include "game/levels/level_packs.h"
+#include "game/levels/tower.h"
 #include "game/objects/ground_behaviour.h"
 #include "game/records/game_data.h"
 #include "game/records/save_date_time.h"
-#include "game/records/save_location.h"
+#include "game/records/record_keeper.h"
 #include "game/rules/custom_cohort.h"
 #include "game/rules/my_constants.h"
 #include "game/services/quorbit.h"
@@ -48,8 +51,7 @@ void GameBehaviour::Awake() {
     level().flow = this;
     level().controller = &gameObject();
     if (auto* settings = engine().service<AppSettings>()) settings->setTargetFrameRate(60);
-    // Every scene start re-reads the record; without a data folder it lives in memory only.
-    if (std::optional<SaveFile> file = saveFileOf(engine())) GameData::data = file->load();
+    loadRecord(engine());
 }
 
 // Coming back from the background counts as a new start for the publisher; leaving saves nothing.
@@ -81,13 +83,14 @@ void GameBehaviour::Start() {
     d.attempt = saturatingAdd(d.attempt, 1);
     Quorbit::ShowGDPRBanner();
     if (auto* sounds = gameObject().getComponent<AudioSource>()) sounds->setMute(d.soundMuted);
+    applySoundSwitch(engine(), d.soundMuted);
 }
 
 void GameBehaviour::Update() {
-    AmbientAudio* ambient = AmbientAudio::instance.get();
+    AmbientAudio* ambient = AmbientAudio::Instance();
     AudioSource* source = ambient ? ambient->audioSource.get() : nullptr;
     if (worldIndex_ < 0 || !source || !source->clip) return;
-    float height = theBall ? theBall->transform().position().y : 0;
+    float height = level().theBall ? level().theBall->transform().position().y : 0;
     source->setVolume(ambient->volumeFor(worldIndex_, height));
 }
 
@@ -116,11 +119,11 @@ void GameBehaviour::SetupBall(bool) {
     if (d.skinID == 0) theme = ballTheme;
     setup.theme = ballTheme;
     Camera* camera = Camera::main();
-    theBall = bb::SetupBall(scene(), *skin, setup, theBall.get(), camera ? &camera->transform() : nullptr);
+    level().theBall = bb::SetupBall(scene(), *skin, setup, level().theBall.get(), camera ? &camera->transform() : nullptr);
 }
 
 bool GameBehaviour::IsBallPassGoal() const {
-    BallScript* ball = theBall.get();
+    BallScript* ball = level().theBall.get();
     GameObject* g = level().goal.get();
     return ball && g && ball->transform().position().y >= g->transform().position().y;
 }
@@ -141,6 +144,7 @@ void GameBehaviour::LoadLevel() {
     if (hud) hud->SetupLevel();
     chooseSceneAndBuild();
     if (Building* b = Building::instance.get(); hud && b && b->bossLevel) hud->ShowBossBanner(b->trickyLevel);
+    if (Tower* t = Tower::instance.get(); hud && levelPack && t && t->level.bossLevel) hud->ShowBossBanner(false);
     Quorbit::OnGameStarted(std::to_string(d.level));
     theme = levelTheme(d.level);
     d.levelCoins = 0;
@@ -149,10 +153,10 @@ void GameBehaviour::LoadLevel() {
     d.curLevelScore = 0;
     Quorbit::ShowBanner();
     if (d.secondChance) {
-        if (BallScript* ball = theBall.get()) ball->transform().setPosition(d.lastPos);
+        if (BallScript* ball = level().theBall.get()) ball->transform().setPosition(d.lastPos);
         if (Camera* camera = Camera::main()) {
             Vec3 p = camera->transform().position();
-            float ballY = theBall ? theBall->transform().position().y : d.lastPos.y;
+            float ballY = level().theBall ? level().theBall->transform().position().y : d.lastPos.y;
             camera->transform().setPosition({p.x, ballY - 10, p.z});
         }
     }
@@ -177,12 +181,20 @@ void GameBehaviour::chooseSceneAndBuild() {
     if (scene().name() != "main") scenes.loadScene("main");
     int index = worldIndex(d.level);
     if (index != worldIndex_) loadWorld(index);
-    if (isLevelGCohort(level().cohort)) {
-        logWarning("block-sequence towers are not built yet; the level is left empty");
-        return;
-    }
+    if (isLevelGCohort(level().cohort) && levelPack) return buildTower();
     if (!d.goToBonusLevel)
         if (Building* b = Building::instance.get()) b->SetupLevel();
+}
+
+void GameBehaviour::buildTower() {
+    Tower* tower = Tower::instance.get();
+    if (!tower) return logError("no tower builder in the scene; the level is not built");
+    int number = GameData::data.level;
+    tower->pack = levelPack;
+    tower->CleanUpTower();
+    Level chosen = tower->GenerateRandomTower(number, number);
+    if (number < int(levelPack->levels.size())) chosen = levelPack->levels[size_t(number)];
+    tower->BuildTower(chosen);
 }
 
 void GameBehaviour::loadWorld(int index) {
@@ -191,7 +203,7 @@ void GameBehaviour::loadWorld(int index) {
     GameObject* ground = level().ground.get();
     if (GroundBehaviour* g = ground ? ground->getComponent<GroundBehaviour>() : nullptr)
         g->setWaterMode(index == int(MoreWorlds::WaterWorld));
-    if (AmbientAudio* ambient = AmbientAudio::instance.get()) ambient->PlayAudio(index);
+    if (AmbientAudio* ambient = AmbientAudio::Instance()) ambient->PlayAudio(index);
     std::string name = testingWorld.empty() ? worldName(index) : testingWorld;
     const Template* t = engine().resources().findTemplate("Worlds/" + name);
     if (!t) {
@@ -213,7 +225,8 @@ void GameBehaviour::applyColours() {
 void GameBehaviour::LoadLevelPack() {
     std::optional<std::string> name = levelPackName(level().cohort);
     if (!name) return;
-    levelPack = engine().resources().data<LevelPack>(*name);
+    LevelPacks* packs = engine().service<LevelPacks>();
+    levelPack = packs ? packs->find(*name) : nullptr;
     if (levelPack) return;
     logInfo("could not load from resources: " + *name);
     std::string dataPath = engine().service<AppInfo>() ? engine().service<AppInfo>()->dataDir().string() : "";
@@ -224,7 +237,7 @@ void GameBehaviour::LoadLevelPack() {
 // ---- between levels
 
 void GameBehaviour::saveState() {
-    if (std::optional<SaveFile> file = saveFileOf(engine())) file->save(GameData::data);
+    saveRecord(engine());
 }
 
 void GameBehaviour::reloadActiveScene() { engine().scenes().loadScene(scene().name()); }

@@ -42,6 +42,9 @@ public:
     void saveState() override;
     void LoadLevel();
     void LoadLevelPack();
+    /// The tower of a "LevelG" cohort's level from `levelPack`: the pack's own level of that
+    /// number, else a random one.
+    void buildTower();
     /// True when a ball exists and stands at least as high as the goal.
     bool IsBallPassGoal() const;
 
@@ -81,8 +84,8 @@ public:
     /// The level this controller runs: its lists, goal, checkpoint and traits.
     LevelContext& level() const;
     Theme theme;
-    Ref<BallScript> theBall;
-    const LevelPack* levelPack = nullptr; ///< only for "LevelG" cohorts; owned by the resources
+    /// Only for "LevelG" cohorts; owned by the engine's `LevelPacks`.
+    LevelPack* levelPack = nullptr;
 
     /// Loads the active scene again (every retry, second chance and skip is a full reload).
     void reloadActiveScene();

@@ -101,7 +101,7 @@ void fadePromptOut(CanvasGroup* prompt) {
 
 void GameBehaviour::GoToHome() {
     fadePromptOut(enterHomeTowerPrompt.get());
-    if (Animator* a = theBall ? theBall->gameObject().getComponent<Animator>() : nullptr) {
+    if (Animator* a = level().theBall ? level().theBall->gameObject().getComponent<Animator>() : nullptr) {
         a->setTrigger("shortTower");
         a->setTrigger("rollForward");
     }

@@ -13,6 +13,7 @@
 
 namespace bb {
 
+class BallScript;
 class BonusCrateMovement;
 class GameObject;
 class LevelFlow;
@@ -35,6 +36,8 @@ public:
     LevelFlow* flow = nullptr;
     /// The controller's object: level-wide sounds play on its source, loose coins hang under it.
     Ref<GameObject> controller;
+    /// The player's ball, which the controller makes.
+    Ref<BallScript> theBall;
 
     // ---- construction values
     int decorLevelGap = 5;

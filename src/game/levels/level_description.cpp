@@ -13,6 +13,7 @@
 #include "game/levels/level_context.h"
 #include "game/levels/level_scene.h"
 #include "game/levels/placed_by.h"
+#include "game/levels/tower.h"
 #include "game/objects/bonus_block.h"
 #include "game/objects/branch_behaviour.h"
 #include "game/objects/coin_behaviour.h"
@@ -102,6 +103,18 @@ void writeObject(std::ostream& out, GameObject& go, const std::string& source, c
         << params(go) << "}\n";
 }
 
+// A tower level also tells its sequences, its flags and the height it reached.
+std::string towerSummary(const LevelScene& level) {
+    const Tower& t = level.tower;
+    if (!t.pack) return "";
+    std::string seq;
+    for (int32_t i : t.level.sequences) seq += (seq.empty() ? "" : ", ") + std::to_string(i);
+    return ", \"tower\": {\"sequences\": [" + seq + "], \"bossLevel\": " + flag(t.level.bossLevel) +
+           ", \"fallingLevel\": " + flag(t.level.fallingLevel) + ", \"branchType\": " +
+           std::to_string(int(t.level.branchType)) + ", \"towerHeight\": " + num(t.towerHeight) +
+           ", \"chestCoins\": " + std::to_string(level.level.chestCoins.size()) + "}";
+}
+
 void writeSummary(std::ostream& out, Scene& scene, const LevelScene& level) {
     const LevelContext& lv = level.level;
     const Building& b = level.building;
@@ -116,7 +129,7 @@ void writeSummary(std::ostream& out, Scene& scene, const LevelScene& level) {
         << ", \"noBranch\": " << flag(b.noBranch) << ", \"regularBranch\": " << flag(b.regularBranch)
         << ", \"legs\": " << flag(lv.leg1 && lv.leg1->activeSelf()) << ", \"blocks\": " << lv.blocks.size()
         << ", \"destructables\": " << lv.destructables.size()
-        << ", \"placed\": " << scene.findObjectsOfType<PlacedBy>(true).size() << "}}\n";
+        << ", \"placed\": " << scene.findObjectsOfType<PlacedBy>(true).size() << towerSummary(level) << "}}\n";
 }
 
 } // namespace

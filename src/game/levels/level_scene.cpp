@@ -11,6 +11,8 @@
 #include "game/levels/building.h"
 #include "game/levels/level_random.h"
 #include "game/levels/path_builder.h"
+#include "game/levels/template_manager.h"
+#include "game/levels/tower.h"
 #include "game/objects/level_looks.h"
 #include "game/objects/level_templates.h"
 #include "game/records/game_data.h"
@@ -55,9 +57,29 @@ void wireTemplates(Building& b, PathBuilder& pb, const Resources& r) {
     for (const Field& f : fields) *f.slot = lookUp(r, f.name);
 }
 
+void wireTower(Tower& t, const Building& b, LevelContext& level) {
+    t.around = {&level.blocks,       &level.destructables, &level.chestCoins,    &level.theChest,
+                &level.meadow,       &level.goalY,         &level.cohort,        &level.theBall,
+                level.goal,          level.finishLine,     level.leg1,           level.leg2,
+                level.confettiCone1, level.confettiCone2,  level.portal,         level.portalNew,
+                level.decorLevelGap};
+    t.branch = b.branch;
+    t.movingBlock = b.movingBlock;
+    t.dropTowerTemplate = b.dropTowerTemplate;
+    t.goalCube = b.goalCube;
+    t.chestTemplate = b.chestTemplate;
+    t.chestCoinTemplate = b.chestCoinTemplate;
+    t.giftPlatform = b.giftPlatform;
+    t.buildingMat = b.buildingMat;
+}
+
 } // namespace
 
-LevelScene setUpLevelScene(Scene& scene, const std::optional<std::string>& cohort) {
+TemplateManager& addTemplateCache(Scene& scene) {
+    return scene.createObject("TemplateManager").addComponent<TemplateManager>();
+}
+
+LevelScene setUpLevelScene(Scene& scene, const std::optional<std::string>& cohort, TemplateManager& templates) {
     LevelContext& level = LevelContext::of(scene);
     level.cohort = cohort;
     auto make = [&scene](const char* name) { return Ref<GameObject>(&scene.createObject(name)); };
@@ -74,9 +96,15 @@ LevelScene setUpLevelScene(Scene& scene, const std::optional<std::string>& cohor
     building.giftPlatform = make("giftPlatform");
     auto& pb = scene.createObject("PathBuilder").addComponent<PathBuilder>();
     wireTemplates(building, pb, scene.engine().resources());
+    auto& tower = scene.createObject("Tower").addComponent<Tower>();
+    wireTower(tower, building, level);
     // The product wraps like the 32-bit arithmetic it comes from, rather than overflowing.
     levelRandom().setSeed(int(uint32_t(GameData::data.level) * 1234u));
-    return {level, building, pb};
+    return {level, building, pb, tower, templates};
+}
+
+LevelScene setUpLevelScene(Scene& scene, const std::optional<std::string>& cohort) {
+    return setUpLevelScene(scene, cohort, addTemplateCache(scene));
 }
 
 } // namespace bb

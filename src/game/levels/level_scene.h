@@ -1,7 +1,8 @@
 #pragma once
 // The level-construction part of a gameplay scene: the level's objects the finishing places
-// (goal, finish line, legs, cones, portals, gift platform) in its context, the building and the
-// path builder, wired to the level templates of the engine's resources.
+// (goal, finish line, legs, cones, portals, gift platform) in its context, the building, the
+// tower builder with its template cache and the path builder, wired to the level templates of
+// the engine's resources.
 #include <optional>
 #include <string>
 
@@ -11,16 +12,25 @@ class Building;
 class LevelContext;
 class PathBuilder;
 class Scene;
+class TemplateManager;
+class Tower;
 
 struct LevelScene {
     LevelContext& level;
     Building& building;
     PathBuilder& pathBuilder;
+    Tower& tower;
+    TemplateManager& templates;
 };
 
+/// The template cache, made first in a gameplay scene so its first frame (which picks the
+/// template folder) comes before the controller's, which builds the level.
+TemplateManager& addTemplateCache(Scene& scene);
 /// Makes the objects in `scene` for the record's level (`GameData::data.level`) and the
 /// player's `cohort`, and seeds the engine's random generator with level x 1234. Templates
 /// missing from the resources are logged and left empty.
+LevelScene setUpLevelScene(Scene& scene, const std::optional<std::string>& cohort, TemplateManager& templates);
+/// The same with a template cache of its own, for a scene without a controller.
 LevelScene setUpLevelScene(Scene& scene, const std::optional<std::string>& cohort);
 
 } // namespace bb

@@ -7,6 +7,8 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
+#include "game/audio/music_manager.h"
+#include "game/audio/optimize_fps.h"
 #include "game/ball/ball_sounds.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
@@ -18,10 +20,12 @@
 #include "game/economy/chance_coin.h"
 #include "game/flow/game_behaviour.h"
 #include "game/flow/scene_loader.h"
+#include "game/levels/level_packs.h"
 #include "game/levels/level_scene.h"
 #include "game/objects/ground_behaviour.h"
 #include "game/objects/level_templates.h"
 #include "game/objects/object_hooks.h"
+#include "game/objects/part_templates.h"
 #include "game/objects/worlds/more_worlds.h"
 #include "game/objects/worlds/world_ambience.h"
 #include "game/objects/worlds/world_viewer.h"
@@ -54,6 +58,8 @@ GameObject& addCamera(Scene& s) {
 void registerGameResources(Engine& engine) {
     Resources& r = engine.resources();
     registerLevelTemplates(r);
+    registerPartTemplates(r);
+    if (!engine.service<LevelPacks>()) engine.setService(std::make_shared<LevelPacks>(LevelPacks::shippedFolder()));
     registerGroundTemplate(r);
     registerWorldTemplates(r);
     chance_coins::registerTemplates(r);
@@ -67,10 +73,13 @@ void buildGameplayScene(Scene& s) {
     BallStage& stage = s.system<BallStage>();
     stage.camera = &cam;
     Screens screens = installScreens(s, stage, *cam.getComponent<Camera>());
+    TemplateManager& templates = addTemplateCache(s);
     auto& controller = s.createObject("GameBehaviour").addComponent<GameBehaviour>();
-    LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
+    LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort(), templates);
     level.level.ground = addGround(s);
-    addAmbientAudio(s);
+    ensureAmbientAudio(s.engine());
+    ensureMusic(s.engine());
+    addFrameRateTuning(s);
     controller.blackScreen = &blackScreenTemplate();
     controller.enterHomeTowerPrompt = &screens.homeTowerPrompt;
     installHitEffects(s, stage);
