@@ -127,6 +127,7 @@ void GameView::adopt(HitFeedback& fb) {
         t.outlineColor = Color(0, 0, 0, 0.3f);
         scoreTxt = &t;
     }
+    if (Text* best = bestScoreTxt.get()) fb.ceiling = &best->gameObject();
     if (GameObject* word = fb.cool.get()) styleWord(*word->getComponent<Text>(), 120);
     if (GameObject* word = fb.wobbleCool.get()) {
         moveInto(*word, c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {960, 150}});
