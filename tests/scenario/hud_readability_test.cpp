@@ -7,7 +7,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/core/hit_feedback.h"
+#include "game/ui/hit_feedback.h"
 #include "game/ball/ball_stage.h"
 #include "game/ui/game_view.h"
 #include "game_in_folder.h"
