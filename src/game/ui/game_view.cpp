@@ -32,7 +32,7 @@ Ref<GameView> GameView::instance;
 namespace {
 const Color kBadgeCurrent = kOrange;
 const Color kBadgeNext = Color(1, 1, 1, 0.94f);
-constexpr float kRowY = -215; // the level row, from the top edge
+constexpr float kRowY = GameView::kLevelRowY;
 } // namespace
 
 void GameView::Awake() {

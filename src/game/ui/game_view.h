@@ -17,6 +17,8 @@ class Transform;
 class GameView : public ViewScript {
   public:
     static Ref<GameView> instance;
+    /// Canvas units from the top edge to the row of level badges and the climb bar.
+    static constexpr float kLevelRowY = -215;
 
     Ref<Image> nextLevel, prevLevel;
     Ref<Text> nextLevelTxt, prevLevelTxt;
