@@ -48,7 +48,7 @@ Ref<GameBehaviour> GameBehaviour::gb;
 
 const char* worldName(int index) { return index >= 0 && index < kWorldCount ? kWorldNames[index] : ""; }
 
-int worldIndex(int level) { return ((level + 1) / kPalettes) % kWorldCount; }
+int worldIndex(int level) { return int((int64_t(level) + 1) / kPalettes % kWorldCount); }
 
 SkyColors skyColors(Color sky) {
     Hsv hsv = rgbToHsv(sky);
@@ -94,7 +94,7 @@ void GameBehaviour::Start() {
     SetupBall(false);
     if (scene().name() != "LV10") LoadLevel();
     d.secondChance = false;
-    d.attempt += 1;
+    d.attempt = saturatingAdd(d.attempt, 1);
     Quorbit::ShowGDPRBanner();
     if (auto* sounds = gameObject().getComponent<AudioSource>()) sounds->setMute(d.soundMuted);
 }
@@ -243,7 +243,7 @@ void GameBehaviour::reloadActiveScene() { engine().scenes().loadScene(scene().na
 void GameBehaviour::next() {
     GameData& d = GameData::data;
     Quorbit::OnGameFinished(true, 0, std::to_string(d.level));
-    d.level += 1;
+    d.level = saturatingAdd(d.level, 1); // the last level repeats rather than wrap to a negative one
     d.levelCompletedTime = SaveDateTime::now();
     saveState();
     if (isBonusSceneName(scene().name())) {
