@@ -76,7 +76,7 @@ Screens installScreens(Scene& s, BallStage& stage, Camera& camera) {
     buildTutorialView(s, root);
     wireBallReports(stage);
     wireRewards(s.system<RewardStage>());
-    return {prompt};
+    return {prompt, root};
 }
 
 const Template& blackScreenTemplate() {
