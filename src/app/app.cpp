@@ -69,6 +69,11 @@ int runGame(Options options) {
         std::fprintf(stderr, "beakball: %s\n", printableText(error).c_str());
         return 2;
     }
+    // A replay is played on the screen it was recorded on, unless a window size was asked for.
+    if (engine.input().dpiPinned() && !options.windowGiven) {
+        options.windowWidth = engine.input().screen().width;
+        options.windowHeight = engine.input().screen().height;
+    }
     engine.addFrameStartHook([&session] { session.beforeFrame(); });
     engine.addFrameEndHook([&session] { session.afterFrame(); });
     int status = options.headless ? runHeadless(engine, options) : runWindowed(engine, options);
