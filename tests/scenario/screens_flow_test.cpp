@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ball/ball_script.h"
@@ -243,6 +244,20 @@ TEST_F(ScreensFlow, TheContinueButtonBuysASecondChanceAtTheLastLanding) {
     EXPECT_LT(Camera::main()->transform().position().y, 34);
     EXPECT_EQ(GameData::data.score, 80) << "the score is kept";
     EXPECT_FALSE(GameData::data.secondChance) << "used up";
+}
+
+TEST_F(ScreensFlow, AfterASecondChanceTheClimbBarShowsTheHeightAlreadyClimbed) {
+    GameData d = GameData::fresh();
+    d.lastPos = {0, 40, 1};
+    d.lastCameraPos = {4, 43.5f, -15.7f};
+    start(2, d);
+    float goalY = gb().goal->transform().position().y;
+    ASSERT_GT(goalY, 45) << "a level taller than the second chance's height";
+    stage().fail();
+    seconds(0.5f);
+    tap(centreOf(*failed().continueButton));
+    frames(3);
+    EXPECT_NEAR(GameView::instance->progressFill->fillAmount, (40 - 0.5f) / (goalY - 0.5f), 0.02f);
 }
 
 TEST_F(ScreensFlow, AFailedSecondChanceVideoRestartsTheLevelWithTheScoreKept) {

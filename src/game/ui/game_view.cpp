@@ -15,6 +15,7 @@
 #include "game/ball/ball_script.h"
 #include "game/economy/coin_text_appear.h"
 #include "game/flow/game_behaviour.h"
+#include "game/objects/bar_behaviour.h"
 #include "game/records/game_data.h"
 #include "game/ui/boss_text_behaviour.h"
 #include "game/ui/hit_feedback.h"
@@ -64,7 +65,6 @@ void GameView::SetupLevel() {
         if (t) t->color = Color(ink.r, ink.g, ink.b, t->color.a);
     if (nextLevel) nextLevel->color = kBadgeNext;
     if (nextLevelTxt) nextLevelTxt->color = kInk;
-    progressStarted_ = false;
     if (progressFill) progressFill->fillAmount = 0;
 }
 
@@ -90,15 +90,11 @@ void GameView::LateUpdate() {
     BallScript* ball = BallScript::ball.get();
     GameBehaviour* gb = GameBehaviour::gb.get();
     if (!progressFill || !ball || !gb || !gb->goal) return;
-    float y = ball->transform().position().y;
-    if (!progressStarted_) {
-        progressStartY_ = y;
-        progressStarted_ = true;
-    }
-    float span = gb->goal->transform().position().y - progressStartY_;
-    float f = span > 0.01f ? (y - progressStartY_) / span : 0;
+    // Measured from the foot of the level, not from where the ball first stood: after a second
+    // chance the ball starts high up, and the bar shows the height already climbed.
+    float f = BarBehaviour::fillFraction(ball->transform().position().y, gb->goal->transform().position().y);
     // The bar only grows: a fall does not take progress back.
-    progressFill->fillAmount = std::max(progressFill->fillAmount, std::clamp(f, 0.0f, 1.0f));
+    progressFill->fillAmount = std::max(progressFill->fillAmount, f);
 }
 
 namespace {

@@ -49,10 +49,6 @@ class GameView : public ViewScript {
     /// Takes over the score counter the score feedback made and styles it with the grade words
     /// (the feedback drives the words itself).
     void adopt(HitFeedback& feedback);
-
-  private:
-    float progressStartY_ = 0;
-    bool progressStarted_ = false;
 };
 
 /// Builds the HUD on `canvas` (hidden until its first frame).
