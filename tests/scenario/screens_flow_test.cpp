@@ -283,6 +283,26 @@ TEST_F(ScreensFlow, SkippingLevelThreeLoadsTheBonusSceneAsLevelFour) {
     EXPECT_EQ(save().read().data.level, 4);
 }
 
+TEST_F(ScreensFlow, ASkipWindsTheCounterBackOverTheAttemptsCoinsBeforeTheNextLevel) {
+    GameData d = GameData::fresh();
+    d.coins = 100;
+    start(2, d);
+    GameData::data.levelCoins = 40;
+    Ref<GameBehaviour> before = GameBehaviour::gb;
+    gb().SkipLevelButtonTapped();
+    frames(2);
+    EXPECT_TRUE(before) << "the next level waits for the counter";
+    seconds(0.3f);
+    std::string winding = GameView::instance->coinTxt->text;
+    EXPECT_NE(winding, "<sprite=0>140");
+    EXPECT_NE(winding, "<sprite=0>100");
+    seconds(0.5f);
+    EXPECT_FALSE(before);
+    EXPECT_EQ(GameData::data.level, 3);
+    EXPECT_EQ(GameView::instance->coinTxt->text, "<sprite=0>100");
+    EXPECT_EQ(save().load().coins, 100);
+}
+
 TEST_F(ScreensFlow, AFailedSkipVideoChangesNothing) {
     Quorbit::configure({std::nullopt, VideoMode::Fail, ""});
     start(3);

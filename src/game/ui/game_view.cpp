@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/math/mathf.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -84,6 +85,21 @@ void GameView::MarkNextLevelReached() {
     if (nextLevel && prevLevel) nextLevel->color = prevLevel->color;
     if (nextLevelTxt) nextLevelTxt->color = Color::white();
     if (progressFill) progressFill->fillAmount = 1;
+}
+
+void GameView::CountCoinsDown(mpz_class from, mpz_class to, float seconds, std::function<void()> then) {
+    startRoutine(countCoinsDown(std::move(from), std::move(to), seconds, std::move(then)));
+}
+
+Routine GameView::countCoinsDown(mpz_class from, mpz_class to, float seconds, std::function<void()> then) {
+    constexpr int kSteps = 1000;
+    for (float t = 0; t < seconds; t += engine().time().unscaledDeltaTime) {
+        int left = int(kSteps * (1 - t / seconds));
+        if (coinTxt) coinTxt->text = CoinTextAppear::counterText(to + (from - to) * left / kSteps);
+        co_await NextFrame{};
+    }
+    if (coinTxt) coinTxt->text = CoinTextAppear::counterText(to);
+    if (then) then();
 }
 
 void GameView::LateUpdate() {
