@@ -18,6 +18,7 @@
 #include "game/ball/ball_playground.h"
 #include "game/ball/play_session.h"
 #include "game/scenes/game_scenes.h"
+#include "game/shop/skin_sheet.h"
 
 namespace bb {
 
@@ -28,6 +29,7 @@ void registerToolScenes(Engine& engine) {
     lookdev::setUiHook(addLookdevUi);
     lookdev::registerScene(engine.scenes());
     registerBallPlayground(engine.scenes());
+    registerSkinSheet(engine.scenes());
 }
 
 int runGame(Options options) {

@@ -10,6 +10,7 @@
 #include "game/ball/ball_sounds.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
+#include "game/ball/skins/skin_models.h"
 #include "game/ball/hit_effects.h"
 #include "game/camera/camera_states.h"
 #include "game/core/game_behaviour.h"
@@ -61,6 +62,7 @@ void registerGameResources(Engine& engine) {
     chance_coins::registerTemplates(r);
     bonus_coins::registerTemplates(r);
     r.addTemplate(kPlainBall, plainBallTemplate());
+    registerSkinTemplates(r);
 }
 
 void buildGameplayScene(Scene& s) {
