@@ -27,6 +27,7 @@
 #include "game/objects/worlds/world_ambience.h"
 #include "game/objects/worlds/world_viewer.h"
 #include "game/services/quorbit.h"
+#include "game/shop/skin_catalogue.h"
 #include "game/ui/screens.h"
 
 namespace bb {
@@ -52,6 +53,15 @@ GameObject& addCamera(Scene& s) {
     return cam;
 }
 
+/// The controller's ball templates, indexed by skin; a skin without a template wears the plain ball.
+void addSkinBalls(const Resources& r, std::vector<const Template*>& balls) {
+    const Template* plain = r.findTemplate(kPlainBall);
+    for (int id = 0; id < kSkinCount; ++id) {
+        const Template* t = r.findTemplate("Balls/" + skinName(id));
+        balls.push_back(t ? t : plain);
+    }
+}
+
 } // namespace
 
 void registerGameResources(Engine& engine) {
@@ -72,7 +82,7 @@ void buildGameplayScene(Scene& s) {
     stage.camera = &cam;
     Screens screens = installScreens(s, stage, *cam.getComponent<Camera>());
     LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
-    if (const Template* ball = s.engine().resources().findTemplate(kPlainBall)) level.gb.balls.push_back(ball);
+    addSkinBalls(s.engine().resources(), level.gb.balls);
     level.gb.ground = addGround(s);
     addAmbientAudio(s);
     level.gb.blackScreen = &blackScreenTemplate();
