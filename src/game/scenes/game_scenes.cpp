@@ -19,22 +19,21 @@
 #include "game/economy/chance_coin.h"
 #include "game/flow/game_behaviour.h"
 #include "game/flow/scene_loader.h"
+#include "game/levels/level_packs.h"
 #include "game/levels/level_scene.h"
 #include "game/objects/ground_behaviour.h"
 #include "game/objects/level_templates.h"
 #include "game/objects/object_hooks.h"
+#include "game/objects/part_templates.h"
 #include "game/objects/worlds/more_worlds.h"
 #include "game/objects/worlds/world_ambience.h"
 #include "game/objects/worlds/world_viewer.h"
 #include "game/services/quorbit.h"
-#include "game/shop/skin_catalogue.h"
 #include "game/ui/screens.h"
 
 namespace bb {
 
 namespace {
-
-constexpr const char* kPlainBall = "Balls/Ball";
 
 void addSun(Scene& s) {
     GameObject& sun = s.createObject("Directional Light");
@@ -53,25 +52,18 @@ GameObject& addCamera(Scene& s) {
     return cam;
 }
 
-/// The controller's ball templates, indexed by skin; a skin without a template wears the plain ball.
-void addSkinBalls(const Resources& r, std::vector<const Template*>& balls) {
-    const Template* plain = r.findTemplate(kPlainBall);
-    for (int id = 0; id < kSkinCount; ++id) {
-        const Template* t = r.findTemplate("Balls/" + skinName(id));
-        balls.push_back(t ? t : plain);
-    }
-}
-
 } // namespace
 
 void registerGameResources(Engine& engine) {
     Resources& r = engine.resources();
     registerLevelTemplates(r);
+    registerPartTemplates(r);
+    if (!engine.service<LevelPacks>()) engine.setService(std::make_shared<LevelPacks>(LevelPacks::shippedFolder()));
     registerGroundTemplate(r);
     registerWorldTemplates(r);
     chance_coins::registerTemplates(r);
     bonus_coins::registerTemplates(r);
-    r.addTemplate(kPlainBall, plainBallTemplate());
+    registerBallTemplates(r);
     registerSkinTemplates(r);
 }
 
@@ -82,7 +74,6 @@ void buildGameplayScene(Scene& s) {
     stage.camera = &cam;
     Screens screens = installScreens(s, stage, *cam.getComponent<Camera>());
     LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
-    addSkinBalls(s.engine().resources(), level.gb.balls);
     level.gb.ground = addGround(s);
     addAmbientAudio(s);
     level.gb.blackScreen = &blackScreenTemplate();

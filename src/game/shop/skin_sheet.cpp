@@ -14,7 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/skins/skin_models.h"
-#include "game/shop/skin_catalogue.h"
+#include "game/rules/skins.h"
 #include "game/shop/skin_stand.h"
 #include "game/ui/ui_kit.h"
 
@@ -55,14 +55,13 @@ void build(Scene& s) {
     lens.fieldOfView = 42;
     Canvas& canvas = createCanvas(s);
 
-    for (int id = 0; id < kSkinCount; ++id) {
-        int col = id % kColumns, row = id / kColumns;
+    for (const SkinInfo& skin : skinTable()) {
+        int id = int(skin.skin), col = id % kColumns, row = id / kColumns;
         Vec3 at{(float(col) - (kColumns - 1) / 2.0f) * kSpacingX, ((rows - 1) / 2.0f - float(row)) * kSpacingY, 0};
-        GameObject* ball = standSkin(s, id, at);
+        GameObject* ball = standSkin(s, skin.skin, at);
         if (!ball) continue;
-        GameObject& tag = ui_kit::box(s, skinName(id), canvas.rectTransform().transform(),
-                                      {{0, 0}, {0.5f, 1}, {}, {200, 40}});
-        ui_kit::label(tag, skinName(id), 26, ui_kit::kInk).outlineWidth = 0;
+        GameObject& tag = ui_kit::box(s, skin.name, canvas.rectTransform().transform(), {{0, 0}, {0.5f, 1}, {}, {200, 40}});
+        ui_kit::label(tag, skin.name, 26, ui_kit::kInk).outlineWidth = 0;
         NameTag& follow = tag.addComponent<NameTag>();
         follow.target = &ball->transform();
         follow.camera = &lens;

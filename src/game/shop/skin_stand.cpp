@@ -7,7 +7,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_script.h"
-#include "game/shop/skin_catalogue.h"
+#include "game/rules/skins.h"
 
 namespace bb {
 
@@ -19,8 +19,8 @@ const Color kPlainRed = Color::hex(0xe8392f), kPlainStripe = Color::white();
 const Vec3 kStandPose{-18, 13, 0};
 } // namespace
 
-GameObject* standSkin(Scene& scene, int id, Vec3 at) {
-    const std::string path = "Balls/" + skinName(id);
+GameObject* standSkin(Scene& scene, Skin skin, Vec3 at) {
+    const std::string path = skinTemplatePath(skinInfo(skin));
     const Template* t = scene.engine().resources().findTemplate(path);
     if (!t) {
         logWarning("no ball template " + path);
@@ -29,7 +29,7 @@ GameObject* standSkin(Scene& scene, int id, Vec3 at) {
     GameObject* go = scene.instantiate(*t, at, Quat::euler(kStandPose));
     if (!go) return nullptr;
     if (auto* states = go->getComponent<Animator>()) states->setEnabled(false);
-    if (auto* ball = go->getComponent<BallScript>(); ball && id == 0) ball->SetTexture(plainBallTexture(kPlainRed, kPlainStripe));
+    if (auto* ball = go->getComponent<BallScript>(); ball && skin == Skin::Ball) ball->SetTexture(plainBallTexture(kPlainRed, kPlainStripe));
     return go;
 }
 

@@ -6,7 +6,7 @@
 #include "game/ball/ball_template.h"
 #include "game/ball/eye_script.h"
 #include "game/ball/skins/skin_models.h"
-#include "game/shop/skin_catalogue.h"
+#include "game/rules/skins.h"
 
 using namespace bb;
 
@@ -23,7 +23,7 @@ struct SkinModels : ::testing::Test {
         for (int i = 0; i < n; ++i) engine.frame(1.0f / 60);
     }
     BallScript& ball(int id) {
-        GameObject* go = scene().instantiate(skinBallTemplate(skinName(id)), {}, Quat::identity());
+        GameObject* go = scene().instantiate(skinBallTemplate(findSkin(id)->name), {}, Quat::identity());
         return *go->getComponent<BallScript>();
     }
 };
@@ -32,8 +32,8 @@ struct SkinModels : ::testing::Test {
 
 TEST_F(SkinModels, EverySkinKeepsThePlainBallsParts) {
     for (int id = 1; id < kSkinCount; ++id) {
-        SCOPED_TRACE(skinName(id));
-        EXPECT_TRUE(hasSkinLook(skinName(id)));
+        SCOPED_TRACE(findSkin(id)->name);
+        EXPECT_TRUE(hasSkinLook(findSkin(id)->name));
         BallScript& b = ball(id);
         EXPECT_EQ(int(b.bones.size()), kStickBones);
         EXPECT_TRUE(b.sphere && b.beak && b.cylinder && b.shatteredBeak && b.trail && b.fire && b.eyes);

@@ -8,6 +8,7 @@
 #include "game/ball/eye_script.h"
 #include "game/ball/skins/skin_kit.h"
 #include "game/ball/skins/skin_looks.h"
+#include "game/rules/skins.h"
 
 namespace bb {
 
@@ -24,10 +25,14 @@ const SkinLook* findLook(const std::string& name) {
     return nullptr;
 }
 
+/// The script that gives the skin what only it does.
 BallScript& addScript(GameObject& root, const std::string& name) {
-    if (name == "Disco") return root.addComponent<Disco>();
-    if (name == "Spike") return root.addComponent<Spike>();
-    if (name == "Human" || name == "Knight" || name == "Ninja") return root.addComponent<Human>();
+    for (const SkinInfo& info : skinTable()) {
+        if (name != info.name) continue;
+        if (info.skin == Skin::Disco) return root.addComponent<Disco>();
+        if (info.skin == Skin::Spike) return root.addComponent<Spike>();
+        if (info.pose == BodyPose::Rig) return root.addComponent<Human>();
+    }
     return root.addComponent<BallScript>();
 }
 
@@ -53,8 +58,8 @@ Template skinBallTemplate(const std::string& name) {
 bool hasSkinLook(const std::string& name) { return findLook(name) != nullptr; }
 
 void registerSkinTemplates(Resources& resources) {
-    for (auto looks : {animalLooks(), fruitLooks(), sportLooks(), specialLooks(), humanLooks()})
-        for (const SkinLook& look : looks) resources.addTemplate(std::string("Balls/") + look.name, skinBallTemplate(look.name));
+    for (const SkinInfo& info : skinTable())
+        if (hasSkinLook(info.name)) resources.addTemplate(skinTemplatePath(info), skinBallTemplate(info.name));
 }
 
 } // namespace bb

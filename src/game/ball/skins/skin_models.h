@@ -13,7 +13,7 @@ class Resources;
 Template skinBallTemplate(const std::string& name);
 /// Whether a look exists for the skin called `name`.
 bool hasSkinLook(const std::string& name);
-/// Adds "Balls/" + name for every skin with a look.
+/// Adds the ball template of every skin with a look ("Balls/" + name).
 void registerSkinTemplates(Resources& resources);
 
 } // namespace bb
