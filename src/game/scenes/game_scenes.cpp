@@ -7,6 +7,8 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
+#include "game/audio/music_manager.h"
+#include "game/audio/optimize_fps.h"
 #include "game/ball/ball_sounds.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
@@ -75,7 +77,9 @@ void buildGameplayScene(Scene& s) {
     Screens screens = installScreens(s, stage, *cam.getComponent<Camera>());
     LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
     level.gb.ground = addGround(s);
-    addAmbientAudio(s);
+    ensureAmbientAudio(s.engine());
+    ensureMusic(s.engine());
+    addFrameRateTuning(s);
     level.gb.blackScreen = &blackScreenTemplate();
     level.gb.enterHomeTowerPrompt = &screens.homeTowerPrompt;
     installHitEffects(s, stage);
