@@ -22,6 +22,7 @@
 #include "game/ball/play_session.h"
 #include "game/scenes/ball_playground.h"
 #include "game/scenes/game_scenes.h"
+#include "game/shop/skin_sheet.h"
 
 namespace bb {
 
@@ -32,6 +33,7 @@ void registerToolScenes(Engine& engine) {
     lookdev::setUiHook(addLookdevUi);
     lookdev::registerScene(engine.scenes());
     registerBallPlayground(engine.scenes());
+    registerSkinSheet(engine.scenes());
 }
 
 // Two instances on one data folder would overwrite each other's saves, so a second one stops
