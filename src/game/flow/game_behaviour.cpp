@@ -175,15 +175,20 @@ void GameBehaviour::chooseSceneAndBuild() {
         d.inHomeTower = false;
         if (!isBonusSceneName(scene().name())) scenes.loadScene("Bonus_New");
         d.goToBonusLevel = false;
+        loadWorldOf(d.level);
         if (Building* b = Building::instance.get()) b->SetupLevel();
         return;
     }
     if (scene().name() != "main") scenes.loadScene("main");
-    int index = worldIndex(d.level);
-    if (index != worldIndex_) loadWorld(index);
+    loadWorldOf(d.level);
     if (isLevelGCohort(level().cohort) && levelPack) return buildTower();
     if (!d.goToBonusLevel)
         if (Building* b = Building::instance.get()) b->SetupLevel();
+}
+
+void GameBehaviour::loadWorldOf(int number) {
+    int index = worldIndex(number);
+    if (index != worldIndex_) loadWorld(index);
 }
 
 void GameBehaviour::buildTower() {

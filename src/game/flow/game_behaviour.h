@@ -94,6 +94,7 @@ public:
 
 private:
     void chooseSceneAndBuild();
+    void loadWorldOf(int number);
     void loadWorld(int index);
     void applyColours();
 
