@@ -54,9 +54,11 @@ void SettingsView::Show() {
     if (VibrateButton) VibrateButton->setActive(true);
 }
 
+// Only closing an open screen brings the menu back; the hide at creation leaves it alone.
 void SettingsView::Hide() {
+    bool wasOpen = active;
     ViewScript::Hide();
-    if (MenuView* menu = MenuView::instance.get()) menu->Show();
+    if (MenuView* menu = MenuView::instance.get(); menu && wasOpen) menu->Show();
 }
 
 void SettingsView::showIcons() {
