@@ -38,6 +38,11 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+std::function<void(const std::filesystem::path&)>& savedHook() {
+    static std::function<void(const std::filesystem::path&)> hook;
+    return hook;
+}
+
 } // namespace
 
 bool writeSynced(const std::filesystem::path& path, std::string_view bytes) {
@@ -72,8 +77,11 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
         return fail(path, "cannot replace the file", err);
     }
     syncFolder(folder);
+    if (savedHook()) savedHook()(path);
     return true;
 }
+
+void setFileSavedHook(std::function<void(const std::filesystem::path&)> hook) { savedHook() = std::move(hook); }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

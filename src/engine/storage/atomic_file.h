@@ -22,6 +22,10 @@ bool writeSynced(const std::filesystem::path& path, std::string_view bytes);
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          const FileWriter& writer = writeSynced);
 
+/// Runs `hook` after every file writeFileAtomically replaced (the browser backend then copies the
+/// data folder to lasting storage); an empty hook removes it.
+void setFileSavedHook(std::function<void(const std::filesystem::path& path)> hook);
+
 /// The whole content of `path`, or nothing when it does not exist or cannot be read (the latter is logged).
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 

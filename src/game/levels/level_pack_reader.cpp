@@ -11,6 +11,7 @@
 
 #include "engine/log/log.h"
 #include "engine/scene/resources.h"
+#include "game/core/xml_number_text.h"
 
 namespace bb {
 
@@ -32,11 +33,10 @@ template <class E, size_t N> E enumAttr(pugi::xml_node n, const char* name, cons
 float floatAttr(pugi::xml_node n, const char* name, float fallback) {
     pugi::xml_attribute a = n.attribute(name);
     if (!a) return fallback;
-    std::string_view v = a.value();
-    float out = 0;
-    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-    if (ec != std::errc() || p != v.data() + v.size()) throw PackError(std::string("bad number in ") + name);
-    return out;
+    // The save file's number reader: the same texts on every platform.
+    std::optional<float> out = parseXmlFloat(a.value());
+    if (!out) throw PackError(std::string("bad number in ") + name);
+    return *out;
 }
 
 int32_t intAttr(pugi::xml_node n, const char* name, int32_t fallback) {
