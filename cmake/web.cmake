@@ -37,7 +37,7 @@ add_library(beakball::platform_libraries INTERFACE IMPORTED)
 # Every executable runs under node, reading and writing real files: the tests, and `beakball`
 # itself (`node beakball.js --headless ...`). The page is one more link of the same code.
 set(BEAKBALL_NODE_LINK -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
-    -sSTACK_SIZE=1048576 -sWASM_ASYNC_COMPILATION=0)
+    -sTOTAL_STACK=1048576 -sWASM_ASYNC_COMPILATION=0)
 function(beakball_executable target)
   target_link_options(${target} PRIVATE ${BEAKBALL_NODE_LINK})
 endfunction()
@@ -57,7 +57,7 @@ function(beakball_extras)
   set_target_properties(beakball_page PROPERTIES OUTPUT_NAME beakball SUFFIX .html
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
   target_link_options(beakball_page PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-    -sSTACK_SIZE=1048576 -lidbfs.js -sMINIFY_HTML=0 --shell-file ${web}/page/shell.html
+    -sTOTAL_STACK=1048576 -lidbfs.js -sMINIFY_HTML=0 --shell-file ${web}/page/shell.html
     --pre-js ${web}/page/storage.pre.js --post-js ${web}/page/saves.post.js --preload-file ${fonts}@${fonts})
   set_property(TARGET beakball_page APPEND PROPERTY LINK_DEPENDS ${web}/page/shell.html ${web}/page/storage.pre.js ${web}/page/saves.post.js)
 endfunction()
