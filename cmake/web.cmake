@@ -61,3 +61,12 @@ function(beakball_extras)
     --pre-js ${web}/page/storage.pre.js --post-js ${web}/page/saves.post.js --preload-file ${fonts}@${fonts})
   set_property(TARGET beakball_page APPEND PROPERTY LINK_DEPENDS ${web}/page/shell.html ${web}/page/storage.pre.js ${web}/page/saves.post.js)
 endfunction()
+
+# Beside the suites compiled for node: the bot's report equals the desktop's (the desktop build's
+# binary is given when configuring), and the page plays in headless Chromium.
+if(BEAKBALL_DESKTOP_BINARY)
+  add_test(NAME Web.AutoplayReportEqualsDesktop
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/web/report_test.sh ${BEAKBALL_DESKTOP_BINARY} $<TARGET_FILE:beakball>)
+endif()
+add_test(NAME Web.BrowserPlaysToLevelOne COMMAND ${CMAKE_SOURCE_DIR}/tests/web/browser_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(Web.BrowserPlaysToLevelOne PROPERTIES TIMEOUT 400 RUN_SERIAL ON)

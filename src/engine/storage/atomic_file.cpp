@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/log/log.h"
@@ -83,27 +84,52 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 
 void setFileSavedHook(std::function<void(const std::filesystem::path&)> hook) { savedHook() = std::move(hook); }
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+FileRead readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    FileRead out;
+    // O_NONBLOCK: opening a pipe must not wait for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno != ENOENT) logError("could not read " + path.string() + ": " + std::strerror(errno));
-        return std::nullopt;
+        if (errno == ENOENT) return out;
+        out.status = FileRead::Status::Refused;
+        out.error = std::string("it cannot be opened: ") + std::strerror(errno);
+        return out;
     }
-    std::string content;
+    out.status = FileRead::Status::Refused;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) out.error = std::string("it cannot be examined: ") + std::strerror(errno);
+    else if (!S_ISREG(info.st_mode)) out.error = "it is not a regular file";
+    else if (std::uintmax_t(info.st_size) > maxBytes)
+        out.error = "it is larger than " + std::to_string(maxBytes) + " bytes";
+    if (!out.error.empty()) {
+        ::close(fd);
+        return out;
+    }
     char buffer[8192];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            logError("could not read " + path.string() + ": " + std::strerror(errno));
-            ::close(fd);
-            return std::nullopt;
+            out.error = std::string("it cannot be read: ") + std::strerror(errno);
+            break;
         }
         if (n == 0) break;
-        content.append(buffer, static_cast<size_t>(n));
+        out.bytes.append(buffer, static_cast<size_t>(n));
+        if (out.bytes.size() > maxBytes) { // it grew while being read
+            out.error = "it is larger than " + std::to_string(maxBytes) + " bytes";
+            break;
+        }
     }
     ::close(fd);
-    return content;
+    if (out.error.empty()) out.status = FileRead::Status::Read;
+    else out.bytes.clear();
+    return out;
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
+    FileRead r = readRegularFile(path, 16u << 20);
+    if (r.status == FileRead::Status::Refused) logError("could not read " + path.string() + ": " + r.error);
+    if (r.status != FileRead::Status::Read) return std::nullopt;
+    return std::move(r.bytes);
 }
 
 } // namespace bb

@@ -1,5 +1,6 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file writes for saved data.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -26,7 +27,19 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 /// data folder to lasting storage); an empty hook removes it.
 void setFileSavedHook(std::function<void(const std::filesystem::path& path)> hook);
 
-/// The whole content of `path`, or nothing when it does not exist or cannot be read (the latter is logged).
+struct FileRead {
+    enum class Status { Read, Missing, Refused };
+    Status status = Status::Missing;
+    std::string bytes;
+    std::string error; ///< why it was Refused: not a regular file, too large, or a read error
+};
+
+/// The whole content of `path` when it is a regular file of at most `maxBytes`; special files
+/// (a device, a pipe, a folder) are refused without reading a byte of them.
+FileRead readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
+
+/// The whole content of `path` (at most 16 MiB), or nothing when it does not exist or cannot be
+/// read (the latter is logged).
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
 } // namespace bb

@@ -4,8 +4,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
+#include "game/flow/game_behaviour.h"
+#include "game/records/game_data.h"
 
 namespace bb {
 

@@ -8,7 +8,7 @@
 #include "engine/scene/scene.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/flight_rules.h"
-#include "game/core/game_data.h"
+#include "game/records/game_data.h"
 #include "game/services/quorbit.h"
 
 namespace bb {

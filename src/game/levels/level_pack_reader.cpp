@@ -11,7 +11,7 @@
 
 #include "engine/log/log.h"
 #include "engine/scene/resources.h"
-#include "game/core/xml_number_text.h"
+#include "game/records/xml_number_text.h"
 
 namespace bb {
 

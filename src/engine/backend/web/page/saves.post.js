@@ -11,9 +11,14 @@
       alert(UTF8ToString(_bbImportHandedFile()));
     });
   }
+  function saveBytes() {
+    try { return FS.readFile(SAVE); } catch (e) { return null; }
+  }
+  // The save as text, for the page's own checks (the browser test reads the level from it).
+  Module["saveText"] = function () { var b = saveBytes(); return b && new TextDecoder().decode(b); };
   function exportSave() {
-    var bytes;
-    try { bytes = FS.readFile(SAVE); } catch (e) { alert("There is no save yet: play a level first."); return; }
+    var bytes = saveBytes();
+    if (!bytes) { alert("There is no save yet: play a level first."); return; }
     var link = document.createElement("a");
     link.href = URL.createObjectURL(new Blob([bytes], {type: "application/xml"}));
     link.download = "poke.dat";
