@@ -26,9 +26,13 @@ add_library(GTest::gtest ALIAS beakball::gtest)
 add_library(GTest::gmock ALIAS beakball::gmock)
 add_library(GTest::gtest_main INTERFACE IMPORTED)
 target_link_libraries(GTest::gtest_main INTERFACE beakball::gtest_main beakball::gtest)
-# Only stb's folder: the rest of /usr/include would hide emscripten's own C library.
+# Only stb's folder, and nlohmann's through a folder of its own: the rest of /usr/include would
+# hide emscripten's own C library.
 add_library(beakball::stb INTERFACE IMPORTED)
 target_include_directories(beakball::stb SYSTEM INTERFACE /usr/include/stb)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/debian-headers)
+file(CREATE_LINK /usr/include/nlohmann ${CMAKE_BINARY_DIR}/debian-headers/nlohmann SYMBOLIC)
+include_directories(SYSTEM ${CMAKE_BINARY_DIR}/debian-headers)
 # WebGL 2 is OpenGL ES 3.0; emscripten's headers and library give it.
 add_library(beakball::gles INTERFACE IMPORTED)
 target_link_options(beakball::gles INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)

@@ -1,7 +1,9 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,12 @@
 #include "app/lookdev_ui.h"
 #include "app/options.h"
 #include "app/windowed_runner.h"
+#include "engine/app/app_info.h"
 #include "engine/backend/platform.h"
 #include "engine/log/log.h"
 #include "engine/render/lookdev/lookdev_scene.h"
 #include "engine/runtime/engine.h"
+#include "engine/storage/folder_lock.h"
 #include "game/ball/play_session.h"
 #include "game/scenes/ball_icon.h"
 #include "game/scenes/ball_playground.h"
@@ -34,27 +38,48 @@ void registerToolScenes(Engine& engine) {
     registerBallIcon(engine.scenes());
 }
 
+// Two instances on one data folder would overwrite each other's saves, so a second one stops
+// (false). A folder that cannot hold a lock file cannot hold a save either: the game then plays
+// on from memory and says so (record_keeper.h), so that case is only logged.
+bool lockDataFolder(Engine& engine, std::optional<FolderLock>& hold) {
+    const std::filesystem::path folder = engine.service<AppInfo>()->dataDir();
+    FolderLock::Taken taken = FolderLock::take(folder);
+    if (taken.lock) {
+        hold.emplace(std::move(*taken.lock));
+        return true;
+    }
+    if (!taken.heldElsewhere) {
+        logWarning(taken.error);
+        return true;
+    }
+    std::fprintf(stderr,
+                 "beakball: another Beakball is already running on the data folder %s; close it first, or "
+                 "start this one with its own --data-dir\n",
+                 printableText(folder.string()).c_str());
+    return false;
+}
+
 // One run of the game: the engine with the game on it, and the session that plays, records or
 // reports. A windowed run is a frame loop, so the browser can drive it one frame at a time.
 class GameRun final : public platform::FrameLoop {
 public:
-    explicit GameRun(Options options) : options_(std::move(options)) {
-        setupEngineServices(engine_, options_);
+    explicit GameRun(Options options) : options_(std::move(options)) { setupEngineServices(engine_, options_); }
+
+    /// Readies the game and starts the session; the exit status when that fails (1: the data
+    /// folder is taken, 2: the session's files cannot be used).
+    std::optional<int> begin() {
+        if (!lockDataFolder(engine_, dataLock_)) return 1;
         setupGame(engine_, options_);
         registerToolScenes(engine_);
         if (options_.scene.empty()) options_.scene = kLoaderScene;
-    }
-
-    /// Starts the session; false (with a message) when its files cannot be used.
-    bool begin() {
         std::string error;
         if (!session_.begin(engine_, {options_.autoplay, options_.report, options_.record, options_.replay}, error)) {
-            std::fprintf(stderr, "beakball: %s\n", error.c_str());
-            return false;
+            std::fprintf(stderr, "beakball: %s\n", printableText(error).c_str());
+            return 2;
         }
         engine_.addFrameStartHook([this] { session_.beforeFrame(); });
         engine_.addFrameEndHook([this] { session_.afterFrame(); });
-        return true;
+        return std::nullopt;
     }
 
     /// Runs the whole game at once without a window; returns the exit status.
@@ -78,7 +103,7 @@ public:
         if (window_) window_->finish();
         std::string error;
         if (!session_.finish(error)) {
-            std::fprintf(stderr, "beakball: %s\n", error.c_str());
+            std::fprintf(stderr, "beakball: %s\n", printableText(error).c_str());
             return status_ == 0 ? 1 : status_;
         }
         return status_;
@@ -87,6 +112,7 @@ public:
 private:
     Options options_;
     Engine engine_;
+    std::optional<FolderLock> dataLock_;
     PlaySession session_;
     std::unique_ptr<platform::FrameLoop> window_;
     int status_ = 0;
@@ -95,11 +121,12 @@ private:
 int runGame(Options options) {
     const bool windowless = options.headless || !options.screenshot.empty();
     auto run = std::make_unique<GameRun>(std::move(options));
-    if (!run->begin()) return 2;
+    if (std::optional<int> failed = run->begin()) return *failed;
     if (windowless) return run->runWithoutWindow();
     if (!run->openWindow()) return run->finish();
     int fps = run->framesPerSecond();
     return platform::runMainLoop(std::move(run), fps);
+}
 }
 
 } // namespace

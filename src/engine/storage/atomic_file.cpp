@@ -1,5 +1,6 @@
 #include "engine/storage/atomic_file.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -14,6 +15,7 @@ namespace {
 
 bool fail(const std::filesystem::path& path, std::string_view what, int err) {
     logError("could not save " + path.string() + ": " + std::string(what) + " (" + std::strerror(err) + ")");
+    errno = err; // the caller may tell the player why
     return false;
 }
 
@@ -44,6 +46,15 @@ std::function<void(const std::filesystem::path&)>& savedHook() {
     return hook;
 }
 
+// "<path>.tmp-<pid>-<n>": two writers of one file, in one process or two, never share a
+// temporary file, so neither can rename the other's half-written bytes into place.
+std::filesystem::path uniqueTempPath(const std::filesystem::path& path) {
+    static std::atomic<unsigned> counter{0};
+    std::filesystem::path temp = path;
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return temp;
+}
+
 } // namespace
 
 bool writeSynced(const std::filesystem::path& path, std::string_view bytes) {
@@ -64,8 +75,7 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     if (ec) return fail(path, "cannot create folder " + folder.string(), ec.value());
 
-    std::filesystem::path temp = path;
-    temp += ".tmp";
+    const std::filesystem::path temp = uniqueTempPath(path);
     errno = 0;
     if (!writer(temp, bytes)) {
         int err = errno ? errno : EIO;

@@ -17,9 +17,10 @@ using FileWriter = std::function<bool(const std::filesystem::path& path, std::st
 bool writeSynced(const std::filesystem::path& path, std::string_view bytes);
 
 /// Replaces `path` with `bytes` so that a crash leaves either the old or the new file, never a mix:
-/// `writer` writes "<path>.tmp", which is then renamed over `path`. Creates missing parent
+/// `writer` writes a temporary file of this write alone, "<path>.tmp-<pid>-<n>", which is then
+/// renamed over `path`. Creates missing parent
 /// folders. On failure logs why, removes the temporary file, leaves any old file untouched and
-/// returns false.
+/// returns false with errno set to the cause.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          const FileWriter& writer = writeSynced);
 

@@ -1,5 +1,6 @@
 #include "game/records/save_file.h"
 
+#include <cerrno>
 #include <filesystem>
 
 #include "engine/log/log.h"
@@ -59,7 +60,9 @@ GameData SaveFile::load() {
 
 bool SaveFile::save(GameData& record) {
     record.coinstring = record.coins.get_str();
+    lastSaveError_ = 0;
     if (!writeFileAtomically(path_, gameDataToXml(record), writer_)) {
+        lastSaveError_ = errno ? errno : EIO;
         logWarning("could not save " + path_ + "; the previous save is kept");
         return false;
     }
