@@ -127,7 +127,6 @@ int runGame(Options options) {
     int fps = run->framesPerSecond();
     return platform::runMainLoop(std::move(run), fps);
 }
-}
 
 } // namespace
 
