@@ -25,6 +25,7 @@
 #include "game/scenes/ball_icon.h"
 #include "game/scenes/ball_playground.h"
 #include "game/scenes/game_scenes.h"
+#include "game/shop/skin_sheet.h"
 
 namespace bb {
 
@@ -35,6 +36,7 @@ void registerToolScenes(Engine& engine) {
     lookdev::setUiHook(addLookdevUi);
     lookdev::registerScene(engine.scenes());
     registerBallPlayground(engine.scenes());
+    registerSkinSheet(engine.scenes());
     registerBallIcon(engine.scenes());
 }
 

@@ -17,30 +17,31 @@ namespace {
 // The scene manager logs an unknown name.
 bool loadFirstScene(Engine& engine, const Options& o) { return engine.scenes().loadSceneNow(o.scene); }
 
-// The same frame on screen and offscreen: the scene, then the UI (and developer windows) over it.
-void present(Renderer& r, Scene& scene, int w, int h) {
-    r.beginFrame(w, h);
-    r.renderScene(scene);
-    if (UiSystem* ui = scene.findSystem<UiSystem>()) r.drawUi(ui->drawList());
-    r.endFrame();
-}
-
 // --quality lands in the settings, so the game can change it later like any setting.
 int qualityLevel(Engine& engine) {
     AppSettings* settings = engine.service<AppSettings>();
     return settings ? settings->qualityLevel() : 0;
 }
 
+// The same frame on screen and offscreen: the scene, then the UI (and developer windows) over it,
+// at the quality the settings ask for now.
+void present(Renderer& r, Scene& scene, int w, int h) {
+    r.setQuality(qualityLevel(scene.engine()));
+    r.beginFrame(w, h);
+    r.renderScene(scene);
+    if (UiSystem* ui = scene.findSystem<UiSystem>()) r.drawUi(ui->drawList());
+    r.endFrame();
+}
+
 std::shared_ptr<GlRenderer> installRenderer(Engine& engine, bool onScreen) {
     auto renderer = std::make_shared<GlRenderer>(onScreen);
-    renderer->setQuality(qualityLevel(engine));
     engine.setService<Renderer>(renderer);
     return renderer;
 }
 
 // The scene's sources and meshes go before the device and the context they live on.
 void releaseDevices(Engine& engine) {
-    engine.scenes().unloadActive();
+    engine.scenes().unloadAll();
     engine.setPresenter(nullptr);
     engine.setService<Renderer>(std::make_shared<NullRenderer>());
     engine.setService<AudioDevice>(std::make_shared<NullAudioDevice>());

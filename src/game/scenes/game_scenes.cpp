@@ -7,9 +7,12 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
+#include "game/audio/music_manager.h"
+#include "game/audio/optimize_fps.h"
 #include "game/ball/ball_sounds.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
+#include "game/ball/skins/skin_models.h"
 #include "game/ball/hit_effects.h"
 #include "game/camera/camera_states.h"
 #include "game/economy/bonus_coin.h"
@@ -63,6 +66,7 @@ void registerGameResources(Engine& engine) {
     chance_coins::registerTemplates(r);
     bonus_coins::registerTemplates(r);
     registerBallTemplates(r);
+    registerSkinTemplates(r);
 }
 
 void buildGameplayScene(Scene& s) {
@@ -73,7 +77,9 @@ void buildGameplayScene(Scene& s) {
     Screens screens = installScreens(s, stage, *cam.getComponent<Camera>());
     LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
     level.gb.ground = addGround(s);
-    addAmbientAudio(s);
+    ensureAmbientAudio(s.engine());
+    ensureMusic(s.engine());
+    addFrameRateTuning(s);
     level.gb.blackScreen = &blackScreenTemplate();
     level.gb.enterHomeTowerPrompt = &screens.homeTowerPrompt;
     installHitEffects(s, stage);
