@@ -79,6 +79,11 @@ public:
             std::fprintf(stderr, "beakball: %s\n", printableText(error).c_str());
             return 2;
         }
+        // A replay is played on the screen it was recorded on, unless a window size was asked for.
+        if (engine_.input().dpiPinned() && !options_.windowGiven) {
+            options_.windowWidth = engine_.input().screen().width;
+            options_.windowHeight = engine_.input().screen().height;
+        }
         engine_.addFrameStartHook([this] { session_.beforeFrame(); });
         engine_.addFrameEndHook([this] { session_.afterFrame(); });
         return std::nullopt;
