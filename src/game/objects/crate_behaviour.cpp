@@ -7,11 +7,26 @@
 
 namespace bb {
 
+namespace {
+
+// Everything the crate held up comes loose, up to the tower on top. A stack may stand held
+// (kinematic) until then, so that nothing brushing past can shove it.
+void releaseAbove(Rigidbody* body) {
+    while (body) {
+        body->setIsKinematic(false);
+        body->wakeUp();
+        auto* crate = body->gameObject().getComponent<CrateBehaviour>();
+        body = crate ? crate->aboveBody.get() : nullptr;
+    }
+}
+
+} // namespace
+
 void CrateBehaviour::destruct() {
     Vec3 centre = crateWhole ? crateWhole->transform().position() : transform().position();
     if (crateWhole) crateWhole->setActive(false);
     if (cratePieces) cratePieces->setActive(true);
-    if (aboveBody) aboveBody->wakeUp();
+    releaseAbove(aboveBody.get());
     if (CrateBehaviour* below = belowCrate.get()) below->aboveBody = aboveBody;
     if (aboveBody)
         if (auto* above = aboveBody->gameObject().getComponent<CrateBehaviour>())
