@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/game_behaviour.h"
 #include "game/core/game_data.h"
+#include "game/levels/building.h"
 
 namespace bb {
 
@@ -32,6 +33,9 @@ void BallStage::earlyUpdate() {
     goal = gb->goal;
     curCheckpoint = gb->curCheckpoint;
     meadow = gb->meadow;
+    chest = gb->theChest;
+    Building* building = Building::instance.get();
+    homeTower = building ? building->homeTowerInstance : Ref<GameObject>{};
     straightCamera = gb->straightCamera;
     underwater = gb->underwater;
     annoyingRingsLevel = gb->annoyingRingsLevel;

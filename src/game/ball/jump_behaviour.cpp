@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/flight_rules.h"
+#include "game/ball/level_end_states.h"
 #include "game/core/game_data.h"
 #include "game/services/quorbit.h"
 
@@ -151,7 +152,7 @@ void JumpBehaviour::goalRules(Animator& g, BallScript& ball) {
     if (stage.chestLevel()) {
         g.setTrigger("win");
         g.setBool("dead", true);
-        if (stage.chestReached) stage.chestReached(speed.y);
+        if (auto* arc = g.getBehaviour<WinBehaviour>()) arc->startVel = speed.y;
     }
 }
 

@@ -154,6 +154,7 @@ private:
     void runCatalogueEntry(int layout, Finishing& f);
     void finishLevel(const Finishing& f);
     void stackBonusColumn(const Finishing& f, bool attachToTower);
+    void fillChest();
     int rewardIndex() const;
     /// The palette's tree colour of `level`, or of the persisted override theme.
     static Color treeColor(int level);

@@ -15,6 +15,7 @@
 #include "game/core/game_behaviour.h"
 #include "game/core/scene_loader.h"
 #include "game/economy/bonus_coin.h"
+#include "game/economy/chest.h"
 #include "game/economy/bonus_level.h"
 #include "game/economy/bonus_rewards.h"
 #include "game/economy/chance_coin.h"
@@ -51,6 +52,22 @@ GameObject& addCamera(Scene& s) {
     return cam;
 }
 
+// The chest's coins, the fade and the save the end of a chest level asks the controller for.
+void connectLevelEnd(BallStage& stage, GameBehaviour& gb) {
+    Ref<GameBehaviour> controller = &gb;
+    ChestOpen::coins = [] () -> const std::vector<Ref<GameObject>>& {
+        static const std::vector<Ref<GameObject>> none;
+        GameBehaviour* g = GameBehaviour::gb.get();
+        return g ? g->chestCoins : none;
+    };
+    stage.fadeToBlack = [controller](std::function<void()> then) {
+        if (GameBehaviour* g = controller.get()) g->FadeToBlack(std::move(then));
+    };
+    stage.save = [controller] {
+        if (GameBehaviour* g = controller.get()) g->saveState();
+    };
+}
+
 } // namespace
 
 void registerGameResources(Engine& engine) {
@@ -80,6 +97,7 @@ void buildGameplayScene(Scene& s) {
     connectLevelObjects(stage);
     installBonusRewards(s, stage, level.gb);
     installBonusLevel(s, stage, level.gb);
+    connectLevelEnd(stage, level.gb);
 }
 
 void registerGameScenes(Engine& engine) {

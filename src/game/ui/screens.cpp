@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ball/ball_stage.h"
@@ -23,7 +24,7 @@ namespace bb {
 
 namespace {
 
-void wireBallReports(BallStage& stage) {
+void wireBallReports(BallStage& stage, CanvasGroup& prompt) {
     stage.levelFailed = [] { LevelFailedView::ShowForDeath(); };
     stage.goalPassed = [] {
         if (GameView* hud = GameView::instance.get()) hud->MarkNextLevelReached();
@@ -44,6 +45,15 @@ void wireBallReports(BallStage& stage) {
     };
     stage.showTapHint = [] {
         if (TutorialView* t = TutorialView::instance.get()) t->ShowTap();
+    };
+    stage.winArc = [] {
+        if (GameView* hud = GameView::instance.get()) hud->MarkNextLevelReached();
+    };
+    stage.homeTowerPrompt = [group = Ref<CanvasGroup>(&prompt)] {
+        if (CanvasGroup* p = group.get()) showHomeTowerPrompt(*p);
+    };
+    stage.levelDone = [] {
+        if (LevelCompletedView* view = LevelCompletedView::instance.get()) view->LevelDone();
     };
 }
 
@@ -74,7 +84,7 @@ Screens installScreens(Scene& s, BallStage& stage, Camera& camera) {
     buildLevelFailedView(s, root);
     CanvasGroup& prompt = buildHomeTowerPrompt(s, root);
     buildTutorialView(s, root);
-    wireBallReports(stage);
+    wireBallReports(stage, prompt);
     wireRewards(s.system<RewardStage>());
     return {prompt};
 }
