@@ -15,8 +15,8 @@
 #include "engine/log/log.h"
 #include "engine/render/lookdev/lookdev_scene.h"
 #include "engine/runtime/engine.h"
-#include "game/ball/ball_playground.h"
 #include "game/ball/play_session.h"
+#include "game/scenes/ball_playground.h"
 #include "game/scenes/game_scenes.h"
 
 namespace bb {

@@ -4,8 +4,8 @@
 
 #include "engine/app/app_info.h"
 #include "engine/runtime/engine.h"
-#include "game/core/game_data.h"
-#include "game/core/save_location.h"
+#include "game/records/game_data.h"
+#include "game/records/save_location.h"
 #include "game/scenes/game_scenes.h"
 #include "game/services/quorbit.h"
 

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
+#include "engine/render/camera.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
-#include "engine/anim/animator.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
-#include "game/core/game_data.h"
-#include "engine/render/camera.h"
 #include "game/camera/camera_states.h"
+#include "game/records/game_data.h"
 
 namespace bb::test {
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "game/ball/ball_stage.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
+#include "game/flow/game_behaviour.h"
+#include "game/records/game_data.h"
 #include "game/services/quorbit.h"
 #include "game_in_folder.h"
 

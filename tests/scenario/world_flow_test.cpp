@@ -10,12 +10,12 @@
 #include "engine/scene/game_object.h"
 #include "game/audio/ambient_audio.h"
 #include "game/ball/ball_stage.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
-#include "game/core/my_constants.h"
+#include "game/flow/game_behaviour.h"
 #include "game/objects/ground_behaviour.h"
 #include "game/objects/worlds/more_worlds.h"
 #include "game/objects/worlds/world_ambience.h"
+#include "game/records/game_data.h"
+#include "game/rules/my_constants.h"
 #include "game_in_folder.h"
 
 using namespace bb;

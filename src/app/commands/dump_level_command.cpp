@@ -13,8 +13,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/json_text.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
+#include "game/flow/game_behaviour.h"
 #include "game/levels/building.h"
 #include "game/levels/level_scene.h"
 #include "game/levels/placed_by.h"
@@ -28,6 +27,7 @@
 #include "game/objects/rings.h"
 #include "game/objects/rotate_behaviour.h"
 #include "game/objects/tree_log.h"
+#include "game/records/game_data.h"
 
 namespace bb {
 

@@ -5,10 +5,10 @@
 #include <iostream>
 
 #include "engine/storage/json_text.h"
-#include "game/core/game_data_xml.h"
-#include "game/core/my_constants.h"
-#include "game/core/save_file.h"
-#include "game/core/xml_number_text.h"
+#include "game/records/game_data_xml.h"
+#include "game/records/save_file.h"
+#include "game/records/xml_number_text.h"
+#include "game/rules/my_constants.h"
 
 namespace bb {
 

@@ -5,10 +5,10 @@
 #include <span>
 
 #include "app/commands/dump_level_command.h"
-#include "game/core/game_data_xml.h"
-#include "game/core/xml_number_text.h"
-#include "game/economy/coin_number_handler.h"
-#include "game/economy/level_reward.h"
+#include "game/records/game_data_xml.h"
+#include "game/records/xml_number_text.h"
+#include "game/rules/coin_number_handler.h"
+#include "game/rules/level_reward.h"
 
 namespace bb {
 

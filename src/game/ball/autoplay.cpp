@@ -14,8 +14,8 @@
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_states.h"
 #include "game/ball/flight_rules.h"
-#include "game/core/game_data.h"
-#include "game/economy/coin_number_handler.h"
+#include "game/records/game_data.h"
+#include "game/rules/coin_number_handler.h"
 
 namespace bb {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/math/vec.h"
-#include "game/core/theme.h"
+#include "game/rules/theme.h"
 
 namespace bb {
 

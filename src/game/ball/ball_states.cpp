@@ -13,9 +13,9 @@
 #include "game/ball/ball_setup.h"
 #include "game/ball/ball_template.h"
 #include "game/ball/jump_behaviour.h"
-#include "game/core/game_data.h"
-#include "game/core/scoring.h"
 #include "game/objects/crate_behaviour.h"
+#include "game/records/game_data.h"
+#include "game/rules/scoring.h"
 
 namespace bb {
 

@@ -9,7 +9,7 @@
 #include "game/ball/ball_script.h"
 #include "game/ball/flight_rules.h"
 #include "game/ball/level_end_states.h"
-#include "game/core/game_data.h"
+#include "game/records/game_data.h"
 #include "game/services/quorbit.h"
 
 namespace bb {

@@ -12,9 +12,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
-#include "game/core/game_data.h"
+#include "game/records/game_data.h"
 #include "game/economy/coin_text_appear.h"
-#include "game/economy/level_reward.h"
+#include "game/rules/level_reward.h"
 #include "game/objects/level_looks.h"
 #include "game/objects/worlds/world_kit.h"
 

@@ -3,17 +3,17 @@
 #include <cstdint>
 
 #include "engine/log/log.h"
+#include "engine/random/random.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "engine/random/random.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
+#include "game/flow/game_behaviour.h"
 #include "game/levels/building.h"
 #include "game/levels/level_random.h"
 #include "game/levels/path_builder.h"
 #include "game/objects/level_looks.h"
 #include "game/objects/level_templates.h"
+#include "game/records/game_data.h"
 
 namespace bb {
 

@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "app/commands/save_command.h"
-#include "game/core/my_constants.h"
-#include "game/core/save_file.h"
+#include "game/records/save_file.h"
+#include "game/rules/my_constants.h"
 #include "temp_folder.h"
 
 using namespace bb;

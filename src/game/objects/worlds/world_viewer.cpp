@@ -13,13 +13,13 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/audio/ambient_audio.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/my_constants.h"
-#include "game/core/theme.h"
+#include "game/flow/game_behaviour.h"
 #include "game/objects/ground_behaviour.h"
 #include "game/objects/level_looks.h"
 #include "game/objects/worlds/more_worlds.h"
 #include "game/objects/worlds/world_ambience.h"
+#include "game/rules/my_constants.h"
+#include "game/rules/theme.h"
 
 namespace bb {
 
