@@ -26,6 +26,7 @@
 #include "game/objects/worlds/more_worlds.h"
 #include "game/objects/worlds/world_ambience.h"
 #include "game/objects/worlds/world_viewer.h"
+#include "game/scenes/home_scene.h"
 #include "game/services/quorbit.h"
 #include "game/ui/screens.h"
 
@@ -78,6 +79,7 @@ void registerGameResources(Engine& engine) {
     chance_coins::registerTemplates(r);
     bonus_coins::registerTemplates(r);
     r.addTemplate(kPlainBall, plainBallTemplate());
+    registerHomeTemplates(r);
 }
 
 void buildGameplayScene(Scene& s) {
@@ -85,25 +87,28 @@ void buildGameplayScene(Scene& s) {
     GameObject& cam = addCamera(s);
     BallStage& stage = s.system<BallStage>();
     stage.camera = &cam;
-    Screens screens = installScreens(s, stage, *cam.getComponent<Camera>());
+    // The home tower has a screen of its own instead of the levels' ones.
+    bool home = s.name() == kHomeScene;
+    CanvasGroup* prompt = home ? nullptr : &installScreens(s, stage, *cam.getComponent<Camera>()).homeTowerPrompt;
     LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
     if (const Template* ball = s.engine().resources().findTemplate(kPlainBall)) level.gb.balls.push_back(ball);
     level.gb.ground = addGround(s);
     addAmbientAudio(s);
     level.gb.blackScreen = &blackScreenTemplate();
-    level.gb.enterHomeTowerPrompt = &screens.homeTowerPrompt;
+    level.gb.enterHomeTowerPrompt = prompt;
     installHitEffects(s, stage);
     installBallSounds(stage, s.createObject("Sounds").addComponent<AudioSource>());
     connectLevelObjects(stage);
     installBonusRewards(s, stage, level.gb);
     installBonusLevel(s, stage, level.gb);
     connectLevelEnd(stage, level.gb);
+    if (home) installHomeTower(s, stage, level.gb);
 }
 
 void registerGameScenes(Engine& engine) {
     SceneManager& scenes = engine.scenes();
     scenes.registerScene(kLoaderScene, [](Scene& s) { s.createObject("SceneLoader").addComponent<SceneLoader>(); });
-    for (const char* name : {"main", "Bonus_New", "Bonus", "LV10"}) scenes.registerScene(name, buildGameplayScene);
+    for (const char* name : {"main", "Bonus_New", "Bonus", kHomeScene}) scenes.registerScene(name, buildGameplayScene);
     registerWorldViewers(scenes);
 }
 
