@@ -128,6 +128,23 @@ bool AutoplayBot::levelEnd(Animator& a, Vec2 rest) {
     return false;
 }
 
+bool AutoplayBot::homeTower(Animator& a, BallStage& stage) {
+    if (!stage.homeTowerScene) return false;
+    if (!a.enabled()) return true; // a box is opening, or the ball is leaving
+    Scene& scene = a.scene();
+    if (!homeTowerAffordable()) {
+        if (std::optional<Vec2> exit = buttonCentre(scene, "exit")) tap(*exit);
+        return true;
+    }
+    auto* ext = a.getBehaviour<ExtendedBehaviour>();
+    bool onBox = a.getCurrentStateInfo(0).isName("extended") && ext && ext->hit && ext->hit->tag == "GiftBox";
+    if (!onBox) return false; // climb to it, or smash the disk in its way
+    GameObject* button = scene.find("purchaseButton");
+    bool grown = button && button->transform().localScale().x > 0.99f;
+    if (std::optional<Vec2> buy = buttonCentre(scene, "purchaseButton"); buy && grown) tap(*buy);
+    return true;
+}
+
 void AutoplayBot::beforeFrame() {
     Scene* scene = engine_.scenes().active();
     BallScript* ball = BallScript::ball.get();
@@ -147,12 +164,13 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
         tapping_ = false;
         return;
     }
-    if (phase_ == Phase::Watching && levelEnd(a, rest)) return;
+    if (phase_ == Phase::Watching && (levelEnd(a, rest) || homeTower(a, stage))) return;
     bool stuck = a.getCurrentStateInfo(0).isName("extended") && a.getCurrentStateInfo(1).isName("still");
     bool retracted = a.getCurrentStateInfo(0).isName("retracted");
     bool flying = retracted && a.getCurrentStateInfo(1).isName("jump");
-    // A level that starts with the stick drawn in (the bonus level): tap once something is ahead.
-    bool resting = retracted && a.getCurrentStateInfo(1).isName("still") && !stage.started;
+    // A level that starts with the stick drawn in (the bonus level), or a ball set down after a
+    // gift box opened: tap once something is ahead.
+    bool resting = retracted && a.getCurrentStateInfo(1).isName("still") && (!stage.started || stage.homeTowerScene);
     // A hint that holds the game still is tapped away, as a player would.
     bool held = engine_.time().timeScale == 0 && !stuck;
     switch (phase_) {

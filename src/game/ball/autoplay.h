@@ -34,6 +34,9 @@ private:
     std::optional<int> valueAhead(Vec3 from, BallStage& stage) const;
     /// The moments that are not a climb: the chest, the home-tower prompt; true when it acted.
     bool levelEnd(Animator& a, Vec2 rest);
+    /// In the home tower: buys the poked box while the coins reach its price, else leaves;
+    /// true when it acted or waits.
+    bool homeTower(Animator& a, BallStage& stage);
     void press(Vec2 p);
     void move(Vec2 p);
     void lift(Vec2 p);

@@ -62,7 +62,6 @@ void TowerBoxController::Start() {
     else if (controller.get() != this) needsGiftBox = false;
     abbreviatedPrice = CoinNumberHandler::AbbreviateCoinValue(price()).coinText;
     if (purchaseButtonText) purchaseButtonText->text = "\u8D2D\u4E70 " + abbreviatedPrice;
-    if (purchaseButton) purchaseButtonScaleTo = purchaseButton->transform().localScale();
     setButtonAlpha(GameData::data.coins < price() ? minButtonTransparency : 1);
 }
 

@@ -29,6 +29,8 @@ struct PurchaseButton {
     Ref<GameObject> button;
     Ref<Image> image, icon;
     Ref<Text> text;
+    /// The button's size in the scene (a box's button pops in to it).
+    Vec3 scale = Vec3::one();
 };
 
 class TowerBoxController : public Behaviour {

@@ -127,6 +127,8 @@ GameObject* HomeBehavior::CreateGiftBox() {
     c->purchaseButtonImage = purchaseButton.image;
     c->purchaseButtonIcon = purchaseButton.icon;
     c->purchaseButtonText = purchaseButton.text;
+    // The scene's size, not the live one: the last box's button may still be shrinking away.
+    c->purchaseButtonScaleTo = purchaseButton.scale;
     return box;
 }
 

@@ -158,6 +158,9 @@ void registerHomeTemplates(Resources& r) {
 }
 
 void installHomeTower(Scene& s, BallStage& stage, GameBehaviour& gb) {
+    // No level is built here: nothing marks a top the ball could pass.
+    if (GameObject* goal = gb.goal.get()) s.destroy(*goal);
+    gb.goal.reset();
     addGarden(s);
     HomeBehavior& home = addHomeController(s);
     Ref<GameBehaviour> controller = &gb;
