@@ -40,7 +40,6 @@ struct BallWorld {
     /// An empty scene called `sceneName` ("LV10" for the home tower's rules).
     explicit BallWorld(const std::string& sceneName = "main") {
         GameData::data = GameData::fresh(); // a new run of the application
-        Human::isHuman = false;
         engine.scenes().registerScene(sceneName, [](Scene&) {});
         engine.scenes().loadSceneNow(sceneName);
         Scene& s = engine.scene();

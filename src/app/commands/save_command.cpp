@@ -110,8 +110,11 @@ struct FieldSetter {
 
     void operator()(const char* field, int32_t& v) {
         if (!is(field)) return;
-        if (auto parsed = parseXmlInt(value)) v = *parsed;
-        else bad("a 32-bit integer");
+        auto parsed = parseXmlInt(value);
+        if (!parsed) return bad("a 32-bit integer");
+        // The game never counts these below zero: `--level` refuses it and no skin has such an ID.
+        if (*parsed < 0 && (name == "level" || name == "skinID")) return bad("a number from 0 up");
+        v = *parsed;
     }
     void operator()(const char* field, bool& v) {
         if (!is(field)) return;
@@ -125,7 +128,7 @@ struct FieldSetter {
             return;
         }
         if (auto parsed = parseCoinText(value)) v = *parsed;
-        else bad("a decimal integer");
+        else bad("a balance (decimal digits, never negative)");
     }
     void operator()(const char* field, std::string&) {
         if (is(field)) error = "coinstring is written from coins; set coins instead";

@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
+#include "game/audio/haptic.h"
 #include "game/flow/game_behaviour.h"
 #include "game/levels/building.h"
 #include "game/records/game_data.h"
@@ -41,6 +42,8 @@ void BallStage::earlyUpdate() {
     annoyingRingsLevel = gb->annoyingRingsLevel;
     bigLevel = gb->bigLevel;
 }
+
+void BallStage::pulse(HapticImpact h) const { Haptic(scene.engine(), h); }
 
 std::optional<StickHit> BallStage::castRay(Vec3 origin, Vec3 direction, float maxDistance, int layerMask) {
     if (raycast) return raycast(origin, direction, maxDistance, layerMask);

@@ -22,10 +22,6 @@ void JumpBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     if (OnJump) OnJump(ball);
     if (stage.levelStarted) stage.levelStarted();
     ball.OnJumpStarted();
-    if (Animator* body = Human::isHuman && ball.sphere ? ball.sphere->getComponent<Animator>() : nullptr) {
-        body->setTrigger("flicked");
-        body->setBool("poked", false);
-    }
     if (stage.perfectJump()) {
         speed.y += kPerfectBoost;
         ball.playFire(true);
@@ -73,10 +69,7 @@ void JumpBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
         q.x = centredX(q.x, dt);
         t.setPosition(q);
     }
-    if (auto* human = dynamic_cast<Human*>(&ball); human && Human::isHuman && ball.sphere) {
-        Transform& body = ball.sphere->transform();
-        body.setLocalPosition(lerp(body.localPosition(), human->startPos, 0.2f));
-    }
+    ball.OnFlight();
 }
 
 void JumpBehaviour::crumbleBelow(BallStage& stage, float ballY) {

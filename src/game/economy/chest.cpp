@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/haptics/haptics.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "game/records/game_data.h"
+#include "game/audio/haptic.h"
 #include "game/economy/coin_text_appear.h"
 #include "game/rules/level_reward.h"
 #include "game/objects/level_looks.h"
@@ -36,11 +36,6 @@ constexpr float kWidth = 3, kDepth = 2.3f, kBaseHeight = 1.5f, kLidHeight = 0.8f
 
 const Color kWood = Color::rgb8(150, 86, 42), kDarkWood = Color::rgb8(104, 56, 26);
 const Color kGold = Color::rgb8(255, 200, 48), kInside = Color::rgb8(255, 226, 120);
-
-void pulse(Engine& engine, HapticImpact h) {
-    if (GameData::data.hapticsMuted) return;
-    if (auto* haptics = engine.service<Haptics>()) haptics->impact(h);
-}
 
 // The box: planks, gold bands round it, a glowing heap of treasure just under the lid.
 std::shared_ptr<Mesh> baseMesh() {
@@ -162,7 +157,7 @@ void ChestCoinAppear::pay(Animator& g) {
     GameData::data.levelCoins += reward.GetRewardAmounts()[size_t(reward.FetchRewardIndex())];
     CoinTextAppear::pop();
     g.setEnabled(false); // once
-    pulse(g.engine(), HapticImpact::Medium);
+    Haptic(g.engine(), HapticImpact::Medium);
 }
 
 void ChestLidLook::OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int) {

@@ -43,8 +43,6 @@ public:
 class ChestCoinAppear : public StateBehaviour {
 public:
     Vec3 target, vel, scaleVel;
-    /// Pulses a haptic impact when a coin pays (the scene connects it to the haptics gate).
-    static std::function<void()> paid;
 
     void OnStateEnter(Animator& g, const AnimatorStateInfo& state, int layer) override;
     void OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int layer) override;

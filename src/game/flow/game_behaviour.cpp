@@ -19,10 +19,12 @@
 #include "game/ball/ball_setup.h"
 #include "game/levels/building.h"
 #include "game/levels/level_data.h"
+#include "game/levels/level_packs.h"
+#include "game/levels/tower.h"
 #include "game/objects/ground_behaviour.h"
 #include "game/records/game_data.h"
 #include "game/records/save_date_time.h"
-#include "game/records/save_location.h"
+#include "game/records/record_keeper.h"
 #include "game/rules/custom_cohort.h"
 #include "game/rules/my_constants.h"
 #include "game/services/quorbit.h"
@@ -48,7 +50,7 @@ Ref<GameBehaviour> GameBehaviour::gb;
 
 const char* worldName(int index) { return index >= 0 && index < kWorldCount ? kWorldNames[index] : ""; }
 
-int worldIndex(int level) { return ((level + 1) / kPalettes) % kWorldCount; }
+int worldIndex(int level) { return int((int64_t(level) + 1) / kPalettes % kWorldCount); }
 
 SkyColors skyColors(Color sky) {
     Hsv hsv = rgbToHsv(sky);
@@ -66,8 +68,7 @@ void GameBehaviour::Awake() {
     if (GameBehaviour* old = gb.get(); old && old != this) scene().destroy(old->gameObject());
     gb = this;
     if (auto* settings = engine().service<AppSettings>()) settings->setTargetFrameRate(60);
-    // Every scene start re-reads the record; without a data folder it lives in memory only.
-    if (std::optional<SaveFile> file = saveFileOf(engine())) GameData::data = file->load();
+    loadRecord(engine());
 }
 
 // Coming back from the background counts as a new start for the publisher; leaving saves nothing.
@@ -94,7 +95,7 @@ void GameBehaviour::Start() {
     SetupBall(false);
     if (scene().name() != "LV10") LoadLevel();
     d.secondChance = false;
-    d.attempt += 1;
+    d.attempt = saturatingAdd(d.attempt, 1);
     Quorbit::ShowGDPRBanner();
     if (auto* sounds = gameObject().getComponent<AudioSource>()) sounds->setMute(d.soundMuted);
 }
@@ -111,17 +112,20 @@ void GameBehaviour::Update() {
 
 void GameBehaviour::SetupBall(bool) {
     GameData& d = GameData::data;
-    const Template* skin = d.skinID >= 0 && size_t(d.skinID) < balls.size() ? balls[size_t(d.skinID)] : nullptr;
-    if (!skin && !balls.empty()) {
+    const Resources& resources = engine().resources();
+    const SkinInfo* worn = findSkin(d.skinID);
+    const Template* skin = worn ? resources.findTemplate(skinTemplatePath(*worn)) : nullptr;
+    if (!skin) {
         logWarning("no ball template for skin " + std::to_string(d.skinID) + "; the plain ball stands in");
-        skin = balls.front();
+        worn = &skinInfo(Skin::Ball);
+        skin = resources.findTemplate(skinTemplatePath(*worn));
     }
     if (!skin) {
         logError("no ball templates in the scene");
         return;
     }
     BallSetup setup;
-    setup.skinID = d.skinID;
+    setup.skin = worn;
     setup.level = d.level;
     if (secondChanceAtStart_) setup.secondChance = BallSetup::Resume{d.lastPos, d.lastCameraPos};
     Theme ballTheme = scene().name() == "LV10" ? Theme(MyConstants::colors[0]) : levelTheme(d.level);
@@ -153,6 +157,7 @@ void GameBehaviour::LoadLevel() {
     if (hud) hud->SetupLevel();
     chooseSceneAndBuild();
     if (Building* b = Building::instance.get(); hud && b && b->bossLevel) hud->ShowBossBanner(b->trickyLevel);
+    if (Tower* t = Tower::instance.get(); hud && levelPack && t && t->level.bossLevel) hud->ShowBossBanner(false);
     Quorbit::OnGameStarted(std::to_string(d.level));
     theme = levelTheme(d.level);
     d.levelCoins = 0;
@@ -189,12 +194,20 @@ void GameBehaviour::chooseSceneAndBuild() {
     if (scene().name() != "main") scenes.loadScene("main");
     int index = worldIndex(d.level);
     if (index != worldIndex_) loadWorld(index);
-    if (isLevelGCohort(cohort)) {
-        logWarning("block-sequence towers are not built yet; the level is left empty");
-        return;
-    }
+    if (isLevelGCohort(cohort) && levelPack) return buildTower();
     if (!d.goToBonusLevel)
         if (Building* b = Building::instance.get()) b->SetupLevel();
+}
+
+void GameBehaviour::buildTower() {
+    Tower* tower = Tower::instance.get();
+    if (!tower) return logError("no tower builder in the scene; the level is not built");
+    int level = GameData::data.level;
+    tower->pack = levelPack;
+    tower->CleanUpTower();
+    Level chosen = tower->GenerateRandomTower(level, level);
+    if (level < int(levelPack->levels.size())) chosen = levelPack->levels[size_t(level)];
+    tower->BuildTower(chosen);
 }
 
 void GameBehaviour::loadWorld(int index) {
@@ -224,7 +237,8 @@ void GameBehaviour::applyColours() {
 void GameBehaviour::LoadLevelPack() {
     std::optional<std::string> name = levelPackName(cohort);
     if (!name) return;
-    levelPack = engine().resources().data<LevelPack>(*name);
+    LevelPacks* packs = engine().service<LevelPacks>();
+    levelPack = packs ? packs->find(*name) : nullptr;
     if (levelPack) return;
     logInfo("could not load from resources: " + *name);
     std::string dataPath = engine().service<AppInfo>() ? engine().service<AppInfo>()->dataDir().string() : "";
@@ -235,7 +249,7 @@ void GameBehaviour::LoadLevelPack() {
 // ---- between levels
 
 void GameBehaviour::saveState() {
-    if (std::optional<SaveFile> file = saveFileOf(engine())) file->save(GameData::data);
+    saveRecord(engine());
 }
 
 void GameBehaviour::reloadActiveScene() { engine().scenes().loadScene(scene().name()); }
@@ -243,7 +257,7 @@ void GameBehaviour::reloadActiveScene() { engine().scenes().loadScene(scene().na
 void GameBehaviour::next() {
     GameData& d = GameData::data;
     Quorbit::OnGameFinished(true, 0, std::to_string(d.level));
-    d.level += 1;
+    d.level = saturatingAdd(d.level, 1); // the last level repeats rather than wrap to a negative one
     d.levelCompletedTime = SaveDateTime::now();
     saveState();
     if (isBonusSceneName(scene().name())) {

@@ -74,6 +74,9 @@ public:
     void saveState();
     void LoadLevel();
     void LoadLevelPack();
+    /// The tower of a "LevelG" cohort's level from `levelPack`: the pack's own level of that
+    /// number, else a random one.
+    void buildTower();
     /// True when a ball exists and stands at least as high as the goal.
     bool IsBallPassGoal() const;
 
@@ -132,12 +135,11 @@ public:
     /// The reward tiers, with the coin-burst template of each.
     LevelReward levelReward;
     Ref<BallScript> theBall;
-    const LevelPack* levelPack = nullptr; ///< only for "LevelG" cohorts; owned by the resources
+    /// Only for "LevelG" cohorts; owned by the engine's `LevelPacks`.
+    LevelPack* levelPack = nullptr;
     bool started = false, hasPoked = false, lastPoke = false;
     int jumpType = 0;
     int nextBlock = 0, nextDestructable = 0;
-    /// One ball template per skin, indexed by `GameData::skinID`.
-    std::vector<const Template*> balls;
 
     // ---- lists filled by the builders; new and empty at every level load
     std::vector<Ref<GameObject>> blocks;

@@ -8,6 +8,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/log/log.h"
+#include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
@@ -55,7 +56,7 @@ void GameBehaviour::SkipLevel(bool completed) {
     if (!completed) return;
     GameData& d = GameData::data;
     Quorbit::OnGameFinished(0);
-    d.level += 1;
+    d.level = saturatingAdd(d.level, 1);
     d.levelCompletedTime = SaveDateTime::now();
     d.skip = false;
     saveState();

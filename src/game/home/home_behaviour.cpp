@@ -16,7 +16,7 @@
 #include "game/home/wood_disk.h"
 #include "game/objects/object_hooks.h"
 #include "game/records/game_data.h"
-#include "game/records/save_location.h"
+#include "game/records/record_keeper.h"
 #include "game/rules/coin_number_handler.h"
 
 namespace bb {
@@ -57,7 +57,7 @@ void HomeBehavior::OnDestroy() {
 }
 
 void HomeBehavior::saveState() {
-    if (std::optional<SaveFile> file = saveFileOf(engine())) file->save(GameData::data);
+    saveRecord(engine());
 }
 
 void HomeBehavior::showCoins() {

@@ -97,10 +97,20 @@ struct FieldReader {
         return false;
     }
     static std::string_view text(pugi::xml_node n) { return n.child_value(); }
+    // The one child `name` of `parent`; a second one is damage, since which of them counts
+    // would be a guess.
+    pugi::xml_node child(pugi::xml_node parent, const char* name) const {
+        pugi::xml_node n = parent.child(name);
+        if (n && n.next_sibling(name)) {
+            fail(name, "appears more than once");
+            return {};
+        }
+        return n;
+    }
 
     bool readFloat(pugi::xml_node parent, const char* name, float& out) const {
-        pugi::xml_node n = parent.child(name);
-        if (!n) return true;
+        pugi::xml_node n = child(parent, name);
+        if (!n) return error.empty();
         auto v = parseXmlFloat(text(n));
         if (!v) return fail(name, "is not a float: \"" + std::string(text(n)) + "\"");
         out = *v;
@@ -113,47 +123,48 @@ struct FieldReader {
     }
 
     void operator()(const char* name, int32_t& out) const {
-        if (pugi::xml_node n = root.child(name)) {
+        if (pugi::xml_node n = child(root, name)) {
             auto v = parseXmlInt(text(n));
             if (!v) fail(name, "is not a 32-bit integer: \"" + std::string(text(n)) + "\"");
             else out = *v;
         }
     }
     void operator()(const char* name, bool& out) const {
-        if (pugi::xml_node n = root.child(name)) {
+        if (pugi::xml_node n = child(root, name)) {
             auto v = parseXmlBool(text(n));
             if (!v) fail(name, "is not a boolean: \"" + std::string(text(n)) + "\"");
             else out = *v;
         }
     }
-    void operator()(const char*, mpz_class&) const {} // content ignored: the balance is in coinstring
+    // Content ignored: the balance is in coinstring.
+    void operator()(const char* name, mpz_class&) const { child(root, name); }
     void operator()(const char* name, std::string& out) const {
-        if (pugi::xml_node n = root.child(name)) out = text(n);
+        if (pugi::xml_node n = child(root, name)) out = text(n);
         else fail(name, "is missing");
     }
     void operator()(const char* name, SaveDateTime& out) const {
-        if (pugi::xml_node n = root.child(name)) {
+        if (pugi::xml_node n = child(root, name)) {
             auto v = SaveDateTime::parseXml(text(n));
             if (!v) fail(name, "is not a dateTime: \"" + std::string(text(n)) + "\"");
             else out = *v;
         }
     }
     void operator()(const char* name, Vec3& out) const {
-        if (pugi::xml_node n = root.child(name)) {
+        if (pugi::xml_node n = child(root, name)) {
             out = Vec3{};
             (void)(readFloat(n, "x", out.x) && readFloat(n, "y", out.y) && readFloat(n, "z", out.z));
         }
     }
     void operator()(const char* name, std::optional<Theme>& out) const {
-        pugi::xml_node n = root.child(name);
+        pugi::xml_node n = child(root, name);
         if (!n || n.attribute("xsi:nil").as_bool()) return;
         Theme theme;
         for (int i = 0; i < 6; ++i)
-            if (pugi::xml_node c = n.child(kColorNames[i]); c && !readColor(c, *themeColor(theme, i))) return;
+            if (pugi::xml_node c = child(n, kColorNames[i]); c && !readColor(c, *themeColor(theme, i))) return;
         out = theme;
     }
     void operator()(const char* name, std::vector<int32_t>& out) const {
-        pugi::xml_node n = root.child(name);
+        pugi::xml_node n = child(root, name);
         if (!n) return;
         out.clear();
         for (pugi::xml_node item : n.children("int")) {
@@ -176,10 +187,8 @@ std::string gameDataToXml(const GameData& record) {
 }
 
 std::optional<mpz_class> parseCoinText(std::string_view text) {
-    std::string_view digits = text;
-    if (!digits.empty() && digits.front() == '-') digits.remove_prefix(1);
-    if (digits.empty()) return std::nullopt;
-    for (char c : digits)
+    if (text.empty()) return std::nullopt;
+    for (char c : text)
         if (c < '0' || c > '9') return std::nullopt;
     return mpz_class(std::string(text), 10);
 }
@@ -191,6 +200,8 @@ GameDataXmlRead gameDataFromXml(std::string_view xml) {
     pugi::xml_node root = doc.document_element();
     if (std::string_view(root.name()) != "GameData" || *root.attribute("xmlns").value())
         return {std::nullopt, "the root element is not <GameData>"};
+    for (pugi::xml_node n = root.next_sibling(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element) return {std::nullopt, "there is more than one root element"};
 
     GameData record = GameData::fresh();
     std::string error;
@@ -198,7 +209,7 @@ GameDataXmlRead gameDataFromXml(std::string_view xml) {
     if (!error.empty()) return {std::nullopt, error};
 
     auto coins = parseCoinText(record.coinstring);
-    if (!coins) return {std::nullopt, "coinstring is not an integer: \"" + record.coinstring + "\""};
+    if (!coins) return {std::nullopt, "coinstring is not a balance (decimal digits, never negative): \"" + record.coinstring + "\""};
     record.coins = *coins;
     record.coinstring = record.coins.get_str();
     record.levelCoins = 0;

@@ -18,11 +18,12 @@ struct GameDataXmlRead {
     std::string error;            ///< why it is not, for logs and tools
 };
 
-/// Reads a document; `coins` is parsed from `coinstring` (optional '-' then digits, nothing else)
-/// and `coinstring` is then normalised to the decimal text of `coins`.
+/// Reads a document; `coins` is parsed from `coinstring` (decimal digits, nothing else) and
+/// `coinstring` is then normalised to the decimal text of `coins`. A field given twice, a second
+/// root element or a negative balance makes the document unreadable.
 GameDataXmlRead gameDataFromXml(std::string_view xml);
 
-/// `text` as an unbounded integer when it is an optional '-' followed by decimal digits.
+/// `text` as a coin balance when it is decimal digits only: a balance is never negative.
 std::optional<mpz_class> parseCoinText(std::string_view text);
 
 } // namespace bb

@@ -1,10 +1,7 @@
 #include "game/records/save_file.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/log/log.h"
 #include "game/records/game_data_xml.h"
@@ -18,8 +15,6 @@ namespace {
 // A real save is a few kilobytes; anything far larger is not one and is not read into memory.
 constexpr std::uintmax_t kMaxSaveBytes = 16u << 20;
 
-std::string systemError() { return std::strerror(errno); }
-
 } // namespace
 
 SaveFile::SaveFile(std::string path, SaveWriter writer) : path_(std::move(path)), writer_(std::move(writer)) {}
@@ -30,25 +25,14 @@ SaveFile SaveFile::inDataFolder(const std::string& dataFolder, SaveWriter writer
 
 SaveRead SaveFile::read() const {
     SaveRead out;
-    std::error_code ec;
-    if (!fs::exists(path_, ec)) return out;
+    FileRead file = readRegularFile(path_, kMaxSaveBytes);
+    if (file.status == FileRead::Status::Missing) return out;
     out.status = SaveRead::Status::Damaged;
-    if (!fs::is_regular_file(path_, ec)) {
-        out.error = "it is not a regular file";
+    if (file.status == FileRead::Status::Refused) {
+        out.error = file.error;
         return out;
     }
-    if (fs::file_size(path_, ec) > kMaxSaveBytes) {
-        out.error = "it is larger than any save file";
-        return out;
-    }
-    std::ifstream in(path_, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in) {
-        out.error = "it cannot be opened or read: " + systemError();
-        return out;
-    }
-    GameDataXmlRead parsed = gameDataFromXml(bytes.str());
+    GameDataXmlRead parsed = gameDataFromXml(file.bytes);
     if (!parsed.data) {
         out.error = parsed.error;
         return out;
@@ -76,7 +60,9 @@ GameData SaveFile::load() {
 
 bool SaveFile::save(GameData& record) {
     record.coinstring = record.coins.get_str();
+    lastSaveError_ = 0;
     if (!writeFileAtomically(path_, gameDataToXml(record), writer_)) {
+        lastSaveError_ = errno ? errno : EIO;
         logWarning("could not save " + path_ + "; the previous save is kept");
         return false;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The save file "poke.dat" in the data folder: reading it, the scene-start load, and saving.
-// A save goes to "poke.dat.tmp" first and then replaces the old file, so a crash or a full disk
+// A save goes to a temporary file of its own first and then replaces the old file, so a crash or a full disk
 // during a save leaves the last good save in place. A file that cannot be read is moved aside
 // to "poke.dat.damaged" before the game starts from a fresh record.
 #include <functional>
@@ -31,7 +31,6 @@ public:
 
     const std::string& path() const { return path_; }
     std::string damagedPath() const { return path_ + ".damaged"; }
-    std::string tempPath() const { return path_ + ".tmp"; }
 
     /// Reads the file without changing anything on disk.
     SaveRead read() const;
@@ -44,10 +43,13 @@ public:
     /// Sets `coinstring` from `coins` and writes the record; false (logged) when the write failed,
     /// in which case the previous file is untouched.
     bool save(GameData& record);
+    /// The errno of this object's last save (load() may save too); 0 after a good one.
+    int lastSaveError() const { return lastSaveError_; }
 
 private:
     std::string path_;
     SaveWriter writer_;
+    int lastSaveError_ = 0;
 };
 
 } // namespace bb

@@ -59,7 +59,7 @@ CoinNumberHandler::CoinStruct CoinNumberHandler::GenerateCoinAmount(const mpz_cl
 
 CoinNumberHandler::CoinStruct CoinNumberHandler::GenerateCoinAmount(const mpz_class& currentValue,
                                                                     int level) {
-    unsigned long l = static_cast<unsigned long>(std::max(level, 0));
+    unsigned long l = static_cast<unsigned long>(std::clamp(level, 0, kLastScaledLevel));
     mpz_class f = power(12, l) / power(10, l);
     return AbbreviateCoinValue(currentValue != 0 ? mpz_class(f * currentValue) : f);
 }

@@ -33,9 +33,14 @@ struct CoinNumberHandler {
     /// `coins` is the decimal text of `coinAmount`.
     static CoinStruct AbbreviateCoinValue(const std::string& coins, const mpz_class& coinAmount);
 
+    /// The level scaling stops growing here: floor(1.2^27089) has 2145 digits, the longest amount
+    /// with a two-letter code ("ZZ"). Without the cap a huge level counter costs a huge power.
+    static constexpr int kLastScaledLevel = 27089;
+
     /// floor(1.2^level) x currentValue (x 1 when currentValue is 0), at GameData::data.level.
     static CoinStruct GenerateCoinAmount(const mpz_class& currentValue);
-    /// The same at an explicit level counter; a negative level counts as 0.
+    /// The same at an explicit level counter; a negative level counts as 0, one above
+    /// kLastScaledLevel as kLastScaledLevel.
     static CoinStruct GenerateCoinAmount(const mpz_class& currentValue, int level);
 
     /// Gift-box price number k: 3^(k + 1) + 100 (k + 1); a negative k counts as 0.

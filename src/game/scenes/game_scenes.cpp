@@ -19,10 +19,12 @@
 #include "game/economy/chance_coin.h"
 #include "game/flow/game_behaviour.h"
 #include "game/flow/scene_loader.h"
+#include "game/levels/level_packs.h"
 #include "game/levels/level_scene.h"
 #include "game/objects/ground_behaviour.h"
 #include "game/objects/level_templates.h"
 #include "game/objects/object_hooks.h"
+#include "game/objects/part_templates.h"
 #include "game/objects/worlds/more_worlds.h"
 #include "game/objects/worlds/world_ambience.h"
 #include "game/objects/worlds/world_viewer.h"
@@ -33,8 +35,6 @@
 namespace bb {
 
 namespace {
-
-constexpr const char* kPlainBall = "Balls/Ball";
 
 void addSun(Scene& s) {
     GameObject& sun = s.createObject("Directional Light");
@@ -74,11 +74,13 @@ void connectLevelEnd(BallStage& stage, GameBehaviour& gb) {
 void registerGameResources(Engine& engine) {
     Resources& r = engine.resources();
     registerLevelTemplates(r);
+    registerPartTemplates(r);
+    if (!engine.service<LevelPacks>()) engine.setService(std::make_shared<LevelPacks>(LevelPacks::shippedFolder()));
     registerGroundTemplate(r);
     registerWorldTemplates(r);
     chance_coins::registerTemplates(r);
     bonus_coins::registerTemplates(r);
-    r.addTemplate(kPlainBall, plainBallTemplate());
+    registerBallTemplates(r);
     registerHomeTemplates(r);
 }
 
@@ -91,7 +93,6 @@ void buildGameplayScene(Scene& s) {
     bool home = s.name() == kHomeScene;
     CanvasGroup* prompt = home ? nullptr : &installScreens(s, stage, *cam.getComponent<Camera>()).homeTowerPrompt;
     LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
-    if (const Template* ball = s.engine().resources().findTemplate(kPlainBall)) level.gb.balls.push_back(ball);
     level.gb.ground = addGround(s);
     addAmbientAudio(s);
     level.gb.blackScreen = &blackScreenTemplate();

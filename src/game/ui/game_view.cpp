@@ -50,9 +50,9 @@ void GameView::Start() { Show(); }
 void GameView::SetupLevel() {
     const GameData& d = GameData::data;
     const int level = d.level;
-    if (prevLevelTxt) prevLevelTxt->text = std::to_string(level + 1);
+    if (prevLevelTxt) prevLevelTxt->text = std::to_string(int64_t(level) + 1);
     bool home = level % 10 == 9 && homeIcon;
-    if (nextLevelTxt) nextLevelTxt->text = home ? "" : std::to_string(level + 2);
+    if (nextLevelTxt) nextLevelTxt->text = home ? "" : std::to_string(int64_t(level) + 2);
     if (homeIcon) homeIcon->setActive(home);
     if (scoreTxt) scoreTxt->text = std::to_string(d.score);
     if (coinTxt) coinTxt->text = CoinTextAppear::counterText(d.coins + d.levelCoins);

@@ -10,6 +10,7 @@
 #include "game/records/game_data.h"
 #include "game/rules/coin_number_handler.h"
 #include "game/ui/safe_coin_txt.h"
+#include "game/ui/save_warning.h"
 #include "game/ui/ui_kit.h"
 
 namespace bb {
@@ -71,6 +72,7 @@ HomeTowerGUIController& buildHomeTowerGui(Scene& s, Transform& canvas, HomeBehav
     home.coinText = &coinCounter(s, root.transform(), gui);
     exitButton(s, root.transform());
     home.purchaseButton = purchaseButton(s, root.transform());
+    buildSaveWarning(s, canvas);
     return gui;
 }
 

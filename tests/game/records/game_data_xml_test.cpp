@@ -145,13 +145,13 @@ TEST(GameDataXml, ReadsFilesOfTheOtherSerializerLayouts) {
 }
 
 TEST(GameDataXml, MissingElementsKeepTheirFreshValues) {
-    GameDataXmlRead r = gameDataFromXml("<GameData><coinstring>-3</coinstring><combo>2</combo>"
+    GameDataXmlRead r = gameDataFromXml("<GameData><coinstring>3</coinstring><combo>2</combo>"
                                         "<lastPos><y>2</y></lastPos><overrideTheme><skyColor><b>1</b></skyColor>"
                                         "</overrideTheme></GameData>");
     ASSERT_TRUE(r.data) << r.error;
     GameData expected;
-    expected.coins = -3;
-    expected.coinstring = "-3";
+    expected.coins = 3;
+    expected.coinstring = "3";
     expected.combo = 2;
     expected.lastPos = {0, 2, 0};
     expected.overrideTheme = Theme();
@@ -178,6 +178,14 @@ TEST(GameDataXml, UnreadableDocumentsSayWhy) {
         {replaced(fresh, "0001-01-01T00:00:00", "yesterday"), "<levelCompletedTime>"},
         {replaced(fresh, "<homeTowerPieceIDs />", "<homeTowerPieceIDs><int>1</int><int>x</int></homeTowerPieceIDs>"),
          "<homeTowerPieceIDs>"},
+        // Damage that once read silently: which copy of a field counts, or a debt, is a guess.
+        {replaced(fresh, "<coinstring>0</coinstring>", "<coinstring>-5</coinstring>"), "coinstring"},
+        {replaced(fresh, "<level>0</level>", "<level>0</level><level>7</level>"), "<level> appears more than once"},
+        {replaced(fresh, "<coinstring>0</coinstring>", "<coinstring>0</coinstring><coinstring>9</coinstring>"),
+         "<coinstring> appears more than once"},
+        {replaced(fresh, "<y>0</y>", "<y>0</y><y>1</y>"), "<y> appears more than once"},
+        {replaced(fresh, "<coins />", "<coins /><coins />"), "<coins> appears more than once"},
+        {fresh + "<GameData><coinstring>9</coinstring></GameData>", "more than one root"},
     };
     for (const Case& c : cases) {
         GameDataXmlRead r = gameDataFromXml(c.xml);

@@ -59,7 +59,7 @@ TEST_F(SaveFileTest, SaveThenLoadGivesBackABalanceWiderThanSixtyFourBits) {
     d.homeTowerPieceIDs = {2, 4};
     ASSERT_TRUE(file.save(d));
     EXPECT_EQ(d.coinstring, "123456789012345678901234567890");
-    EXPECT_FALSE(fs::exists(file.tempPath()));
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"poke.dat"});
 
     GameData back = file.load();
     GameData expected = d;
@@ -139,7 +139,7 @@ TEST_F(SaveFileTest, AWriteFailingHalfwayLeavesThePreviousSaveReadable) {
     EXPECT_TRUE(log.contains("previous save is kept"));
 
     EXPECT_EQ(test::readBytes(savePath()), goodBytes);
-    EXPECT_FALSE(fs::exists(failing.tempPath()));
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"poke.dat"});
     SaveRead r = SaveFile(savePath()).read();
     ASSERT_EQ(r.status, SaveRead::Status::Loaded);
     EXPECT_EQ(r.data.level, 5);
@@ -160,5 +160,5 @@ TEST_F(SaveFileTest, ASaveThatCannotReplaceTheFileReportsFailure) {
     GameData d;
     EXPECT_FALSE(SaveFile(savePath()).save(d));
     EXPECT_TRUE(fs::is_directory(folder.file("poke.dat/inside")));
-    EXPECT_FALSE(fs::exists(folder.file("poke.dat.tmp")));
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"poke.dat"});
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/records/game_data.h"
 #include "game/rules/coin_number_handler.h"
 
@@ -83,6 +85,16 @@ TEST(CoinNumberHandler, LevelScaledAmountIsFloorOfOnePointTwoToTheLevel) {
         EXPECT_EQ(r.coinAmount.get_str(), c.amount) << c.value << " at " << c.level;
         EXPECT_EQ(r.coinText, c.text) << c.value << " at " << c.level;
     }
+}
+
+// Before the cap, the largest level computed 12^L / 10^L for minutes and gigabytes.
+TEST(CoinNumberHandler, LevelScalingStopsAtTheLastTwoLetterAmount) {
+    const int last = CoinNumberHandler::kLastScaledLevel;
+    auto top = CoinNumberHandler::GenerateCoinAmount(1, last);
+    EXPECT_TRUE(top.coinText.ends_with("ZZ")) << top.coinText;
+    for (int level : {last + 1, 100'000'000, std::numeric_limits<int>::max()})
+        EXPECT_EQ(CoinNumberHandler::GenerateCoinAmount(1, level).coinAmount, top.coinAmount) << level;
+    EXPECT_LT(CoinNumberHandler::GenerateCoinAmount(1, last - 1).coinAmount, top.coinAmount);
 }
 
 TEST(CoinNumberHandler, LevelScaledAmountReadsTheCurrentLevel) {
