@@ -46,6 +46,8 @@ void WinBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     if (stage.winArc) stage.winArc();
     startZ = ball.transform().position().z;
     landed_ = false;
+    // The builders place the chest hidden; it shows as the ball arcs onto its platform.
+    if (GameObject* chest = stage.chest.get()) chest->setActive(true);
     if (Animator* cam = stage.camera ? stage.camera->getComponent<Animator>() : nullptr) cam->setTrigger("chest");
 }
 

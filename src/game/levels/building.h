@@ -157,7 +157,6 @@ private:
     void runCatalogueEntry(int layout, Finishing& f);
     void finishLevel(const Finishing& f);
     void stackBonusColumn(const Finishing& f, bool attachToTower);
-    void fillChest();
     int rewardIndex() const;
     bool decorationStage() const;
 };

@@ -159,7 +159,7 @@ void Building::finishLevel(const Finishing& f) {
     if (chestLevel) {
         Vec3 at = giftPlatform ? giftPlatform->transform().position() : Vec3{f.S, maxY - 0.5f, f.U + 10};
         g.theChest = place(chestTemplate, "chestTemplate", at + Vec3{0, 0.5f, 0}, Quat::euler(0, 180, 0));
-        fillChest();
+        setActive(g.theChest, false);
         if (attach)
             for (const Ref<GameObject>& go : {g.goal, g.theChest, giftPlatform}) attachTo(go, finalTowerSegment);
         setActive(g.finishLine, false);
@@ -178,24 +178,6 @@ void Building::finishLevel(const Finishing& f) {
     moveTo(g.confettiCone1, {f.S - 2.65f, maxY + 0.5f, f.U + 4});
     moveTo(g.confettiCone2, {f.S + 2.65f, maxY + 0.5f, f.U + 4});
     moveTo(portal, {f.S, maxY, f.U});
-}
-
-// A designed level's chest is filled as a block-sequence tower's is, so that it is shown and
-// pays on every chest level: an odd level gets its coins, an even one has no chest.
-void Building::fillChest() {
-    GameBehaviour& g = gb();
-    int level = GameData::data.level;
-    int count = levelRandom().range(5, level / 5 + 10);
-    GameObject* chest = g.theChest.get();
-    if (level % 2 == 0 || !chest) {
-        setActive(g.theChest, false);
-        setActive(giftPlatform, false);
-        return;
-    }
-    Vec3 at = chest->transform().position() + Vec3{0, 0.2f, 0};
-    for (int i = 0; i < count; ++i)
-        if (GameObject* coin = place(chestCoinTemplate, "chestCoinTemplate", at, {}, &chest->transform()))
-            g.chestCoins.push_back(coin);
 }
 
 void Building::stackBonusColumn(const Finishing& f, bool attachToTower) {
