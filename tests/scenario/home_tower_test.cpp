@@ -169,3 +169,22 @@ TEST_F(HomeTower, TheExitButtonLeavesForTheNextLevel) {
     EXPECT_EQ(GameData::data.level, 10);
     EXPECT_FALSE(save().read().data.inHomeTower);
 }
+
+// A scene that starts with the column too close to the next disk has no box at all; breaking
+// that disk must still bring one.
+TEST_F(HomeTower, ABoxFallsInOnceTheDiskInTheWayBreaksEvenWithNoBoxBefore) {
+    GameData d = GameData::fresh();
+    d.homeTowerPieceIDs = {5, 5}; // the top at 16.5, within 14 of the disk at 30
+    open(d);
+    EXPECT_EQ(box(), nullptr);
+    GameObject& ball = engine.scene().createObject("probe");
+    for (int hit = 0; hit < 3; ++hit) {
+        ball.transform().setPosition({0, 30, 1});
+        Vec3 speed{0, 20, 0};
+        home().hitDisk(ball.transform(), speed);
+    }
+    seconds(2);
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(box()->purchasePrice, "103");
+    EXPECT_NEAR(box()->transform().position().y, 16.5f - 0.75f, 1e-3f) << "landed on the column's top";
+}

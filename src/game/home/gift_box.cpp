@@ -243,13 +243,14 @@ void TowerBoxController::fallIn(GameObject& box) {
     tween::move(t, q, kFallTime).setEase(Ease::OutBounce);
 }
 
-void TowerBoxController::landed(GameObject& box) {
-    play(box, bounceSound);
+void TowerBoxController::landed() {
+    play(gameObject(), bounceSound);
     if (HomeBehavior* home = HomeBehavior::home.get()) home->puffDust(dustEffect);
 }
 
 void TowerBoxController::DropNewGiftBox() {
-    if (HomeBehavior* home = HomeBehavior::home.get()) home->dropGiftBox(*this);
+    // Run by the home controller: this box may have been opened and switched off by now.
+    if (HomeBehavior* home = HomeBehavior::home.get()) home->dropGiftBox();
 }
 
 // ---------------------------------------------------------------- the box's machine

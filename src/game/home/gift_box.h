@@ -75,8 +75,8 @@ public:
 
     /// The newest box's fall onto the column: from nothing and 10 above, bouncing in over 1.1 s.
     static void fallIn(GameObject& box);
-    /// The bounce and the dust puff as the fallen box `box` lands.
-    void landed(GameObject& box);
+    /// The bounce and the dust puff as this box lands after its fall.
+    void landed();
 
 private:
     Routine opening();

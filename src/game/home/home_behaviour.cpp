@@ -138,15 +138,15 @@ void HomeBehavior::puffDust(const Template* dust) {
         puff->transform().setLocalScale({6, 3, 6});
 }
 
-void HomeBehavior::dropGiftBox(TowerBoxController& from) { startRoutine(dropRoutine(&from)); }
+void HomeBehavior::dropGiftBox() { startRoutine(dropRoutine()); }
 
-Routine HomeBehavior::dropRoutine(Ref<TowerBoxController> from) {
+Routine HomeBehavior::dropRoutine() {
     GameObject* box = CreateGiftBox();
     if (!box) co_return; // the next disk is in the way too: needsGiftBox keeps its value
     TowerBoxController::fallIn(*box);
     Ref<GameObject> dropped = box;
     co_await WaitForSeconds{0.35f};
-    if (dropped && from) from->landed(*dropped);
+    if (TowerBoxController* c = dropped ? dropped->getComponent<TowerBoxController>() : nullptr) c->landed();
 }
 
 void HomeBehavior::hitDisk(Transform& ball, Vec3& speed) {
@@ -174,8 +174,12 @@ void HomeBehavior::hitDisk(Transform& ball, Vec3& speed) {
     }
     d->burst(kDebrisTumble);
     GameData::data.numWoodDisksDestroyed += 1;
-    if (TowerBoxController::needsGiftBox)
+    // The scene may have started with no box at all (a disk in the way): then nothing would
+    // drop the next one, so the controller drops it itself.
+    if (TowerBoxController::needsGiftBox) {
         if (TowerBoxController* c = TowerBoxController::controller.get()) c->DropNewGiftBox();
+        else dropGiftBox();
+    }
     saveState();
 }
 

@@ -79,15 +79,15 @@ public:
     void showCoins();
     /// A dust puff on the column's top.
     void puffDust(const Template* dust);
-    /// Drops a new box (a disk broke while one was wanted), with `from`'s sounds.
-    void dropGiftBox(TowerBoxController& from);
+    /// Drops a new box onto the column (a disk broke while one was wanted).
+    void dropGiftBox();
 
 private:
     /// Instantiates template `t` on the column's top and raises the top by its height.
     GameObject* stack(const Template& t);
     void passCheckpoints();
     Routine exitRoutine();
-    Routine dropRoutine(Ref<TowerBoxController> from);
+    Routine dropRoutine();
 };
 
 } // namespace bb
