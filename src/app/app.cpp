@@ -22,6 +22,7 @@
 #include "game/ball/play_session.h"
 #include "game/scenes/ball_playground.h"
 #include "game/scenes/game_scenes.h"
+#include "game/shop/skin_sheet.h"
 
 namespace bb {
 
@@ -32,6 +33,7 @@ void registerToolScenes(Engine& engine) {
     lookdev::setUiHook(addLookdevUi);
     lookdev::registerScene(engine.scenes());
     registerBallPlayground(engine.scenes());
+    registerSkinSheet(engine.scenes());
 }
 
 // Two instances on one data folder would overwrite each other's saves, so a second one stops
@@ -68,6 +70,11 @@ int runGame(Options options) {
     if (!session.begin(engine, {options.autoplay, options.report, options.record, options.replay}, error)) {
         std::fprintf(stderr, "beakball: %s\n", printableText(error).c_str());
         return 2;
+    }
+    // A replay is played on the screen it was recorded on, unless a window size was asked for.
+    if (engine.input().dpiPinned() && !options.windowGiven) {
+        options.windowWidth = engine.input().screen().width;
+        options.windowHeight = engine.input().screen().height;
     }
     engine.addFrameStartHook([&session] { session.beforeFrame(); });
     engine.addFrameEndHook([&session] { session.afterFrame(); });

@@ -15,6 +15,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/audio/ambient_audio.h"
+#include "game/audio/sound_switch.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_setup.h"
 #include "game/levels/building.h"
@@ -98,10 +99,11 @@ void GameBehaviour::Start() {
     d.attempt = saturatingAdd(d.attempt, 1);
     Quorbit::ShowGDPRBanner();
     if (auto* sounds = gameObject().getComponent<AudioSource>()) sounds->setMute(d.soundMuted);
+    applySoundSwitch(engine(), d.soundMuted);
 }
 
 void GameBehaviour::Update() {
-    AmbientAudio* ambient = AmbientAudio::instance.get();
+    AmbientAudio* ambient = AmbientAudio::Instance();
     AudioSource* source = ambient ? ambient->audioSource.get() : nullptr;
     if (worldIndex_ < 0 || !source || !source->clip) return;
     float height = theBall ? theBall->transform().position().y : 0;
@@ -188,15 +190,20 @@ void GameBehaviour::chooseSceneAndBuild() {
         d.inHomeTower = false;
         if (!isBonusSceneName(scene().name())) scenes.loadScene("Bonus_New");
         d.goToBonusLevel = false;
+        loadWorldOf(d.level);
         if (Building* b = Building::instance.get()) b->SetupLevel();
         return;
     }
     if (scene().name() != "main") scenes.loadScene("main");
-    int index = worldIndex(d.level);
-    if (index != worldIndex_) loadWorld(index);
+    loadWorldOf(d.level);
     if (isLevelGCohort(cohort) && levelPack) return buildTower();
     if (!d.goToBonusLevel)
         if (Building* b = Building::instance.get()) b->SetupLevel();
+}
+
+void GameBehaviour::loadWorldOf(int level) {
+    int index = worldIndex(level);
+    if (index != worldIndex_) loadWorld(index);
 }
 
 void GameBehaviour::buildTower() {
@@ -215,7 +222,7 @@ void GameBehaviour::loadWorld(int index) {
     if (GameObject* old = world_.get()) scene().destroy(*old);
     if (GroundBehaviour* g = ground ? ground->getComponent<GroundBehaviour>() : nullptr)
         g->setWaterMode(index == int(MoreWorlds::WaterWorld));
-    if (AmbientAudio* ambient = AmbientAudio::instance.get()) ambient->PlayAudio(index);
+    if (AmbientAudio* ambient = AmbientAudio::Instance()) ambient->PlayAudio(index);
     std::string name = testingWorld.empty() ? worldName(index) : testingWorld;
     const Template* t = engine().resources().findTemplate("Worlds/" + name);
     if (!t) {

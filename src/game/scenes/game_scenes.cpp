@@ -1,5 +1,7 @@
 #include "game/scenes/game_scenes.h"
 
+#include <optional>
+
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -7,12 +9,16 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
+#include "game/audio/music_manager.h"
+#include "game/audio/optimize_fps.h"
 #include "game/ball/ball_sounds.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
+#include "game/ball/skins/skin_models.h"
 #include "game/ball/hit_effects.h"
 #include "game/camera/camera_states.h"
 #include "game/economy/bonus_coin.h"
+#include "game/economy/bonus_crates.h"
 #include "game/economy/chest.h"
 #include "game/economy/bonus_level.h"
 #include "game/economy/bonus_rewards.h"
@@ -30,6 +36,7 @@
 #include "game/objects/worlds/world_viewer.h"
 #include "game/scenes/home_scene.h"
 #include "game/services/quorbit.h"
+#include "game/ui/bonus_level_hint.h"
 #include "game/ui/screens.h"
 
 namespace bb {
@@ -81,6 +88,7 @@ void registerGameResources(Engine& engine) {
     chance_coins::registerTemplates(r);
     bonus_coins::registerTemplates(r);
     registerBallTemplates(r);
+    registerSkinTemplates(r);
     registerHomeTemplates(r);
 }
 
@@ -91,12 +99,15 @@ void buildGameplayScene(Scene& s) {
     stage.camera = &cam;
     // The home tower has a screen of its own instead of the levels' ones.
     bool home = s.name() == kHomeScene;
-    CanvasGroup* prompt = home ? nullptr : &installScreens(s, stage, *cam.getComponent<Camera>()).homeTowerPrompt;
+    std::optional<Screens> screens;
+    if (!home) screens.emplace(installScreens(s, stage, *cam.getComponent<Camera>()));
     LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
     level.gb.ground = addGround(s);
-    addAmbientAudio(s);
+    ensureAmbientAudio(s.engine());
+    ensureMusic(s.engine());
+    addFrameRateTuning(s);
     level.gb.blackScreen = &blackScreenTemplate();
-    level.gb.enterHomeTowerPrompt = prompt;
+    if (screens) level.gb.enterHomeTowerPrompt = &screens->homeTowerPrompt;
     installHitEffects(s, stage);
     installBallSounds(stage, s.createObject("Sounds").addComponent<AudioSource>());
     connectLevelObjects(stage);
@@ -104,6 +115,7 @@ void buildGameplayScene(Scene& s) {
     installBonusLevel(s, stage, level.gb);
     connectLevelEnd(stage, level.gb);
     if (home) installHomeTower(s, stage, level.gb);
+    if (BonusCrateMovement* ring = level.gb.bonusCrates.get(); ring && screens) buildBonusLevelHint(s, screens->canvas, *ring);
 }
 
 void registerGameScenes(Engine& engine) {

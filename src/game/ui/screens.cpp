@@ -88,7 +88,7 @@ Screens installScreens(Scene& s, BallStage& stage, Camera& camera) {
     buildSaveWarning(s, root);
     wireBallReports(stage, prompt);
     wireRewards(s.system<RewardStage>());
-    return {prompt};
+    return {prompt, root};
 }
 
 const Template& blackScreenTemplate() {
