@@ -30,6 +30,9 @@ void wireBallReports(BallStage& stage) {
         if (GameView* hud = GameView::instance.get()) hud->MarkNextLevelReached();
         if (LevelCompletedView* view = LevelCompletedView::instance.get()) view->Show();
     };
+    stage.finalPokeHint = [](bool show) {
+        if (GameView* hud = GameView::instance.get()) hud->ShowLastPokeHint(show);
+    };
     // The skip button counts the attempt from its first jump, which it knows by the menu still
     // being up; so the menu goes after.
     stage.levelStarted = [] {
