@@ -16,6 +16,7 @@
 #include "game/ui/level_failed_view.h"
 #include "game/ui/menu_view.h"
 #include "game/ui/save_warning.h"
+#include "game/ui/settings_view.h"
 #include "game/ui/skip_button.h"
 #include "game/ui/tutorial_view.h"
 #include "game/ui/ui_kit.h"
@@ -46,6 +47,7 @@ void wireBallReports(BallStage& stage) {
     stage.setTutorialState = [](int s) {
         if (TutorialView* t = TutorialView::instance.get()) t->setState(TutorialState(s));
     };
+    stage.inputBlocked = [] { return SettingsView::isOpen(); };
     stage.showTapHint = [] {
         if (TutorialView* t = TutorialView::instance.get()) t->ShowTap();
     };
@@ -73,6 +75,7 @@ Screens installScreens(Scene& s, BallStage& stage, Camera& camera) {
     GameView& hud = buildGameView(s, root);
     hud.adopt(HitFeedback::install(s, stage, canvas, camera));
     buildMenuView(s, root);
+    buildSettingsView(s, root);
     buildSkipButton(s, root);
     buildLevelCompletedView(s, root);
     buildLevelFailedView(s, root);
