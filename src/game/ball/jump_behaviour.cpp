@@ -139,7 +139,8 @@ void JumpBehaviour::goalRules(Animator& g, BallScript& ball) {
         won = true;
         stage.lastPoke = stage.cohort != "InfiniteLastPoke";
         stage.passGoal();
-        if (stage.finalPokeHint) stage.finalPokeHint(true);
+        // The infinite bonus drives its own final poke, and its hint stays hidden.
+        if (stage.lastPoke && stage.finalPokeHint) stage.finalPokeHint(true);
     }
     GameData::data.curLevelScore = int(goalY + 0.8f);
     if (stage.chestLevel()) {

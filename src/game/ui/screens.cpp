@@ -17,6 +17,7 @@
 #include "game/ui/level_failed_view.h"
 #include "game/ui/menu_view.h"
 #include "game/ui/save_warning.h"
+#include "game/ui/settings_view.h"
 #include "game/ui/skip_button.h"
 #include "game/ui/tutorial_view.h"
 #include "game/ui/ui_kit.h"
@@ -31,6 +32,9 @@ void wireBallReports(BallStage& stage, CanvasGroup& prompt) {
         if (GameView* hud = GameView::instance.get()) hud->MarkNextLevelReached();
         if (LevelCompletedView* view = LevelCompletedView::instance.get()) view->Show();
     };
+    stage.finalPokeHint = [](bool show) {
+        if (GameView* hud = GameView::instance.get()) hud->ShowLastPokeHint(show);
+    };
     // The skip button counts the attempt from its first jump, which it knows by the menu still
     // being up; so the menu goes after.
     stage.levelStarted = [] {
@@ -44,6 +48,7 @@ void wireBallReports(BallStage& stage, CanvasGroup& prompt) {
     stage.setTutorialState = [](int s) {
         if (TutorialView* t = TutorialView::instance.get()) t->setState(TutorialState(s));
     };
+    stage.inputBlocked = [] { return SettingsView::isOpen(); };
     stage.showTapHint = [] {
         if (TutorialView* t = TutorialView::instance.get()) t->ShowTap();
     };
@@ -80,6 +85,7 @@ Screens installScreens(Scene& s, BallStage& stage, Camera& camera) {
     GameView& hud = buildGameView(s, root);
     hud.adopt(HitFeedback::install(s, stage, canvas, camera));
     buildMenuView(s, root);
+    buildSettingsView(s, root);
     buildSkipButton(s, root);
     buildLevelCompletedView(s, root);
     buildLevelFailedView(s, root);
