@@ -60,7 +60,6 @@ public:
     /// The last drop tower placed. A fresh scene has none: attaching to none keeps an object
     /// at the scene root where it already stands.
     Ref<GameObject> finalTowerSegment;
-    Ref<GameObject> homeTowerInstance;
 
     // ---- per-level state
     float height = 0;

@@ -146,10 +146,10 @@ void Building::finishLevel(const Finishing& f) {
     bool chestLevel = decorationStage();
     if (chestLevel) {
         bool early = level <= 10;
-        homeTowerInstance = early ? place(homeTowerTemplate, "homeTowerTemplate", {f.S, height + 0.5f, 103.5f},
-                                          Quat::euler(0, 180, 0))
-                                  : place(homeTowerTemplateShorter, "homeTowerTemplateShorter",
-                                          {f.S, height + 0.5f, 66.45f}, Quat::euler(0, 180, 0));
+        g.homeTower = early ? place(homeTowerTemplate, "homeTowerTemplate", {f.S, height + 0.5f, 103.5f},
+                                    Quat::euler(0, 180, 0))
+                            : place(homeTowerTemplateShorter, "homeTowerTemplateShorter",
+                                    {f.S, height + 0.5f, 66.45f}, Quat::euler(0, 180, 0));
     }
     moveTo(giftPlatform, {f.S, maxY - 0.5f, f.U + 10});
     bonusY = maxY;

@@ -54,6 +54,8 @@ public:
     // ---- scene objects the builders place and switch
     Ref<GameObject> goal, finishLine, leg1, leg2, confettiCone1, confettiCone2, portal, portalNew;
     Ref<GameObject> meadow, theChest, lastPokedObj;
+    /// The home tower behind a chest level's chest (its doors swing open); empty elsewhere.
+    Ref<GameObject> homeTower;
     /// The checkpoint the ball restarts from; it changes during play.
     Ref<GameObject> curCheckpoint;
     Ref<GameObject> skyObject, torusPS, ground;
