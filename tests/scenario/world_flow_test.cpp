@@ -42,7 +42,7 @@ TEST_F(WorldFlow, EachLevelLoadsItsWorldAndOnlyTheWaterWorldFloods) {
         EXPECT_EQ(GameBehaviour::gb->loadedWorld(), expected);
         EXPECT_TRUE(engine.scene().find(worldName(expected))) << "the world's scenery stands in the scene";
         EXPECT_EQ(ground().water, expected == int(MoreWorlds::WaterWorld)) << worldName(expected);
-        AmbientAudio* ambient = AmbientAudio::instance.get();
+        AmbientAudio* ambient = AmbientAudio::Instance();
         ASSERT_TRUE(ambient);
         EXPECT_EQ(ambient->audioSource->clip, worlds::ambienceClip(expected)) << "the world's own sound bed";
         EXPECT_FLOAT_EQ(ambient->audioSource->volume(), worlds::ambientVolumeScale(expected))

@@ -15,10 +15,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/audio/ambient_audio.h"
+#include "game/audio/sound_switch.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_setup.h"
 #include "game/levels/building.h"
 #include "game/levels/level_data.h"
+#include "game/levels/level_packs.h"
+#include "game/levels/tower.h"
 #include "game/objects/ground_behaviour.h"
 #include "game/records/game_data.h"
 #include "game/records/save_date_time.h"
@@ -96,10 +99,11 @@ void GameBehaviour::Start() {
     d.attempt = saturatingAdd(d.attempt, 1);
     Quorbit::ShowGDPRBanner();
     if (auto* sounds = gameObject().getComponent<AudioSource>()) sounds->setMute(d.soundMuted);
+    applySoundSwitch(engine(), d.soundMuted);
 }
 
 void GameBehaviour::Update() {
-    AmbientAudio* ambient = AmbientAudio::instance.get();
+    AmbientAudio* ambient = AmbientAudio::Instance();
     AudioSource* source = ambient ? ambient->audioSource.get() : nullptr;
     if (worldIndex_ < 0 || !source || !source->clip) return;
     float height = theBall ? theBall->transform().position().y : 0;
@@ -155,6 +159,7 @@ void GameBehaviour::LoadLevel() {
     if (hud) hud->SetupLevel();
     chooseSceneAndBuild();
     if (Building* b = Building::instance.get(); hud && b && b->bossLevel) hud->ShowBossBanner(b->trickyLevel);
+    if (Tower* t = Tower::instance.get(); hud && levelPack && t && t->level.bossLevel) hud->ShowBossBanner(false);
     Quorbit::OnGameStarted(std::to_string(d.level));
     theme = levelTheme(d.level);
     d.levelCoins = 0;
@@ -185,18 +190,31 @@ void GameBehaviour::chooseSceneAndBuild() {
         d.inHomeTower = false;
         if (!isBonusSceneName(scene().name())) scenes.loadScene("Bonus_New");
         d.goToBonusLevel = false;
+        loadWorldOf(d.level);
         if (Building* b = Building::instance.get()) b->SetupLevel();
         return;
     }
     if (scene().name() != "main") scenes.loadScene("main");
-    int index = worldIndex(d.level);
-    if (index != worldIndex_) loadWorld(index);
-    if (isLevelGCohort(cohort)) {
-        logWarning("block-sequence towers are not built yet; the level is left empty");
-        return;
-    }
+    loadWorldOf(d.level);
+    if (isLevelGCohort(cohort) && levelPack) return buildTower();
     if (!d.goToBonusLevel)
         if (Building* b = Building::instance.get()) b->SetupLevel();
+}
+
+void GameBehaviour::loadWorldOf(int level) {
+    int index = worldIndex(level);
+    if (index != worldIndex_) loadWorld(index);
+}
+
+void GameBehaviour::buildTower() {
+    Tower* tower = Tower::instance.get();
+    if (!tower) return logError("no tower builder in the scene; the level is not built");
+    int level = GameData::data.level;
+    tower->pack = levelPack;
+    tower->CleanUpTower();
+    Level chosen = tower->GenerateRandomTower(level, level);
+    if (level < int(levelPack->levels.size())) chosen = levelPack->levels[size_t(level)];
+    tower->BuildTower(chosen);
 }
 
 void GameBehaviour::loadWorld(int index) {
@@ -204,7 +222,7 @@ void GameBehaviour::loadWorld(int index) {
     if (GameObject* old = world_.get()) scene().destroy(*old);
     if (GroundBehaviour* g = ground ? ground->getComponent<GroundBehaviour>() : nullptr)
         g->setWaterMode(index == int(MoreWorlds::WaterWorld));
-    if (AmbientAudio* ambient = AmbientAudio::instance.get()) ambient->PlayAudio(index);
+    if (AmbientAudio* ambient = AmbientAudio::Instance()) ambient->PlayAudio(index);
     std::string name = testingWorld.empty() ? worldName(index) : testingWorld;
     const Template* t = engine().resources().findTemplate("Worlds/" + name);
     if (!t) {
@@ -226,7 +244,8 @@ void GameBehaviour::applyColours() {
 void GameBehaviour::LoadLevelPack() {
     std::optional<std::string> name = levelPackName(cohort);
     if (!name) return;
-    levelPack = engine().resources().data<LevelPack>(*name);
+    LevelPacks* packs = engine().service<LevelPacks>();
+    levelPack = packs ? packs->find(*name) : nullptr;
     if (levelPack) return;
     logInfo("could not load from resources: " + *name);
     std::string dataPath = engine().service<AppInfo>() ? engine().service<AppInfo>()->dataDir().string() : "";

@@ -74,6 +74,9 @@ public:
     void saveState();
     void LoadLevel();
     void LoadLevelPack();
+    /// The tower of a "LevelG" cohort's level from `levelPack`: the pack's own level of that
+    /// number, else a random one.
+    void buildTower();
     /// True when a ball exists and stands at least as high as the goal.
     bool IsBallPassGoal() const;
 
@@ -132,7 +135,8 @@ public:
     /// The reward tiers, with the coin-burst template of each.
     LevelReward levelReward;
     Ref<BallScript> theBall;
-    const LevelPack* levelPack = nullptr; ///< only for "LevelG" cohorts; owned by the resources
+    /// Only for "LevelG" cohorts; owned by the engine's `LevelPacks`.
+    LevelPack* levelPack = nullptr;
     bool started = false, hasPoked = false, lastPoke = false;
     int jumpType = 0;
     int nextBlock = 0, nextDestructable = 0;
@@ -164,6 +168,7 @@ public:
 
 private:
     void chooseSceneAndBuild();
+    void loadWorldOf(int level);
     void loadWorld(int index);
     void applyColours();
 

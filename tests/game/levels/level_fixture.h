@@ -16,6 +16,7 @@
 #include "game/levels/path_builder.h"
 #include "game/levels/placed_by.h"
 #include "game/objects/level_templates.h"
+#include "game/objects/part_templates.h"
 #include "game/records/game_data.h"
 
 namespace bb::test {
@@ -27,6 +28,7 @@ struct LevelWorld {
 
     explicit LevelWorld(int level = -1, std::optional<std::string> cohort = std::nullopt) {
         registerLevelTemplates(engine.resources());
+        registerPartTemplates(engine.resources());
         engine.scenes().registerScene("main", [](Scene&) {});
         engine.scenes().loadSceneNow("main");
         GameData::data = GameData::fresh();

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/audio/ambient_audio.h"
@@ -163,8 +164,9 @@ std::shared_ptr<AudioClip> ambienceClip(int index) {
 
 } // namespace worlds
 
-void addAmbientAudio(Scene& scene) {
-    GameObject& go = scene.createObject("AmbientAudio");
+void ensureAmbientAudio(Engine& engine) {
+    if (AmbientAudio::Instance()) return;
+    GameObject& go = engine.scenes().persistent().createObject("AmbientAudio");
     auto& source = go.addComponent<AudioSource>();
     source.setLoop(true);
     auto& ambient = go.addComponent<AmbientAudio>();

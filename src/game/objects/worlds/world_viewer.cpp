@@ -55,8 +55,8 @@ void build(Scene& s, int world) {
     if (const Template* t = s.engine().resources().findTemplate(worlds::path(worldName(world))))
         s.instantiate(*t, Vec3::zero(), Quat::identity());
     addColumn(s, theme);
-    addAmbientAudio(s);
-    if (AmbientAudio* ambient = AmbientAudio::instance.get()) ambient->PlayAudio(world);
+    ensureAmbientAudio(s.engine());
+    if (AmbientAudio* ambient = AmbientAudio::Instance()) ambient->PlayAudio(world);
 }
 
 } // namespace

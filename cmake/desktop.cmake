@@ -1,0 +1,48 @@
+# The desktop platform: every library from Debian's -dev packages (scripts/install-deps).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+pkg_check_modules(GMPXX REQUIRED IMPORTED_TARGET gmpxx)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+option(BEAKBALL_DEV_TOOLS "developer windows (Dear ImGui)" ON)
+
+function(beakball_use name)
+  add_library(beakball::${name} INTERFACE IMPORTED)
+  target_link_libraries(beakball::${name} INTERFACE ${ARGN})
+endfunction()
+beakball_use(bullet PkgConfig::BULLET)
+beakball_use(pugixml PkgConfig::PUGIXML)
+beakball_use(stb PkgConfig::STB)
+beakball_use(gles PkgConfig::GLES)
+beakball_use(gmpxx PkgConfig::GMPXX)
+beakball_use(imgui PkgConfig::IMGUI)
+beakball_use(platform_libraries PkgConfig::SDL2 PkgConfig::EGL)
+
+function(beakball_executable target)
+endfunction()
+
+function(beakball_filter_tests var)
+endfunction()
+
+function(beakball_extras)
+  # The backend's own tests feed it SDL events.
+  target_link_libraries(engine_tests PRIVATE PkgConfig::SDL2)
+  file(GLOB bench_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+  # Benchmarks measure the optimised build only; a checked build leaves them out.
+  if(BEAKBALL_SANITIZE OR BEAKBALL_FUZZ)
+    set(bench_srcs "")
+  endif()
+  foreach(src ${bench_srcs})
+    get_filename_component(bench_name ${src} NAME_WE)
+    add_executable(${bench_name} ${src})
+    target_link_libraries(${bench_name} PRIVATE beakball_app benchmark::benchmark)
+  endforeach()
+  include(${CMAKE_SOURCE_DIR}/cmake/install.cmake)
+endfunction()
