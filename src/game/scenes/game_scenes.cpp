@@ -33,6 +33,7 @@
 #include "game/objects/worlds/world_viewer.h"
 #include "game/services/quorbit.h"
 #include "game/ui/bonus_level_hint.h"
+#include "game/ui/debug_menu.h"
 #include "game/ui/screens.h"
 
 namespace bb {
@@ -54,6 +55,22 @@ GameObject& addCamera(Scene& s) {
     cam.addComponent<CameraFX>();
     cam.addComponent<Animator>(cameraController());
     return cam;
+}
+
+} // namespace
+
+namespace {
+
+// The developer menu reaches the controller for the ball and the shop's rules for skins.
+DebugMenuActions debugMenuActions() {
+    DebugMenuActions a;
+    a.rebuildBall = [] {
+        if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->SetupBall(false);
+    };
+    a.unlockSkin = [](int skin) {
+        if (GameBehaviour::unlockSkinForVideo) GameBehaviour::unlockSkinForVideo(skin);
+    };
+    return a;
 }
 
 } // namespace
@@ -90,6 +107,7 @@ void buildGameplayScene(Scene& s) {
     installBonusRewards(s, stage, level.gb);
     installBonusLevel(s, stage, level.gb);
     if (BonusCrateMovement* ring = level.gb.bonusCrates.get()) buildBonusLevelHint(s, screens.canvas, *ring);
+    installDebugMenu(s, screens.canvas, debugMenuActions());
 }
 
 void registerGameScenes(Engine& engine) {
