@@ -8,8 +8,7 @@
 
 namespace bb {
 
-int runHeadless(Engine& engine, const Options& options) {
-    constexpr float kStep = 1.0f / 60.0f;
+void prepareHeadless(Engine& engine) {
     // The null renderer still walks the scene, so culling and batching run as in a window.
     auto renderer = std::make_shared<NullRenderer>();
     engine.setService<Renderer>(renderer);
@@ -19,6 +18,11 @@ int runHeadless(Engine& engine, const Options& options) {
         renderer->renderScene(s);
         renderer->endFrame();
     });
+}
+
+int runHeadless(Engine& engine, const Options& options) {
+    constexpr float kStep = 1.0f / 60.0f;
+    prepareHeadless(engine);
     if (!engine.scenes().loadSceneNow(options.scene)) return 2;
     // Without a frame limit a headless run would never end; a minute of game time is plenty.
     int frames = options.frames >= 0 ? options.frames : 3600;
