@@ -1,23 +1,16 @@
 #include "app/headless_runner.h"
 
 #include <cstdio>
-#include <memory>
 
-#include "engine/render/renderer.h"
 #include "engine/runtime/engine.h"
 
 namespace bb {
 
+// Nothing is shown, so nothing is collected or painted for drawing either: particles and trails
+// still step in the render system's lateUpdate, which is all the game's state depends on.
 void prepareHeadless(Engine& engine) {
-    // The null renderer still walks the scene, so culling and batching run as in a window.
-    auto renderer = std::make_shared<NullRenderer>();
-    engine.setService<Renderer>(renderer);
-    const Screen& screen = engine.input().screen();
-    engine.setPresenter([renderer, &screen](Scene& s) {
-        renderer->beginFrame(screen.width, screen.height);
-        renderer->renderScene(s);
-        renderer->endFrame();
-    });
+    engine.setPresenter(nullptr);
+    engine.setHeadless(true);
 }
 
 int runHeadless(Engine& engine, const Options& options) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
@@ -113,4 +115,47 @@ TEST(SdlAudio, OpeningNeverFails) {
     d->mixer().play(constant(0.1f, 0.1f), {});
     d.reset();
     unsetenv("SDL_AUDIODRIVER");
+}
+
+namespace {
+
+// A device that sounds, without a sound card: the test mixes by hand.
+struct SoundingDevice : AudioDevice {
+    SoundingDevice() : AudioDevice(48000) {}
+    bool isOutput() const override { return true; }
+};
+
+bool waitUntilReady(const AudioClip& c) {
+    for (int i = 0; i < 500 && !c.ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return c.ready();
+}
+
+} // namespace
+
+TEST_F(Sources, DeferredClipsAreMadeOnlyForADeviceThatSounds) {
+    int made = 0;
+    auto deferred = [&made] {
+        return AudioClip::deferred("later", [&made] {
+            ++made;
+            return constant(0.5f, 0.1f);
+        });
+    };
+    auto headless = deferred();
+    AudioSource& quiet = source(headless);
+    quiet.play();
+    quiet.playOneShot(headless);
+    EXPECT_FALSE(quiet.isPlaying()) << "the null device plays nothing it would have to make";
+    EXPECT_FALSE(headless->ready());
+
+    engine.setService<AudioDevice>(std::make_shared<SoundingDevice>());
+    auto heard = deferred();
+    AudioSource& s = source(heard);
+    s.play();
+    EXPECT_TRUE(s.isPlaying()) << "the voice waits for its samples";
+    ASSERT_TRUE(waitUntilReady(*heard));
+    EXPECT_EQ(heard->name, "later");
+    EXPECT_EQ(heard->frames(), 4800u);
+    EXPECT_NEAR(render(10)[0], 0.5f, 1e-3f) << "from its first sample once made";
+    s.playOneShot(heard);
+    EXPECT_EQ(made, 1);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "game/ball/ball_sounds.h"
 
@@ -59,9 +61,13 @@ TEST(BallSounds, Repeatable) {
     EXPECT_EQ(synthesizeBallSound(BallSound::Glass, 1).samples, synthesizeBallSound(BallSound::Glass, 1).samples);
 }
 
-TEST(BallSounds, ClipsAreMadeOnceAtTheirRate) {
+TEST(BallSounds, ClipsAreMadeOnceAtTheirRateWhenFirstPrepared) {
     auto a = ballSoundClip(BallSound::Metal, 1);
     EXPECT_EQ(a, ballSoundClip(BallSound::Metal, 1));
+    EXPECT_EQ(a->name, "metal");
+    a->prepare();
+    for (int i = 0; i < 500 && !a->ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(a->ready());
     EXPECT_EQ(a->sampleRate, kSoundRate);
     EXPECT_EQ(a->samples, synthesizeBallSound(BallSound::Metal, 1).samples);
     EXPECT_EQ(ballSoundClip(BallSound::Woosh, 7), ballSoundClip(BallSound::Woosh, 0)) << "a missing take falls back";
