@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
+#include "sounding_device.h"
 
 using namespace bb;
 
@@ -117,21 +116,6 @@ TEST(SdlAudio, OpeningNeverFails) {
     unsetenv("SDL_AUDIODRIVER");
 }
 
-namespace {
-
-// A device that sounds, without a sound card: the test mixes by hand.
-struct SoundingDevice : AudioDevice {
-    SoundingDevice() : AudioDevice(48000) {}
-    bool isOutput() const override { return true; }
-};
-
-bool waitUntilReady(const AudioClip& c) {
-    for (int i = 0; i < 500 && !c.ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return c.ready();
-}
-
-} // namespace
-
 TEST_F(Sources, DeferredClipsAreMadeOnlyForADeviceThatSounds) {
     int made = 0;
     auto deferred = [&made] {
@@ -147,12 +131,12 @@ TEST_F(Sources, DeferredClipsAreMadeOnlyForADeviceThatSounds) {
     EXPECT_FALSE(quiet.isPlaying()) << "the null device plays nothing it would have to make";
     EXPECT_FALSE(headless->ready());
 
-    engine.setService<AudioDevice>(std::make_shared<SoundingDevice>());
+    engine.setService<AudioDevice>(std::make_shared<test::SoundingDevice>());
     auto heard = deferred();
     AudioSource& s = source(heard);
     s.play();
     EXPECT_TRUE(s.isPlaying()) << "the voice waits for its samples";
-    ASSERT_TRUE(waitUntilReady(*heard));
+    ASSERT_TRUE(test::waitUntilReady(*heard));
     EXPECT_EQ(heard->name, "later");
     EXPECT_EQ(heard->frames(), 4800u);
     EXPECT_NEAR(render(10)[0], 0.5f, 1e-3f) << "from its first sample once made";

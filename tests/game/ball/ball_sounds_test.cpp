@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "game/ball/ball_sounds.h"
+#include "sounding_device.h"
 
 using namespace bb;
 
@@ -66,8 +65,7 @@ TEST(BallSounds, ClipsAreMadeOnceAtTheirRateWhenFirstPrepared) {
     EXPECT_EQ(a, ballSoundClip(BallSound::Metal, 1));
     EXPECT_EQ(a->name, "metal");
     a->prepare();
-    for (int i = 0; i < 500 && !a->ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(a->ready());
+    ASSERT_TRUE(test::waitUntilReady(*a));
     EXPECT_EQ(a->sampleRate, kSoundRate);
     EXPECT_EQ(a->samples, synthesizeBallSound(BallSound::Metal, 1).samples);
     EXPECT_EQ(ballSoundClip(BallSound::Woosh, 7), ballSoundClip(BallSound::Woosh, 0)) << "a missing take falls back";

@@ -14,6 +14,7 @@
 #include "game/objects/worlds/more_worlds.h"
 #include "game/objects/worlds/world_ambience.h"
 #include "game/objects/worlds/world_movers.h"
+#include "sounding_device.h"
 
 using namespace bb;
 
@@ -76,10 +77,11 @@ TEST(WorldFog, ColourMixesTheWorldsHazeIntoTheHorizonByItsAlpha) {
     }
 }
 
-TEST(WorldAmbience, EveryWorldHasItsOwnLoopingBed) {
+TEST(WorldAmbience, EveryWorldHasItsOwnLoopingBedMadeWhenFirstHeard) {
+    for (int i = 0; i < kWorldCount; ++i) worlds::ambienceClip(i)->prepare();
     for (int i = 0; i < kWorldCount; ++i) {
         auto clip = worlds::ambienceClip(i);
-        ASSERT_TRUE(clip) << worldName(i);
+        ASSERT_TRUE(clip && test::waitUntilReady(*clip)) << worldName(i);
         EXPECT_NEAR(clip->length(), 8, 0.01f) << worldName(i) << ": every sound ends inside the loop";
         for (int j = 0; j < i; ++j)
             EXPECT_NE(clip, worlds::ambienceClip(j));
