@@ -15,6 +15,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     bench::GameRun run(int(state.range(0)), false);
     run.frames(kWarmUp);
     for (auto _ : state) run.engine.frame(bench::kStep);
+    run.describe(state);
 }
 
 void BM_CollectedFrame(benchmark::State& state) {
@@ -27,6 +28,7 @@ void BM_CollectedFrame(benchmark::State& state) {
         most = std::max(most, run.renderer->stats().drawCalls);
         sum += run.renderer->stats().drawCalls;
     }
+    run.describe(state);
     state.counters["maxDrawCalls"] = most;
     state.counters["meanDrawCalls"] = sum / double(state.iterations());
 }

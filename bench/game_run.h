@@ -73,6 +73,11 @@ public:
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(kStep);
     }
+    /// Game seconds played and objects in the scene, as counters: a check that the level ran.
+    void describe(benchmark::State& state) {
+        state.counters["gameSeconds"] = engine.time().time;
+        state.counters["objects"] = double(engine.scene().objectCount());
+    }
     /// Writes `level` into the save, as finishing the level before it does.
     void saveLevel(int level) {
         if (std::optional<bb::SaveFile> file = bb::saveFileOf(engine)) {
