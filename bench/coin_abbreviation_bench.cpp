@@ -2,8 +2,8 @@
 // cost for balances of play-typical and of very large sizes.
 #include <benchmark/benchmark.h>
 
-#include "game/core/game_data_xml.h"
-#include "game/economy/coin_number_handler.h"
+#include "game/records/game_data_xml.h"
+#include "game/rules/coin_number_handler.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "engine/render/renderer.h"
 #include "engine/runtime/engine.h"
 #include "game/ball/play_session.h"
-#include "game/core/game_data.h"
-#include "game/core/save_location.h"
+#include "game/records/game_data.h"
+#include "game/records/record_keeper.h"
 #include "game/scenes/game_scenes.h"
 #include "game/services/quorbit.h"
 
@@ -80,11 +80,9 @@ public:
     }
     /// Writes `level` into the save, as finishing the level before it does.
     void saveLevel(int level) {
-        if (std::optional<bb::SaveFile> file = bb::saveFileOf(engine)) {
-            bb::GameData record = file->load();
-            record.level = level;
-            file->save(record);
-        }
+        bb::loadRecord(engine);
+        bb::GameData::data.level = level;
+        bb::saveRecord(engine);
     }
 
     bb::Engine engine;

@@ -8,11 +8,11 @@
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
-#include "game/core/game_data.h"
 #include "game/levels/building.h"
 #include "game/levels/level_scene.h"
 #include "game/levels/placed_by.h"
 #include "game/objects/level_templates.h"
+#include "game/records/game_data.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
 #include "game/ball/autoplay.h"
-#include "game/core/game_data.h"
+#include "game/records/game_data.h"
 #include "game/scenes/game_scenes.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/ui_system.h"
 #include "game/ball/ball_stage.h"
-#include "game/core/game_data.h"
+#include "game/records/game_data.h"
 #include "game/scenes/game_scenes.h"
 #include "game/services/quorbit.h"
 

@@ -8,7 +8,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/core/game_behaviour.h"
+#include "game/flow/game_behaviour.h"
 #include "game/objects/worlds/more_worlds.h"
 #include "game/objects/worlds/world_viewer.h"
 #include "game/scenes/game_scenes.h"

@@ -1,6 +1,6 @@
 #pragma once
-// An audio device that counts as sounding (so deferred clips get made), without a sound card:
-// a test mixes by hand through its mixer if it wants the samples.
+// An audio device that counts as sounding, so deferred clips get made, yet plays to nowhere:
+// it keeps time with the engine's clock as the null device does.
 #include <chrono>
 #include <thread>
 
@@ -8,8 +8,7 @@
 
 namespace bb::test {
 
-struct SoundingDevice : AudioDevice {
-    SoundingDevice() : AudioDevice(48000) {}
+struct SoundingDevice : NullAudioDevice {
     bool isOutput() const override { return true; }
 };
 

@@ -18,18 +18,20 @@ namespace {
 // The scene manager logs an unknown name.
 bool loadFirstScene(Engine& engine, const Options& o) { return engine.scenes().loadSceneNow(o.scene); }
 
-// The same frame on screen and offscreen: the scene, then the UI (and developer windows) over it.
-void present(Renderer& r, Scene& scene, int w, int h) {
-    r.beginFrame(w, h);
-    r.renderScene(scene);
-    if (UiSystem* ui = scene.findSystem<UiSystem>()) r.drawUi(ui->drawList());
-    r.endFrame();
-}
-
 // --quality lands in the settings, so the game can change it later like any setting.
 int qualityLevel(Engine& engine) {
     AppSettings* settings = engine.service<AppSettings>();
     return settings ? settings->qualityLevel() : 0;
+}
+
+// The same frame on screen and offscreen: the scene, then the UI (and developer windows) over it,
+// at the quality the settings ask for now.
+void present(Renderer& r, Scene& scene, int w, int h) {
+    r.setQuality(qualityLevel(scene.engine()));
+    r.beginFrame(w, h);
+    r.renderScene(scene);
+    if (UiSystem* ui = scene.findSystem<UiSystem>()) r.drawUi(ui->drawList());
+    r.endFrame();
 }
 
 int runOffscreenShot(Engine& engine, const Options& o) {
@@ -38,7 +40,6 @@ int runOffscreenShot(Engine& engine, const Options& o) {
         return 1;
     }
     auto renderer = std::make_shared<GlRenderer>(false);
-    renderer->setQuality(qualityLevel(engine));
     engine.setService<Renderer>(renderer);
     engine.input().setScreen({o.windowWidth, o.windowHeight, platform::dpiForHeight(o.windowHeight)});
     engine.setPresenter([&](Scene& s) { present(*renderer, s, o.windowWidth, o.windowHeight); });
@@ -48,7 +49,7 @@ int runOffscreenShot(Engine& engine, const Options& o) {
         for (int i = 0; i < frames; ++i) engine.frame(1.0f / 60);
         status = savePng(o.screenshot, renderer->readPixels()) ? 0 : 1;
     }
-    engine.scenes().unloadActive();
+    engine.scenes().unloadAll();
     engine.setPresenter(nullptr);
     engine.setService<Renderer>(std::make_shared<NullRenderer>());
     renderer.reset();
@@ -73,7 +74,6 @@ int runWindowed(Engine& engine, const Options& o) {
     if (!platform::openWindow(config)) return 1;
     engine.setService<AudioDevice>(openSdlAudioDevice());
     auto renderer = std::make_shared<GlRenderer>(true);
-    renderer->setQuality(qualityLevel(engine));
     engine.setService<Renderer>(renderer);
     engine.setPresenter([&](Scene& s) {
         platform::PixelSize d = platform::drawableSize();
@@ -94,7 +94,7 @@ int runWindowed(Engine& engine, const Options& o) {
         platform::sleepSeconds(period - (platform::now() - t) - 0.001);
     }
     // The scene's sources and meshes go before the device and the context they live on.
-    engine.scenes().unloadActive();
+    engine.scenes().unloadAll();
     engine.setPresenter(nullptr);
     engine.setService<Renderer>(std::make_shared<NullRenderer>());
     engine.setService<AudioDevice>(std::make_shared<NullAudioDevice>());

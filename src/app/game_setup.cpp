@@ -4,8 +4,8 @@
 
 #include "engine/app/app_info.h"
 #include "engine/runtime/engine.h"
-#include "game/core/game_data.h"
-#include "game/core/save_location.h"
+#include "game/records/game_data.h"
+#include "game/records/record_keeper.h"
 #include "game/scenes/game_scenes.h"
 #include "game/services/quorbit.h"
 
@@ -33,11 +33,9 @@ void configurePublisher(Engine& engine, const Options& options) {
 
 // The level is written into the save before the loader runs, as if the player had reached it.
 void writeStartLevel(Engine& engine, int level) {
-    std::optional<SaveFile> file = saveFileOf(engine);
-    if (!file) return;
-    GameData record = file->load();
-    record.level = level;
-    file->save(record);
+    loadRecord(engine);
+    GameData::data.level = level;
+    saveRecord(engine);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace bb {
 
@@ -55,8 +56,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i], value;
+        std::optional<std::string> inlineValue; // "--flag=value"
         if (size_t eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
-            value = name.substr(eq + 1);
+            inlineValue = name.substr(eq + 1);
             name = name.substr(0, eq);
         }
         auto it = flags().find(name);
@@ -65,7 +67,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             return r;
         }
         const Flag& f = it->second;
-        if (f.value && value.empty()) {
+        if (!f.value && inlineValue) {
+            r.error = name + " takes no value: " + args[i];
+            return r;
+        }
+        if (f.value && inlineValue && inlineValue->empty()) {
+            r.error = name + "= needs " + f.value + " after the '='";
+            return r;
+        }
+        if (inlineValue) value = *inlineValue;
+        else if (f.value) {
             if (i + 1 >= args.size()) {
                 r.error = name + " needs " + f.value;
                 return r;
@@ -77,6 +88,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    // A headless run draws nothing, so there would be no picture to write.
+    if (r.options.headless && !r.options.screenshot.empty())
+        r.error = "--screenshot cannot be used with --headless, which draws nothing; without --headless it "
+                  "renders offscreen and needs no display";
     return r;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/save_file.h"
+#include "game/records/save_file.h"
 #include "log_capture.h"
 #include "run_app.h"
 #include "temp_folder.h"

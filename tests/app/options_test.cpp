@@ -24,7 +24,12 @@ TEST(Options, RejectsWhatItDoesNotUnderstand) {
                           Case{{"--frames", "ten"}, "bad value for --frames"},
                           Case{{"--window", "540"}, "bad value for --window"},
                           Case{{"--videos", "maybe"}, "bad value for --videos"},
-                          Case{{"--level", "-1"}, "bad value for --level"}}) {
+                          Case{{"--level", "-1"}, "bad value for --level"},
+                          // "--flag=" is an empty value, never a request to take the next argument
+                          Case{{"--cohort=", "--headless"}, "--cohort= needs NAME"},
+                          Case{{"--headless=x"}, "--headless takes no value"},
+                          Case{{"--headless=", "--autoplay"}, "--headless takes no value"},
+                          Case{{"--headless", "--screenshot", "a.png"}, "cannot be used with --headless"}}) {
         auto r = parseOptions(c.args);
         EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
     }

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "ball_world.h"
-#include "game/core/game_data.h"
 #include "engine/render/trail_renderer.h"
 #include "game/ball/ball_looks.h"
 #include "game/ball/flight_rules.h"
 #include "game/ball/jump_behaviour.h"
-#include "game/core/my_constants.h"
-#include "game/core/scoring.h"
+#include "game/records/game_data.h"
+#include "game/rules/my_constants.h"
+#include "game/rules/scoring.h"
 
 using namespace bb;
 using namespace bb::test;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ball_world.h"
-#include "game/core/game_data.h"
 #include "engine/render/particle_system.h"
 #include "game/ball/hit_effects.h"
 #include "game/ball/jump_behaviour.h"
-#include "game/core/game_behaviour.h"
+#include "game/flow/game_behaviour.h"
+#include "game/records/game_data.h"
 
 using namespace bb;
 using namespace bb::test;

@@ -13,11 +13,11 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
 #include "game/ball/autoplay.h"
-#include "game/ball/ball_playground.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_setup.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
+#include "game/scenes/ball_playground.h"
 
 using namespace bb;
 using namespace bb::test;

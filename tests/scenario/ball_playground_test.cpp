@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/engine.h"
-#include "game/ball/ball_playground.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/play_session.h"
+#include "game/scenes/ball_playground.h"
 
 using namespace bb;
 

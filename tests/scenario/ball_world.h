@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
+#include "engine/render/camera.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
-#include "engine/anim/animator.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
-#include "game/core/game_data.h"
-#include "engine/render/camera.h"
 #include "game/camera/camera_states.h"
+#include "game/records/game_data.h"
 
 namespace bb::test {
 
@@ -40,7 +40,6 @@ struct BallWorld {
     /// An empty scene called `sceneName` ("LV10" for the home tower's rules).
     explicit BallWorld(const std::string& sceneName = "main") {
         GameData::data = GameData::fresh(); // a new run of the application
-        Human::isHuman = false;
         engine.scenes().registerScene(sceneName, [](Scene&) {});
         engine.scenes().loadSceneNow(sceneName);
         Scene& s = engine.scene();

@@ -7,10 +7,10 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/ball/autoplay.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
-#include "game/core/save_file.h"
+#include "game/flow/game_behaviour.h"
 #include "game/objects/bonus_block.h"
+#include "game/records/game_data.h"
+#include "game/records/save_file.h"
 #include "game/scenes/game_scenes.h"
 #include "game_in_folder.h"
 

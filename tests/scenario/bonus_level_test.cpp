@@ -5,9 +5,9 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
 #include "game/economy/bonus_crates.h"
+#include "game/flow/game_behaviour.h"
+#include "game/records/game_data.h"
 #include "game_in_folder.h"
 
 using namespace bb;

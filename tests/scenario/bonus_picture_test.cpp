@@ -10,9 +10,9 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/core/game_data.h"
 #include "game/objects/bonus_block.h"
 #include "game/objects/level_templates.h"
+#include "game/records/game_data.h"
 
 using namespace bb;
 using namespace bb::test;

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <memory>
 
 #include "game/ball/ball_stage.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
+#include "game/flow/game_behaviour.h"
+#include "game/records/game_data.h"
 #include "game/services/quorbit.h"
+#include "engine/ui/text.h"
+#include "game/ui/game_view.h"
 #include "game_in_folder.h"
 
 using namespace bb;
@@ -68,6 +71,21 @@ TEST_F(GameFlow, NextAdvancesSavesAndReloadsAfterTheInterstitial) {
     frames(1);
     EXPECT_EQ(scene(), "main");
     EXPECT_EQ(GameData::data.level, 5);
+}
+
+// The largest counters a save can hold start a level at once and never wrap to negative ones.
+TEST_F(GameFlow, TheLargestLevelAndAttemptHoldAtTheirLimit) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    GameData d = GameData::fresh();
+    d.attempt = kMax;
+    openAt(kMax, d);
+    frames(1);
+    EXPECT_EQ(scene(), "main");
+    EXPECT_EQ(GameData::data.attempt, kMax);
+    ASSERT_TRUE(GameView::instance && GameView::instance->prevLevelTxt);
+    EXPECT_EQ(GameView::instance->prevLevelTxt->text, "2147483648");
+    gb().next();
+    EXPECT_EQ(save().read().data.level, kMax) << "the last level repeats";
 }
 
 TEST_F(GameFlow, RetryResetsTheScoreAndReloads) {

@@ -4,7 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/core/hit_feedback.h"
+#include "game/ui/hit_feedback.h"
 
 using namespace bb;
 using namespace bb::test;

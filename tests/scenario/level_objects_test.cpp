@@ -11,7 +11,6 @@
 #include "engine/ui/text.h"
 #include "game/ball/jump_behaviour.h"
 #include "game/economy/coin_text_appear.h"
-#include "game/economy/level_reward.h"
 #include "game/objects/checkpoint_behaviour.h"
 #include "game/objects/coin_behaviour.h"
 #include "game/objects/key_lock_gate.h"
@@ -19,6 +18,7 @@
 #include "game/objects/move_block.h"
 #include "game/objects/rings.h"
 #include "game/objects/wall_behaviour.h"
+#include "game/rules/level_reward.h"
 #include "sounding_device.h"
 
 using namespace bb;

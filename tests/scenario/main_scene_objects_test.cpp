@@ -5,12 +5,12 @@
 
 #include "engine/scene/scene.h"
 #include "game/ball/autoplay.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
+#include "game/flow/game_behaviour.h"
 #include "game/levels/placed_by.h"
 #include "game/objects/block_behaviour.h"
 #include "game/objects/checkpoint_behaviour.h"
 #include "game/objects/crate_behaviour.h"
+#include "game/records/game_data.h"
 #include "game_in_folder.h"
 
 using namespace bb;

@@ -10,12 +10,12 @@
 #include "engine/scene/game_object.h"
 #include "game/audio/ambient_audio.h"
 #include "game/ball/ball_stage.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
-#include "game/core/my_constants.h"
+#include "game/flow/game_behaviour.h"
 #include "game/objects/ground_behaviour.h"
 #include "game/objects/worlds/more_worlds.h"
 #include "game/objects/worlds/world_ambience.h"
+#include "game/records/game_data.h"
+#include "game/rules/my_constants.h"
 #include "game_in_folder.h"
 
 using namespace bb;
@@ -42,7 +42,7 @@ TEST_F(WorldFlow, EachLevelLoadsItsWorldAndOnlyTheWaterWorldFloods) {
         EXPECT_EQ(GameBehaviour::gb->loadedWorld(), expected);
         EXPECT_TRUE(engine.scene().find(worldName(expected))) << "the world's scenery stands in the scene";
         EXPECT_EQ(ground().water, expected == int(MoreWorlds::WaterWorld)) << worldName(expected);
-        AmbientAudio* ambient = AmbientAudio::instance.get();
+        AmbientAudio* ambient = AmbientAudio::Instance();
         ASSERT_TRUE(ambient);
         EXPECT_EQ(ambient->audioSource->clip, worlds::ambienceClip(expected)) << "the world's own sound bed";
         EXPECT_FLOAT_EQ(ambient->audioSource->volume(), worlds::ambientVolumeScale(expected))

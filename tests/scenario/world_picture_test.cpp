@@ -9,7 +9,7 @@
 #include "engine/render/image_file.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene.h"
-#include "game/core/game_behaviour.h"
+#include "game/flow/game_behaviour.h"
 #include "game/objects/worlds/world_viewer.h"
 #include "game/scenes/game_scenes.h"
 

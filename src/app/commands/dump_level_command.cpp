@@ -13,10 +13,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/json_text.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
+#include "game/flow/game_behaviour.h"
 #include "game/levels/building.h"
+#include "game/rules/custom_cohort.h"
+#include "game/levels/level_packs.h"
 #include "game/levels/level_scene.h"
+#include "game/levels/template_manager.h"
+#include "game/levels/tower.h"
 #include "game/levels/placed_by.h"
 #include "game/objects/bonus_block.h"
 #include "game/objects/branch_behaviour.h"
@@ -25,9 +28,11 @@
 #include "game/objects/key_lock_gate.h"
 #include "game/objects/level_templates.h"
 #include "game/objects/move_block.h"
+#include "game/objects/part_templates.h"
 #include "game/objects/rings.h"
 #include "game/objects/rotate_behaviour.h"
 #include "game/objects/tree_log.h"
+#include "game/records/game_data.h"
 
 namespace bb {
 
@@ -109,6 +114,18 @@ void writeObject(std::ostream& out, GameObject& go, const std::string& source, c
         << params(go) << "}\n";
 }
 
+// A tower level also tells its sequences, its flags and the height it reached.
+std::string towerSummary(const LevelScene& level) {
+    if (!level.gb.levelPack) return "";
+    const Tower& t = level.tower;
+    std::string seq;
+    for (int32_t i : t.level.sequences) seq += (seq.empty() ? "" : ", ") + std::to_string(i);
+    return ", \"tower\": {\"sequences\": [" + seq + "], \"bossLevel\": " + flag(t.level.bossLevel) +
+           ", \"fallingLevel\": " + flag(t.level.fallingLevel) + ", \"branchType\": " +
+           std::to_string(int(t.level.branchType)) + ", \"towerHeight\": " + num(t.towerHeight) +
+           ", \"chestCoins\": " + std::to_string(level.gb.chestCoins.size()) + "}";
+}
+
 void writeSummary(std::ostream& out, Scene& scene, const LevelScene& level) {
     const GameBehaviour& gb = level.gb;
     const Building& b = level.building;
@@ -123,7 +140,7 @@ void writeSummary(std::ostream& out, Scene& scene, const LevelScene& level) {
         << ", \"noBranch\": " << flag(b.noBranch) << ", \"regularBranch\": " << flag(b.regularBranch)
         << ", \"legs\": " << flag(gb.leg1 && gb.leg1->activeSelf()) << ", \"blocks\": " << gb.blocks.size()
         << ", \"destructables\": " << gb.destructables.size()
-        << ", \"placed\": " << scene.findObjectsOfType<PlacedBy>(true).size() << "}}\n";
+        << ", \"placed\": " << scene.findObjectsOfType<PlacedBy>(true).size() << towerSummary(level) << "}}\n";
 }
 
 std::optional<int> parseLevel(const std::string& s) {
@@ -174,20 +191,20 @@ int runDumpLevelCommand(const std::vector<std::string>& args, std::ostream& out,
         err << "beakball: dump-level: no level number\n" << kUsage << "\n";
         return 2;
     }
-    if (cohort && cohort->starts_with("LevelG")) {
-        err << "beakball: dump-level: levels of \"LevelG\" cohorts are built from level packs, which this tool "
-               "does not cover\n";
-        return 2;
-    }
     setLogQuiet(true);
     Engine engine;
     registerLevelTemplates(engine.resources());
+    registerPartTemplates(engine.resources());
+    engine.setService(std::make_shared<LevelPacks>(LevelPacks::shippedFolder()));
     engine.scenes().registerScene("main", [](Scene&) {});
     if (!engine.scenes().loadSceneNow("main")) return 1;
     GameData::data = GameData::fresh();
     GameData::data.level = *level;
     LevelScene built = setUpLevelScene(engine.scene(), cohort);
-    built.building.SetupLevel();
+    built.templates.blocksFolder = TemplateManager::folderFor(cohort);
+    if (isLevelGCohort(cohort)) built.gb.LoadLevelPack();
+    if (built.gb.levelPack) built.gb.buildTower();
+    else built.building.SetupLevel();
     writeLevelDump(out, engine.scene(), built);
     return 0;
 }

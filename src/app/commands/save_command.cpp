@@ -5,10 +5,10 @@
 #include <iostream>
 
 #include "engine/storage/json_text.h"
-#include "game/core/game_data_xml.h"
-#include "game/core/my_constants.h"
-#include "game/core/save_file.h"
-#include "game/core/xml_number_text.h"
+#include "game/records/game_data_xml.h"
+#include "game/records/save_file.h"
+#include "game/records/xml_number_text.h"
+#include "game/rules/my_constants.h"
 
 namespace bb {
 
@@ -110,8 +110,11 @@ struct FieldSetter {
 
     void operator()(const char* field, int32_t& v) {
         if (!is(field)) return;
-        if (auto parsed = parseXmlInt(value)) v = *parsed;
-        else bad("a 32-bit integer");
+        auto parsed = parseXmlInt(value);
+        if (!parsed) return bad("a 32-bit integer");
+        // The game never counts these below zero: `--level` refuses it and no skin has such an ID.
+        if (*parsed < 0 && (name == "level" || name == "skinID")) return bad("a number from 0 up");
+        v = *parsed;
     }
     void operator()(const char* field, bool& v) {
         if (!is(field)) return;
@@ -125,7 +128,7 @@ struct FieldSetter {
             return;
         }
         if (auto parsed = parseCoinText(value)) v = *parsed;
-        else bad("a decimal integer");
+        else bad("a balance (decimal digits, never negative)");
     }
     void operator()(const char* field, std::string&) {
         if (is(field)) error = "coinstring is written from coins; set coins instead";

@@ -5,10 +5,12 @@
 #include <span>
 
 #include "app/commands/dump_level_command.h"
-#include "game/core/game_data_xml.h"
-#include "game/core/xml_number_text.h"
-#include "game/economy/coin_number_handler.h"
-#include "game/economy/level_reward.h"
+#include "app/commands/render_audio_command.h"
+#include "game/records/game_data_xml.h"
+#include "game/records/xml_number_text.h"
+#include "game/rules/coin_number_handler.h"
+#include "game/rules/level_reward.h"
+#include "game/levels/level_pack_reader.h"
 
 namespace bb {
 
@@ -111,8 +113,24 @@ int rewardTier(Words words, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+// Every problem of every file, one a line; 1 when there is any.
+int checkPack(Words words, std::ostream& out, std::ostream& err) {
+    if (words.empty()) return usageError(err, "give at least one level pack FILE");
+    bool bad = false;
+    for (const std::string& file : words)
+        for (const std::string& problem : readLevelPackFile(file).problems) {
+            out << problem << "\n";
+            bad = true;
+        }
+    return bad ? 1 : 0;
+}
+
 int dumpLevel(Words words, std::ostream& out, std::ostream& err) {
     return runDumpLevelCommand(std::vector<std::string>(words.begin(), words.end()), out, err);
+}
+
+int renderAudio(Words words, std::ostream& out, std::ostream& err) {
+    return runRenderAudioCommand(std::vector<std::string>(words.begin(), words.end()), out, err);
 }
 
 struct ToolSubcommand {
@@ -128,6 +146,8 @@ constexpr ToolSubcommand kTools[] = {
     {"gift-price", "gift-price K ...                 price of gift box K and its text", giftPrice},
     {"reward-tier", "reward-tier --level L            reward tier and the worth of one coin", rewardTier},
     {"dump-level", "dump-level N [--cohort NAME]     the objects level N places, as JSON lines", dumpLevel},
+    {"check-pack", "check-pack FILE ...              every problem of each level pack, one a line", checkPack},
+    {"render-audio", "render-audio NAME FILE [--seconds S]  the song or a world's ambience as WAV", renderAudio},
 };
 
 void printUsage(std::ostream& err) {

@@ -36,4 +36,9 @@ void AudioClip::prepare() {
     });
 }
 
+void AudioClip::makeNow() {
+    prepare();
+    if (making_.valid()) making_.wait();
+}
+
 } // namespace bb

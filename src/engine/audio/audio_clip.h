@@ -39,6 +39,8 @@ struct AudioClip {
     bool unprepared() const { return make_ && !making_.valid(); }
     /// Starts making a deferred clip on a worker thread (once); nothing for a ready one.
     void prepare();
+    /// Prepares the clip and waits until it is made (for tools that need the samples now).
+    void makeNow();
 
 private:
     std::function<std::shared_ptr<AudioClip>()> make_;

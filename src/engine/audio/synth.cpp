@@ -54,19 +54,21 @@ void Synth::render(const Tone& t, int sampleRate, std::vector<float>& out) {
     LowPass filter;
     double phase = 0;
     const bool filtered = t.lowPassStartHz > 0 && t.lowPassEndHz > 0;
+    const bool sweeps = t.endHz != t.startHz; // pow per sample only when the pitch moves
     for (size_t i = 0; i < count; ++i) {
         const float time = float(i) / float(sampleRate);
-        const float sweep = t.held > 0 ? std::min(1.0f, time / t.held) : 1.0f;
-        float hz = t.startHz * std::pow(t.endHz / t.startHz, sweep);
+        float hz = t.startHz;
+        if (sweeps) hz *= std::pow(t.endHz / t.startHz, t.held > 0 ? std::min(1.0f, time / t.held) : 1.0f);
         if (t.vibratoHz > 0)
             hz *= std::exp2(t.vibratoSemitones / 12 * std::sin(2 * kPi * t.vibratoHz * time));
         float s = oscillator(t.wave, float(phase), t.duty, noise);
         phase += double(hz) / sampleRate;
         phase -= std::floor(phase);
         if (filtered) {
-            float u = float(i) / float(count);
-            s = filter.process(s, t.lowPassStartHz * std::pow(t.lowPassEndHz / t.lowPassStartHz, u),
-                               t.resonance, sampleRate);
+            float cutoff = t.lowPassStartHz;
+            if (t.lowPassEndHz != t.lowPassStartHz)
+                cutoff *= std::pow(t.lowPassEndHz / t.lowPassStartHz, float(i) / float(count));
+            s = filter.process(s, cutoff, t.resonance, sampleRate);
         }
         out[start + i] += s * t.volume * t.envelope.level(time, t.held);
     }

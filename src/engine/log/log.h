@@ -8,7 +8,11 @@ namespace bb {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// Writes one line; goes to stderr unless a sink is installed.
+/// `text` with every control character (and DEL) written as \xNN, so bytes quoted from a file
+/// cannot start a new line or send terminal escapes.
+std::string printableText(std::string_view text);
+
+/// Writes one line, made printable; goes to stderr unless a sink is installed.
 void logLine(LogLevel level, std::string_view text);
 inline void logInfo(std::string_view text) { logLine(LogLevel::Info, text); }
 inline void logWarning(std::string_view text) { logLine(LogLevel::Warning, text); }

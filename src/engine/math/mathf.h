@@ -2,6 +2,7 @@
 // Scalar helpers the game's formulas are written with.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/math/vec.h"
 
@@ -14,6 +15,12 @@ inline constexpr float kRad2Deg = 180.0f / kPi;
 inline constexpr float clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline constexpr int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline constexpr float clamp01(float v) { return clamp(v, 0.0f, 1.0f); }
+/// a + b, held at the int's limits instead of overflowing.
+inline constexpr int saturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 inline constexpr float lerp(float a, float b, float t) { return a + (b - a) * t; }
 /// Lerp with `t` clamped to 0..1.
 inline constexpr float lerpClamped(float a, float b, float t) { return a + (b - a) * clamp01(t); }

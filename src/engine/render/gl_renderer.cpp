@@ -61,6 +61,7 @@ struct TextureTarget {
 struct GlRenderer::Impl {
     bool toWindow = false;
     bool ok = false;
+    GraphicsDevice device = GraphicsDevice::None;
     GlProgram mesh, sky, ui;
     GlResources resources;
     Framebuffer scene, final;
@@ -84,6 +85,10 @@ GlRenderer::GlRenderer(bool toWindow) : impl_(std::make_unique<Impl>()) {
            d.sky.build("sky", gl_shaders::kSkyVertex, gl_shaders::kSkyFragment) &&
            d.ui.build("ui", gl_shaders::kUiVertex, gl_shaders::kUiFragment);
     glGetIntegerv(GL_MAX_SAMPLES, &d.maxSamples);
+    if (toWindow) {
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        d.device = graphicsDeviceFromName(name ? name : "");
+    }
     glGenVertexArrays(1, &d.emptyVao);
     glGenBuffers(1, &d.instanceBuffer);
     glGenVertexArrays(1, &d.uiVao);
@@ -101,6 +106,8 @@ GlRenderer::GlRenderer(bool toWindow) : impl_(std::make_unique<Impl>()) {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(UiVertex, r)));
     glBindVertexArray(0);
 }
+
+GraphicsDevice GlRenderer::graphicsDevice() const { return impl_->device; }
 
 GlRenderer::~GlRenderer() {
     Impl& d = *impl_;

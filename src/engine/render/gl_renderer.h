@@ -23,6 +23,8 @@ public:
     void endFrame() override;
     void finish() override;
     Image readPixels() override;
+    /// On screen: the kind of device GL_RENDERER names; offscreen: None.
+    GraphicsDevice graphicsDevice() const override;
 
 protected:
     void drawList(const RenderList& list) override;

@@ -83,6 +83,59 @@ std::shared_ptr<Mesh> box(Vec3 size) {
     return m;
 }
 
+std::shared_ptr<Mesh> chamferedBox(Vec3 size, float bevel) {
+    auto m = Mesh::create();
+    Vec3 h = size * 0.5f;
+    Vec3 in = {std::max(h.x - bevel, 0.0f), std::max(h.y - bevel, 0.0f), std::max(h.z - bevel, 0.0f)};
+    // Convex and centred: a polygon faces out when its normal points away from the origin.
+    auto polygon = [&m](std::vector<Vec3> corners) {
+        Vec3 centre{};
+        for (const Vec3& c : corners) centre = centre + c;
+        centre = centre * (1.0f / float(corners.size()));
+        Vec3 n = cross(corners[1] - corners[0], corners[2] - corners[0]).normalized();
+        if (dot(n, centre) < 0) {
+            std::reverse(corners.begin(), corners.end());
+            n = -n;
+        }
+        auto base = uint32_t(m->positions.size());
+        for (const Vec3& c : corners) {
+            m->positions.push_back(c);
+            m->normals.push_back(n);
+            m->uvs.push_back({});
+        }
+        for (uint32_t k = 1; k + 1 < corners.size(); ++k) m->addTriangle(base, base + k, base + k + 1);
+    };
+    auto point = [](int axis, float along, int a1, float v1, int a2, float v2) {
+        float p[3];
+        p[axis] = along;
+        p[a1] = v1;
+        p[a2] = v2;
+        return Vec3{p[0], p[1], p[2]};
+    };
+    const float hs[3] = {h.x, h.y, h.z}, ins[3] = {in.x, in.y, in.z};
+    for (int a = 0; a < 3; ++a)
+        for (float s : {-1.0f, 1.0f}) {
+            int b = (a + 1) % 3, c = (a + 2) % 3;
+            polygon({point(a, s * hs[a], b, -ins[b], c, -ins[c]), point(a, s * hs[a], b, ins[b], c, -ins[c]),
+                     point(a, s * hs[a], b, ins[b], c, ins[c]), point(a, s * hs[a], b, -ins[b], c, ins[c])});
+        }
+    m->beginSubMesh();
+    // One cut per edge: between the face across axis a and the face across axis b, along axis c.
+    for (int c = 0; c < 3; ++c) {
+        int a = (c + 1) % 3, b = (c + 2) % 3;
+        for (float sa : {-1.0f, 1.0f})
+            for (float sb : {-1.0f, 1.0f})
+                polygon({point(c, -ins[c], a, sa * hs[a], b, sb * ins[b]), point(c, ins[c], a, sa * hs[a], b, sb * ins[b]),
+                         point(c, ins[c], a, sa * ins[a], b, sb * hs[b]), point(c, -ins[c], a, sa * ins[a], b, sb * hs[b])});
+    }
+    for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f})
+            for (float sz : {-1.0f, 1.0f})
+                polygon({{sx * h.x, sy * in.y, sz * in.z}, {sx * in.x, sy * h.y, sz * in.z}, {sx * in.x, sy * in.y, sz * h.z}});
+    m->recalculateBounds();
+    return m;
+}
+
 std::shared_ptr<Mesh> quad(float width, float height) {
     auto m = Mesh::create();
     addFace(*m, {}, {0, height * 0.5f, 0}, {width * 0.5f, 0, 0});

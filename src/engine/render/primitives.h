@@ -9,6 +9,9 @@ namespace bb::primitives {
 
 /// Box of `size` units; always flat.
 std::shared_ptr<Mesh> box(Vec3 size = Vec3::one());
+/// Box of `size` units with every edge cut off at 45 degrees, `bevel` units in from each face;
+/// always flat. Sub-mesh 0 holds the six faces, sub-mesh 1 the cut edges and corners.
+std::shared_ptr<Mesh> chamferedBox(Vec3 size, float bevel);
 /// Quad of `width` x `height` units in the xy plane, facing -z (toward a default camera).
 std::shared_ptr<Mesh> quad(float width = 1, float height = 1);
 std::shared_ptr<Mesh> sphere(float radius = 0.5f, int segments = 16, int rings = 10, bool flat = true);

@@ -6,6 +6,12 @@
 
 namespace bb {
 
+GraphicsDevice graphicsDeviceFromName(std::string_view glRenderer) {
+    for (std::string_view software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer", "swrast"})
+        if (glRenderer.find(software) != std::string_view::npos) return GraphicsDevice::Software;
+    return GraphicsDevice::Hardware;
+}
+
 void Renderer::beginFrame(int width, int height) {
     width_ = width;
     height_ = height;

@@ -3,6 +3,7 @@
 // a service; headless runs get a NullRenderer that goes through the same collection (so counts
 // and particle state match) but draws nothing.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/render_list.h"
@@ -11,6 +12,14 @@
 namespace bb {
 
 class Scene;
+
+/// What shows the frames: nothing a player watches (headless runs and offscreen captures, which
+/// keep the quality they are given), a software rasteriser, or graphics hardware.
+enum class GraphicsDevice { None, Software, Hardware };
+
+/// The kind of device an OpenGL renderer string names: Mesa's llvmpipe and softpipe, SwiftShader
+/// and other software rasterisers are `Software`, anything else `Hardware`.
+GraphicsDevice graphicsDeviceFromName(std::string_view glRenderer);
 
 struct RenderStats {
     int drawCalls = 0;  ///< draw commands issued (or that would be)
@@ -48,6 +57,8 @@ public:
     int quality() const { return quality_; }
     virtual void setQuality(int level) { quality_ = level < 1 ? 0 : 1; }
     float particleScale() const { return quality_ == 0 ? 1.0f : 0.5f; }
+    /// What this renderer draws with (see GraphicsDevice).
+    virtual GraphicsDevice graphicsDevice() const { return GraphicsDevice::None; }
 
     const RenderStats& stats() const { return stats_; }
     int screenWidth() const { return width_; }

@@ -46,6 +46,10 @@ public:
 
     struct promise_type {
         Wait wait;
+        /// A routine owns the nested routine it waits on, so stopping it ends both.
+        ~promise_type() {
+            if (wait.child) wait.child.destroy();
+        }
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         coro::suspend_always initial_suspend() noexcept { return {}; }
         coro::suspend_always final_suspend() noexcept { return {}; }

@@ -22,7 +22,7 @@ static Routine::Handle popFinished(Routine::Handle root, Routine::Handle finishe
     for (Routine::Handle h = root; h && !h.done(); h = h.promise().wait.child) {
         if (h.promise().wait.kind == Kind::Child && h.promise().wait.child == finished) {
             finished.destroy();
-            h.promise().wait = {};
+            h.promise().wait = {}; // the child is gone; the wait must not destroy it again
             h.promise().wait.kind = Kind::Start; // resumes at once
             return h;
         }

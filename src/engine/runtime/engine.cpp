@@ -14,7 +14,7 @@ Engine::Engine() : scenes_(*this) {
 }
 
 Engine::~Engine() {
-    scenes_.unloadActive();
+    scenes_.unloadAll();
     if (currentEngine == this) currentEngine = nullptr;
 }
 
@@ -45,6 +45,11 @@ void Engine::frame(float realSeconds) {
         s->lateUpdate();
         if (presenter_) presenter_(*s);
         s->endOfFrame();
+    }
+    if (Scene* p = scenes_.persistentOrNull()) {
+        p->update();
+        p->lateUpdate();
+        p->endOfFrame();
     }
     scenes_.applyPendingLoad();
     for (auto& hook : frameEnd_) hook();

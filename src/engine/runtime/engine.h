@@ -11,6 +11,7 @@
 //   5. the presenter draws the active scene (nothing when headless)
 //   6. end of frame: end-of-frame routines, systems' endOfFrame, deferred destruction,
 //      then a requested scene load
+// The persistent scene (objects that outlive loads) gets steps 3, 4 and 6 after the active one.
 // Frame hooks run before step 1 and after step 6, between frames (outside services deliver
 // their callbacks there; bots and recorders watch the frame).
 #include <functional>

@@ -4,7 +4,7 @@
 
 namespace bb {
 
-SceneManager::~SceneManager() { unloadActive(); }
+SceneManager::~SceneManager() { unloadAll(); }
 
 void SceneManager::registerScene(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
 
@@ -38,5 +38,15 @@ void SceneManager::applyPendingLoad() {
 }
 
 void SceneManager::unloadActive() { active_.reset(); }
+
+void SceneManager::unloadAll() {
+    unloadActive();
+    persistent_.reset();
+}
+
+Scene& SceneManager::persistent() {
+    if (!persistent_) persistent_ = std::make_unique<Scene>(engine_, "DontDestroyOnLoad");
+    return *persistent_;
+}
 
 } // namespace bb

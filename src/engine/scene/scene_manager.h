@@ -27,6 +27,10 @@ public:
     const std::string& pendingLoad() const { return pending_; }
 
     Scene* active() const { return active_.get(); }
+    /// Objects that outlive scene loads (the music): a scene of its own, made on first use,
+    /// stepped after the active one every frame, never drawn, torn down with the engine.
+    Scene& persistent();
+    Scene* persistentOrNull() const { return persistent_.get(); }
     std::string activeName() const { return active_ ? active_->name() : std::string(); }
     /// How many scenes have been loaded so far.
     int loadCount() const { return loads_; }
@@ -37,11 +41,14 @@ public:
     void applyPendingLoad();
     /// Tears down the active scene.
     void unloadActive();
+    /// Tears down the active and the persistent scene.
+    void unloadAll();
 
 private:
     Engine& engine_;
     std::map<std::string, Builder> builders_;
     std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
     std::string pending_;
     int loads_ = 0;
     std::vector<std::function<void(Scene&)>> loaded_;

@@ -1,8 +1,10 @@
 #include "engine/storage/atomic_file.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/log/log.h"
@@ -13,6 +15,7 @@ namespace {
 
 bool fail(const std::filesystem::path& path, std::string_view what, int err) {
     logError("could not save " + path.string() + ": " + std::string(what) + " (" + std::strerror(err) + ")");
+    errno = err; // the caller may tell the player why
     return false;
 }
 
@@ -38,6 +41,15 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// "<path>.tmp-<pid>-<n>": two writers of one file, in one process or two, never share a
+// temporary file, so neither can rename the other's half-written bytes into place.
+std::filesystem::path uniqueTempPath(const std::filesystem::path& path) {
+    static std::atomic<unsigned> counter{0};
+    std::filesystem::path temp = path;
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return temp;
+}
+
 } // namespace
 
 bool writeSynced(const std::filesystem::path& path, std::string_view bytes) {
@@ -58,8 +70,7 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     if (ec) return fail(path, "cannot create folder " + folder.string(), ec.value());
 
-    std::filesystem::path temp = path;
-    temp += ".tmp";
+    const std::filesystem::path temp = uniqueTempPath(path);
     errno = 0;
     if (!writer(temp, bytes)) {
         int err = errno ? errno : EIO;
@@ -75,27 +86,52 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     return true;
 }
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+FileRead readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    FileRead out;
+    // O_NONBLOCK: opening a pipe must not wait for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno != ENOENT) logError("could not read " + path.string() + ": " + std::strerror(errno));
-        return std::nullopt;
+        if (errno == ENOENT) return out;
+        out.status = FileRead::Status::Refused;
+        out.error = std::string("it cannot be opened: ") + std::strerror(errno);
+        return out;
     }
-    std::string content;
+    out.status = FileRead::Status::Refused;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) out.error = std::string("it cannot be examined: ") + std::strerror(errno);
+    else if (!S_ISREG(info.st_mode)) out.error = "it is not a regular file";
+    else if (std::uintmax_t(info.st_size) > maxBytes)
+        out.error = "it is larger than " + std::to_string(maxBytes) + " bytes";
+    if (!out.error.empty()) {
+        ::close(fd);
+        return out;
+    }
     char buffer[8192];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            logError("could not read " + path.string() + ": " + std::strerror(errno));
-            ::close(fd);
-            return std::nullopt;
+            out.error = std::string("it cannot be read: ") + std::strerror(errno);
+            break;
         }
         if (n == 0) break;
-        content.append(buffer, static_cast<size_t>(n));
+        out.bytes.append(buffer, static_cast<size_t>(n));
+        if (out.bytes.size() > maxBytes) { // it grew while being read
+            out.error = "it is larger than " + std::to_string(maxBytes) + " bytes";
+            break;
+        }
     }
     ::close(fd);
-    return content;
+    if (out.error.empty()) out.status = FileRead::Status::Read;
+    else out.bytes.clear();
+    return out;
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
+    FileRead r = readRegularFile(path, 16u << 20);
+    if (r.status == FileRead::Status::Refused) logError("could not read " + path.string() + ": " + r.error);
+    if (r.status != FileRead::Status::Read) return std::nullopt;
+    return std::move(r.bytes);
 }
 
 } // namespace bb

@@ -13,15 +13,8 @@ constexpr float kFadeHeight = 60;
 constexpr float kQuietest = 0.2f;
 } // namespace
 
-Ref<AmbientAudio> AmbientAudio::instance;
-
 void AmbientAudio::Awake() {
-    instance = this;
     if (!audioSource) audioSource = gameObject().getComponent<AudioSource>();
-}
-
-void AmbientAudio::OnDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 void AmbientAudio::PlayAudio(int index) {

@@ -4,18 +4,17 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "game/audio/singleton_mb.h"
 
 namespace bb {
 
 class AudioClip;
 class AudioSource;
 
-class AmbientAudio : public Behaviour {
+/// Lives in the persistent scene, so the bed plays on through scene loads; `Instance()` finds it.
+class AmbientAudio : public SingletonMB<AmbientAudio> {
   public:
-    /// The ambience of the current scene; empty when none lives.
-    static Ref<AmbientAudio> instance;
+    static constexpr const char* kTypeName = "AmbientAudio";
 
     /// One clip per world index; an empty entry plays nothing.
     std::vector<std::shared_ptr<AudioClip>> ambientClips;
@@ -32,7 +31,6 @@ class AmbientAudio : public Behaviour {
     float volumeFor(int index, float ballHeight) const;
 
     void Awake() override;
-    void OnDestroy() override;
 };
 
 } // namespace bb

@@ -22,7 +22,7 @@ GameObject* glowOf(Animator& g) {
 
 Transform* plainBody(Animator& g) {
     BallScript& ball = ballOf(g);
-    return ball.sphere && !Human::isHuman ? &ball.sphere->transform() : nullptr;
+    return ball.sphere && !ball.hangsFromStick() ? &ball.sphere->transform() : nullptr;
 }
 
 } // namespace

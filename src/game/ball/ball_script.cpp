@@ -1,8 +1,10 @@
 #include "game/ball/ball_script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+#include "engine/anim/animator.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -11,13 +13,17 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
+#include "game/ball/aim_rules.h"
+#include "game/ball/ball_setup.h"
+#include "game/ball/ball_stage.h"
+#include "game/ball/ball_template.h"
 #include "game/ball/eye_script.h"
+#include "game/records/game_data.h"
 
 namespace bb {
 
 Ref<BallScript> BallScript::ball;
 Ref<Human> Human::human;
-bool Human::isHuman = false;
 
 void BallScript::Awake() {
     ball = this;
@@ -102,9 +108,63 @@ void Spike::OnJumpEnded() {
     if (SpikeMesh) SpikeMesh->transform().setLocalScale(Vec3::one());
 }
 
+void BallScript::PoseBody(float targetAngle, Quat rest, const FloorQuery&) {
+    if (!sphere) return;
+    Transform& body = sphere->transform();
+    switch (skin->pose) {
+    case BodyPose::Rolled: body.setRotation(Quat::euler(targetAngle, 0, 0) * rest); break;
+    case BodyPose::QuarterTurn: body.setLocalEulerAngles({targetAngle + 90, 0, 0}); break;
+    case BodyPose::Tilted:
+    case BodyPose::Rig: body.setLocalEulerAngles({targetAngle, 0, 0}); break; // a rig without its class tilts
+    }
+}
+
 void Human::Start() {
     if (sphere) startPos = sphere->transform().localPosition();
     human = this;
+}
+
+Animator* Human::rig() const { return sphere ? sphere->getComponent<Animator>() : nullptr; }
+
+void Human::OnJumpStarted() {
+    if (Animator* r = rig()) {
+        r->setTrigger("flicked");
+        r->setBool("poked", false);
+    }
+}
+
+void Human::OnPoked() {
+    if (Animator* r = rig()) {
+        r->setTrigger("poked");
+        r->setBool("flicked", false);
+    }
+}
+
+void Human::OnFlight() {
+    if (!sphere) return;
+    Transform& t = sphere->transform();
+    t.setLocalPosition(lerp(t.localPosition(), startPos, 0.2f));
+}
+
+void Human::PlaceForLevel(int level) {
+    if (!humanFlipped(level)) return;
+    if (Animator* r = rig()) r->setTrigger("flipping");
+    transform().translate({0, -3, 0}, Space::World);
+}
+
+float Human::startingWobble(float magnitude, BallStage& stage) { return std::max(magnitude, float(stage.randomInt(1, 5))); }
+
+void Human::PoseBody(float targetAngle, Quat, const FloorQuery& floor) {
+    if (!sphere) return;
+    Transform* root = kRootBone < bones.size() ? bones[kRootBone].get() : nullptr;
+    if (std::optional<float> a = humanFloorAngle(floor); a && root) root->setLocalRotation(Quat::euler(*a, 0, 0));
+    if (humanFlipped(GameData::data.level)) return;
+    if (rightShoulder) rightShoulder->transform().setLocalRotation(Quat::euler(0, -0.4f * targetAngle, 0));
+    Transform* anchor = kBodyBone < bones.size() ? bones[kBodyBone].get() : nullptr;
+    if (anchor && body) {
+        Vec3 p = body->transform().position();
+        body->transform().setPosition({p.x, anchor->position().y - 3.75f, anchor->position().z - 0.228f});
+    }
 }
 
 void BallBehaviour::Awake() {
@@ -114,7 +174,7 @@ void BallBehaviour::Awake() {
 }
 
 void BallBehaviour::LateUpdate() {
-    if (!Human::isHuman && connectedJoint) transform().setPosition(connectedJoint->position());
+    if (connectedJoint) transform().setPosition(connectedJoint->position());
 }
 
 std::shared_ptr<Texture> plainBallTexture(Color ball, Color stroke) {

@@ -1,6 +1,7 @@
 #pragma once
-// The live ball: the parts the states move (body, stick, bones, trail, flame, eyes) and the
-// hooks skins override at the start and end of a jump.
+// The live ball: the parts the states move (body, stick, bones, trail, flame, eyes), the skin it
+// wears, and the virtual methods through which a skin does what only it does (the states call
+// them and never ask which skin is on).
 #include <memory>
 #include <vector>
 
@@ -9,14 +10,19 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "engine/math/quat.h"
 #include "engine/tween/tween.h"
+#include "game/rules/skins.h"
 
 namespace bb {
 
+class Animator;
+class BallStage;
 class EyeScript;
 class ParticleSystem;
 class Rigidbody;
 class TrailRenderer;
+struct FloorQuery;
 
 class BallScript : public Behaviour {
 public:
@@ -39,8 +45,26 @@ public:
     void Awake() override;
     void Update() override;
 
+    /// The skin worn; the plain ball's until the set-up says otherwise.
+    const SkinInfo* skin = &skinInfo(Skin::Ball);
+    /// Any skin but the plain ball: a new touch starts the bend from straight.
+    bool dressed() const { return skin->pose != BodyPose::Rolled; }
+
     virtual void OnJumpStarted() {}
     virtual void OnJumpEnded() {}
+    /// Every frame of a flight.
+    virtual void OnFlight() {}
+    /// The stick went into a block (not a crate, metal or death block).
+    virtual void OnPoked() {}
+    /// Placed at the start of `level`.
+    virtual void PlaceForLevel(int) {}
+    /// The body hangs from the stick on a rig of its own instead of sitting on its end.
+    virtual bool hangsFromStick() const { return false; }
+    /// The stick's wobble when it goes in, from the tap's own `magnitude`.
+    virtual float startingWobble(float magnitude, BallStage&) { return magnitude; }
+    /// Poses the body for a bend of `targetAngle` degrees; `rest` is its rotation when the stick
+    /// went in, `floor` what keeps the stick's root out of the floor.
+    virtual void PoseBody(float targetAngle, Quat rest, const FloorQuery& floor);
 
     /// The body renderer's material gets `texture` (the plain ball's stripes).
     void SetTexture(std::shared_ptr<Texture> texture);
@@ -75,17 +99,27 @@ public:
     void OnJumpEnded() override;
 };
 
+/// The human skins: a rig with its own state machine on the body, hanging from the stick (its
+/// template leaves the body's `connectedJoint` empty), upside down on some levels.
 class Human : public BallScript {
 public:
     static Ref<Human> human;
-    /// Whether the current ball is one of the human skins; the controller sets it per ball.
-    static bool isHuman;
     Ref<GameObject> rightShoulder, body;
     Vec3 startPos;
     void Start() override;
+    void OnJumpStarted() override;
+    void OnFlight() override;
+    void OnPoked() override;
+    void PlaceForLevel(int level) override;
+    bool hangsFromStick() const override { return true; }
+    float startingWobble(float magnitude, BallStage& stage) override;
+    void PoseBody(float targetAngle, Quat rest, const FloorQuery& floor) override;
+
+private:
+    Animator* rig() const;
 };
 
-/// Keeps the body on the stick's anchor joint.
+/// Keeps the body on the stick's anchor joint (when it has one).
 class BallBehaviour : public Behaviour {
 public:
     Ref<Transform> connectedJoint;
@@ -93,8 +127,6 @@ public:
     void LateUpdate() override;
 };
 
-/// The template path of the plain ball.
-inline constexpr const char* kPlainBallPath = "Balls/Ball";
 /// The striped texture of the plain ball: a band of `stroke` on rows 47 to 52 of 10 x 100.
 std::shared_ptr<Texture> plainBallTexture(Color ball, Color stroke);
 

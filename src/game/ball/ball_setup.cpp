@@ -7,8 +7,6 @@
 
 namespace bb {
 
-bool isHumanSkin(int skinID) { return skinID >= 30 && skinID <= 32; }
-
 bool humanFlipped(int level) { return (level + 1) % 5 == 0 && (level + 1) % 10 != 0; }
 
 BallScript* SetupBall(Scene& scene, const Template& skin, const BallSetup& setup, BallScript* old, Transform* camera) {
@@ -20,19 +18,15 @@ BallScript* SetupBall(Scene& scene, const Template& skin, const BallSetup& setup
         return nullptr;
     }
     BallScript::ball = ball; // the old ball may still be alive until the end of the frame
-    Human::isHuman = isHumanSkin(setup.skinID);
+    ball->skin = setup.skin;
     if (setup.secondChance) {
         ball->transform().setPosition(setup.secondChance->ballPosition);
         if (camera) camera->setPosition(setup.secondChance->cameraPosition);
     }
-    if (Human::isHuman && humanFlipped(setup.level)) {
-        if (ball->sphere)
-            if (auto* body = ball->sphere->getComponent<Animator>()) body->setTrigger("flipping");
-        ball->transform().translate({0, -3, 0}, Space::World);
-    }
+    ball->PlaceForLevel(setup.level);
     if (setup.level % 10 != 4)
         if (auto* a = go->getComponent<Animator>()) a->setTrigger("extend");
-    if (setup.skinID == 0) ball->SetTexture(plainBallTexture(setup.theme.ballColor, setup.theme.strokeColor));
+    if (setup.skin->skin == Skin::Ball) ball->SetTexture(plainBallTexture(setup.theme.ballColor, setup.theme.strokeColor));
     return ball;
 }
 

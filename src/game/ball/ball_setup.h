@@ -3,7 +3,8 @@
 #include <optional>
 
 #include "engine/math/vec.h"
-#include "game/core/theme.h"
+#include "game/rules/skins.h"
+#include "game/rules/theme.h"
 
 namespace bb {
 
@@ -13,7 +14,7 @@ class Transform;
 struct Template;
 
 struct BallSetup {
-    int skinID = 0;
+    const SkinInfo* skin = &skinInfo(Skin::Ball);
     int level = 0;
     /// Where the ball rests at the start: on the base of the column, just above the ground.
     Vec3 spawn{0, 1.1f, 1};
@@ -26,8 +27,6 @@ struct BallSetup {
     Theme theme;
 };
 
-/// True for the human skins (30 to 32).
-bool isHumanSkin(int skinID);
 /// True on the levels where a human skin hangs upside down (4, 14, 24, ...).
 bool humanFlipped(int level);
 

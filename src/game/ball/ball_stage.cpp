@@ -4,8 +4,9 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
+#include "game/audio/haptic.h"
+#include "game/flow/game_behaviour.h"
+#include "game/records/game_data.h"
 
 namespace bb {
 
@@ -37,6 +38,8 @@ void BallStage::earlyUpdate() {
     annoyingRingsLevel = gb->annoyingRingsLevel;
     bigLevel = gb->bigLevel;
 }
+
+void BallStage::pulse(HapticImpact h) const { Haptic(scene.engine(), h); }
 
 std::optional<StickHit> BallStage::castRay(Vec3 origin, Vec3 direction, float maxDistance, int layerMask) {
     if (raycast) return raycast(origin, direction, maxDistance, layerMask);

@@ -93,7 +93,6 @@ public:
     std::function<void(bool timing, int accuracy, int combo)> grade;
     std::function<void(BallSound, float volume)> sound;
     std::function<void(BallEffect, Vec3 position)> effect;
-    std::function<void(HapticImpact)> haptic;
     std::function<void()> levelFailed;
     std::function<void()> levelCompleted;
     std::function<void()> goalPassed;
@@ -149,9 +148,8 @@ public:
     void play(BallSound s, float volume = 1) const {
         if (sound) sound(s, volume);
     }
-    void pulse(HapticImpact h) const {
-        if (haptic) haptic(h);
-    }
+    /// A haptic pulse, through the game's one gate.
+    void pulse(HapticImpact h) const;
     void show(BallEffect e, Vec3 p) const {
         if (effect) effect(e, p);
     }

@@ -13,9 +13,9 @@
 #include "game/ball/ball_setup.h"
 #include "game/ball/ball_template.h"
 #include "game/ball/jump_behaviour.h"
-#include "game/core/game_data.h"
-#include "game/core/scoring.h"
 #include "game/objects/crate_behaviour.h"
+#include "game/records/game_data.h"
+#include "game/rules/scoring.h"
 
 namespace bb {
 
@@ -41,24 +41,14 @@ const Quat kRootRest = Quat::euler(-180, 0, 0);
 const Vec3 kBlockFace{0, 0, 1.8f};
 /// Where a bounce off metal or a death block sparks, from the ball.
 const Vec3 kBounceSpark{0, 0, 0.95f};
-/// The disco ball: its body is posed a quarter turn further round than other skins'.
-constexpr int kDiscoSkin = 29;
 
 void breakCrate(GameObject& struck) {
     Transform* parent = struck.transform().parent();
     if (auto* crate = parent ? parent->gameObject().getComponent<CrateBehaviour>() : nullptr) crate->destruct();
 }
 
-/// The human rigs have their own machine on the body: it poses the arms for a poke.
-void pokeHumanBody(BallScript& ball) {
-    Animator* body = ball.sphere ? ball.sphere->getComponent<Animator>() : nullptr;
-    if (!body) return;
-    body->setTrigger("poked");
-    body->setBool("flicked", false);
-}
-
 FloorQuery floorQuery(const BallStage& stage, BallScript& ball, float targetAngle) {
-    FloorQuery q{targetAngle, ball.transform().position().y, std::nullopt, stage.groundY, stage.levelGCohort(), Human::isHuman};
+    FloorQuery q{targetAngle, ball.transform().position().y, std::nullopt, stage.groundY, stage.levelGCohort(), ball.hangsFromStick()};
     if (stage.curCheckpoint) q.checkpointY = stage.curCheckpoint->transform().position().y;
     return q;
 }
@@ -81,8 +71,6 @@ void ExtendedBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int)
     startMousePos = Vec3{};
     targetAngle = 0;
     locked = false;
-    skinned = GameData::data.skinID > 0;
-    disco = GameData::data.skinID == kDiscoSkin;
 
     hit = castStick(stage, ball.transform().position(), kStickReach, kDefaultRaycastLayers);
     if (hit) {
@@ -107,7 +95,7 @@ void ExtendedBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int)
     if (!stage.started) return;
     wobblyMagnitude = wobbleMagnitudeFor(v);
     g.setInteger("accuracy", accuracyFromSpeed(v));
-    if (Human::isHuman) wobblyMagnitude = std::max(wobblyMagnitude, float(stage.randomInt(1, 5)));
+    wobblyMagnitude = ball.startingWobble(wobblyMagnitude, stage);
 }
 
 void ExtendedBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
@@ -138,7 +126,7 @@ void ExtendedBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int
     if (input.pointerDown() && !locked) {
         Vec2 p = input.pointerPosition();
         startMousePos = Vec3{p.x, p.y, 0};
-        if (skinned) targetAngle = 0;
+        if (ball.dressed()) targetAngle = 0;
     }
     if (input.pointerHeld() && !locked) {
         Vec2 p = input.pointerPosition();
@@ -150,7 +138,7 @@ void ExtendedBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int
     } else {
         relax(ball, wobbleAngle, dt);
     }
-    poseBody(g, ball);
+    ball.PoseBody(targetAngle, origRot, floorQuery(stage, ball, targetAngle));
 }
 
 void ExtendedBehaviour::bend(Animator& g, BallScript& ball, float wobbleAngle) {
@@ -173,30 +161,6 @@ void ExtendedBehaviour::relax(BallScript& ball, float wobbleAngle, float dt) {
     if (Transform* joint = bone(ball, kBendBone))
         joint->setLocalRotation(rotateTowards(joint->localRotation(), Quat::euler(wobbleAngle, 0, 0), 1000 * dt));
     if (Transform* root = bone(ball, kRootBone)) root->setLocalRotation(rotateTowards(root->localRotation(), kRootRest, 1000 * dt));
-}
-
-void ExtendedBehaviour::poseBody(Animator& g, BallScript& ball) {
-    if (!ball.sphere) return;
-    BallStage& stage = stageOf(g);
-    Transform& body = ball.sphere->transform();
-    if (disco) {
-        body.setLocalEulerAngles({targetAngle + 90, 0, 0});
-    } else if (Human::isHuman) {
-        if (std::optional<float> a = humanFloorAngle(floorQuery(stage, ball, targetAngle)))
-            if (Transform* root = bone(ball, kRootBone)) root->setLocalRotation(Quat::euler(*a, 0, 0));
-        auto* human = dynamic_cast<Human*>(&ball);
-        if (human && !humanFlipped(GameData::data.level)) {
-            if (human->rightShoulder) human->rightShoulder->transform().setLocalRotation(Quat::euler(0, -0.4f * targetAngle, 0));
-            if (Transform* anchor = bone(ball, kBodyBone); anchor && human->body) {
-                Vec3 p = human->body->transform().position();
-                human->body->transform().setPosition({p.x, anchor->position().y - 3.75f, anchor->position().z - 0.228f});
-            }
-        }
-    } else if (skinned) {
-        body.setLocalEulerAngles({targetAngle, 0, 0});
-    } else {
-        body.setRotation(Quat::euler(targetAngle, 0, 0) * origRot);
-    }
 }
 
 // ---------------------------------------------------------------- landing
@@ -241,7 +205,7 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
         if (Transform* grand = parent ? parent->parent() : nullptr) ball.transform().setParent(grand);
         if (stage.hole) stage.hole(holeAt, struckObject);
     }
-    if (Human::isHuman && hit.tag != "crate" && hit.tag != "metal" && hit.tag != "death") pokeHumanBody(ball);
+    if (hit.tag != "crate" && hit.tag != "metal" && hit.tag != "death") ball.OnPoked();
     if (stage.lastPoke) finalPoke(stage, hit);
 
     Vec3 at = ball.transform().position();

@@ -38,13 +38,11 @@ public:
     float targetAngle = 0;
     Quat origRot;
     bool bad = false;
-    bool skinned = false;
     float enterSpeed = 0;
     float wobblyMagnitude = 0, wobbleVel = 0, wobbleDir = 1;
     bool locked = false;
     double lockTime = 0;
     std::optional<StickHit> hit;
-    bool disco = false;
     /// While it returns true the drag is ignored (a shop or settings screen is open).
     std::function<bool()> inputBlocked;
 
@@ -55,7 +53,6 @@ private:
     void bend(Animator& g, BallScript& ball, float wobbleAngle);
     void release(Animator& g, float speed);
     void relax(BallScript& ball, float wobbleAngle, float dt);
-    void poseBody(Animator& g, BallScript& ball);
 };
 
 /// Resolves what the stick struck: points, the grade words, the outcome by tag.

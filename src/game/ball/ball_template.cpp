@@ -175,6 +175,8 @@ Template plainBallTemplate() {
                     }};
 }
 
-void registerBallTemplates(Resources& resources) { resources.addTemplate(kPlainBallPath, plainBallTemplate()); }
+void registerBallTemplates(Resources& resources) {
+    resources.addTemplate(skinTemplatePath(skinInfo(Skin::Ball)), plainBallTemplate());
+}
 
 } // namespace bb

@@ -8,7 +8,7 @@
 #include "engine/scene/scene.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/flight_rules.h"
-#include "game/core/game_data.h"
+#include "game/records/game_data.h"
 #include "game/services/quorbit.h"
 
 namespace bb {
@@ -21,10 +21,6 @@ void JumpBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     if (OnJump) OnJump(ball);
     if (stage.levelStarted) stage.levelStarted();
     ball.OnJumpStarted();
-    if (Animator* body = Human::isHuman && ball.sphere ? ball.sphere->getComponent<Animator>() : nullptr) {
-        body->setTrigger("flicked");
-        body->setBool("poked", false);
-    }
     if (stage.perfectJump()) {
         speed.y += kPerfectBoost;
         ball.playFire(true);
@@ -72,10 +68,7 @@ void JumpBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
         q.x = centredX(q.x, dt);
         t.setPosition(q);
     }
-    if (auto* human = dynamic_cast<Human*>(&ball); human && Human::isHuman && ball.sphere) {
-        Transform& body = ball.sphere->transform();
-        body.setLocalPosition(lerp(body.localPosition(), human->startPos, 0.2f));
-    }
+    ball.OnFlight();
 }
 
 void JumpBehaviour::crumbleBelow(BallStage& stage, float ballY) {

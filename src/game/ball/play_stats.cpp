@@ -9,7 +9,7 @@
 #include "engine/storage/json_text.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
-#include "game/core/game_data.h"
+#include "game/records/game_data.h"
 
 namespace bb {
 

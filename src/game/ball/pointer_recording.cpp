@@ -6,9 +6,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/storage/atomic_file.h"
+
 namespace bb {
 
 namespace {
+
+// An hour of play with a move every frame is about 7 MB; a larger file is no recording.
+constexpr std::uintmax_t kMaxRecordingBytes = 64u << 20;
 
 const char* typeName(PointerEvent::Type t) {
     switch (t) {
@@ -78,14 +83,13 @@ bool PointerRecorder::save(const std::string& path, std::string& error) const {
 }
 
 bool replayPointerRecording(Input& input, const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "could not read the recording " + path;
+    FileRead file = readRegularFile(path, kMaxRecordingBytes);
+    if (file.status != FileRead::Status::Read) {
+        error = "could not read the recording " + path + ": " +
+                (file.status == FileRead::Status::Missing ? std::string("there is no such file") : file.error);
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::optional<std::vector<ScriptedPointer>> events = parsePointerRecording(text.str(), error);
+    std::optional<std::vector<ScriptedPointer>> events = parsePointerRecording(file.bytes, error);
     if (!events) {
         error = path + ": " + error;
         return false;

@@ -8,7 +8,7 @@
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_states.h"
-#include "game/core/game_data.h"
+#include "game/records/game_data.h"
 
 namespace bb {
 

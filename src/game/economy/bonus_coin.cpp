@@ -10,10 +10,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
-#include "game/core/game_data.h"
 #include "game/economy/chance_coin.h"
-#include "game/economy/level_reward.h"
 #include "game/economy/reward_stage.h"
+#include "game/records/game_data.h"
+#include "game/rules/level_reward.h"
 
 namespace bb {
 

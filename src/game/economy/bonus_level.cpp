@@ -8,8 +8,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_stage.h"
-#include "game/core/game_behaviour.h"
 #include "game/economy/bonus_crates.h"
+#include "game/flow/game_behaviour.h"
 #include "game/objects/level_looks.h"
 
 namespace bb {

@@ -8,13 +8,13 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ball/ball_stage.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
 #include "game/economy/chance_coin.h"
 #include "game/economy/coin_text_appear.h"
 #include "game/economy/level_clear.h"
 #include "game/economy/reward_stage.h"
+#include "game/flow/game_behaviour.h"
 #include "game/objects/bonus_block.h"
+#include "game/records/game_data.h"
 
 namespace bb {
 

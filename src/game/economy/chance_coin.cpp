@@ -12,11 +12,11 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_script.h"
-#include "game/core/game_data.h"
-#include "game/economy/level_reward.h"
 #include "game/economy/reward_stage.h"
 #include "game/objects/level_looks.h"
 #include "game/objects/level_templates.h"
+#include "game/records/game_data.h"
+#include "game/rules/level_reward.h"
 
 namespace bb {
 

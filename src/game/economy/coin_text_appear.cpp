@@ -6,10 +6,10 @@
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
-#include "game/economy/coin_number_handler.h"
+#include "game/flow/game_behaviour.h"
 #include "game/levels/level_random.h"
+#include "game/records/game_data.h"
+#include "game/rules/coin_number_handler.h"
 
 namespace bb {
 

@@ -5,17 +5,17 @@
 #include <cmath>
 
 #include "engine/log/log.h"
+#include "engine/random/random.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
-#include "engine/random/random.h"
+#include "game/flow/game_behaviour.h"
 #include "game/levels/level_random.h"
 #include "game/levels/placed_by.h"
 #include "game/objects/branch_behaviour.h"
 #include "game/objects/coin_behaviour.h"
 #include "game/objects/move_block.h"
+#include "game/records/game_data.h"
 
 namespace bb {
 

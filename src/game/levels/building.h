@@ -131,6 +131,9 @@ public:
     /// Whether the catalogue has an entry of its own for `layout` (else the default builds).
     static bool hasCatalogueEntry(int layout);
 
+    /// The palette's tree colour of `level`, or of the persisted override theme.
+    static Color treeColor(int level);
+
     /// Copies `t` as an object placed from the builder field `source`; null (logged) without a template.
     GameObject* place(const Template* t, std::string_view source, Vec3 pos, Quat rot = {}, Transform* parent = nullptr);
 
@@ -155,8 +158,6 @@ private:
     void finishLevel(const Finishing& f);
     void stackBonusColumn(const Finishing& f, bool attachToTower);
     int rewardIndex() const;
-    /// The palette's tree colour of `level`, or of the persisted override theme.
-    static Color treeColor(int level);
     bool decorationStage() const;
 };
 

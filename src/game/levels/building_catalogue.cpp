@@ -6,10 +6,10 @@
 // later boss layouts 49-199, then the default entry.
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
-#include "engine/scene/game_object.h"
-#include "game/core/game_behaviour.h"
-#include "game/levels/building.h"
 #include "engine/random/random.h"
+#include "engine/scene/game_object.h"
+#include "game/flow/game_behaviour.h"
+#include "game/levels/building.h"
 #include "game/levels/level_random.h"
 #include "game/levels/path_builder.h"
 #include "game/objects/key_lock_gate.h"

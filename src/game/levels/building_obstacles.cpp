@@ -5,17 +5,17 @@
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/core/custom_cohort.h"
-#include "game/core/game_behaviour.h"
-#include "engine/random/random.h"
-#include "game/levels/level_random.h"
+#include "game/flow/game_behaviour.h"
 #include "game/levels/building.h"
+#include "game/levels/level_random.h"
 #include "game/objects/crate_behaviour.h"
 #include "game/objects/key_lock_gate.h"
 #include "game/objects/rings.h"
 #include "game/objects/rotate_behaviour.h"
+#include "game/rules/custom_cohort.h"
 
 namespace bb {
 

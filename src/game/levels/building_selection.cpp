@@ -3,19 +3,19 @@
 #include <cmath>
 
 #include "engine/log/log.h"
+#include "engine/random/random.h"
 #include "engine/render/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/core/custom_cohort.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
-#include "game/core/my_constants.h"
-#include "game/economy/level_reward.h"
+#include "game/flow/game_behaviour.h"
 #include "game/levels/building.h"
-#include "engine/random/random.h"
 #include "game/levels/level_random.h"
 #include "game/objects/bonus_block.h"
 #include "game/objects/coin_behaviour.h"
+#include "game/records/game_data.h"
+#include "game/rules/custom_cohort.h"
+#include "game/rules/level_reward.h"
+#include "game/rules/my_constants.h"
 
 namespace bb {
 

@@ -1,20 +1,26 @@
 #pragma once
-// Level packs as XML text (format in docs/levels.md). A malformed pack is logged and skipped.
+// Level packs as JSON text (format in docs/file-formats.md), checked strictly: every problem is
+// reported with the place it is at, and a pack with any problem yields nothing at all.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/levels/level_data.h"
 
 namespace bb {
 
-class Resources;
+struct LevelPackReading {
+    /// Set only when `problems` is empty.
+    std::optional<LevelPack> pack;
+    /// One line per problem: "FILE: sequenceList[3] \"title\": blockList[1]: type: ...".
+    std::vector<std::string> problems;
+};
 
-/// The pack in `xml`, or none with a log line naming `packName` and the fault.
-std::optional<LevelPack> readLevelPack(std::string_view xml, std::string_view packName);
+/// Reads and checks the pack in `json`; `fileName` starts every problem line.
+LevelPackReading readLevelPack(std::string_view json, std::string_view fileName);
 
-/// Reads every "<name>.xml" in `folder` and stores each good pack as resource data under its
-/// name; returns how many were stored. Bad files are logged and skipped.
-int registerLevelPacks(Resources& resources, const std::string& folder);
+/// Reads and checks the pack file at `path`; an unreadable file is one problem.
+LevelPackReading readLevelPackFile(const std::string& path);
 
 } // namespace bb

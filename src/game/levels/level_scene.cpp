@@ -3,17 +3,19 @@
 #include <cstdint>
 
 #include "engine/log/log.h"
+#include "engine/random/random.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "engine/random/random.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
+#include "game/flow/game_behaviour.h"
 #include "game/levels/building.h"
 #include "game/levels/level_random.h"
 #include "game/levels/path_builder.h"
+#include "game/levels/template_manager.h"
+#include "game/levels/tower.h"
 #include "game/objects/level_looks.h"
 #include "game/objects/level_templates.h"
+#include "game/records/game_data.h"
 
 namespace bb {
 
@@ -55,9 +57,27 @@ void wireTemplates(Building& b, PathBuilder& pb, const Resources& r) {
     for (const Field& f : fields) *f.slot = lookUp(r, f.name);
 }
 
+void wireTower(Tower& t, const Building& b, GameBehaviour& gb) {
+    t.around = {&gb.blocks,       &gb.destructables, &gb.chestCoins,    &gb.theChest,      &gb.meadow,
+                &gb.goalY,        &gb.cohort,        &gb.theBall,       gb.goal,           gb.finishLine,
+                gb.leg1,          gb.leg2,           gb.confettiCone1,  gb.confettiCone2,  gb.portal,
+                gb.portalNew,     gb.decorLevelGap};
+    t.branch = b.branch;
+    t.movingBlock = b.movingBlock;
+    t.dropTowerTemplate = b.dropTowerTemplate;
+    t.goalCube = b.goalCube;
+    t.chestTemplate = b.chestTemplate;
+    t.chestCoinTemplate = b.chestCoinTemplate;
+    t.giftPlatform = b.giftPlatform;
+    t.buildingMat = b.buildingMat;
+}
+
 } // namespace
 
 LevelScene setUpLevelScene(Scene& scene, const std::optional<std::string>& cohort) {
+    // Made first, so its first frame (which picks the template folder) comes before the
+    // controller's, which builds the level.
+    auto& templates = scene.createObject("TemplateManager").addComponent<TemplateManager>();
     auto& gb = scene.createObject("GameBehaviour").addComponent<GameBehaviour>();
     gb.cohort = cohort;
     auto make = [&scene](const char* name) { return Ref<GameObject>(&scene.createObject(name)); };
@@ -74,9 +94,11 @@ LevelScene setUpLevelScene(Scene& scene, const std::optional<std::string>& cohor
     building.giftPlatform = make("giftPlatform");
     auto& pb = scene.createObject("PathBuilder").addComponent<PathBuilder>();
     wireTemplates(building, pb, scene.engine().resources());
+    auto& tower = scene.createObject("Tower").addComponent<Tower>();
+    wireTower(tower, building, gb);
     // The product wraps like the 32-bit arithmetic it comes from, rather than overflowing.
     levelRandom().setSeed(int(uint32_t(GameData::data.level) * 1234u));
-    return {gb, building, pb};
+    return {gb, building, pb, tower, templates};
 }
 
 } // namespace bb

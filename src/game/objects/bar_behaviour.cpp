@@ -4,7 +4,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
-#include "game/core/game_behaviour.h"
+#include "game/flow/game_behaviour.h"
 #include "game/objects/level_ball.h"
 
 namespace bb {

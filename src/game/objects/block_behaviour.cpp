@@ -3,11 +3,11 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
-#include "game/core/custom_cohort.h"
-#include "game/core/game_behaviour.h"
+#include "game/flow/game_behaviour.h"
 #include "game/levels/level_random.h"
 #include "game/objects/level_ball.h"
 #include "game/objects/object_hooks.h"
+#include "game/rules/custom_cohort.h"
 
 namespace bb {
 

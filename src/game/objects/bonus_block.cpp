@@ -16,14 +16,14 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
 #include "game/ball/ball_script.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
 #include "game/economy/chance_coin.h"
-#include "game/economy/coin_burst.h"
-#include "game/economy/coin_number_handler.h"
-#include "game/economy/level_reward.h"
+#include "game/flow/game_behaviour.h"
 #include "game/objects/bonus_label.h"
 #include "game/objects/level_looks.h"
+#include "game/records/game_data.h"
+#include "game/rules/coin_burst.h"
+#include "game/rules/coin_number_handler.h"
+#include "game/rules/level_reward.h"
 
 namespace bb {
 

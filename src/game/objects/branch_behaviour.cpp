@@ -1,7 +1,7 @@
 #include "game/objects/branch_behaviour.h"
 
 #include "engine/scene/game_object.h"
-#include "game/core/game_behaviour.h"
+#include "game/flow/game_behaviour.h"
 
 namespace bb {
 

@@ -7,9 +7,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_stage.h"
-#include "game/core/custom_cohort.h"
-#include "game/core/game_behaviour.h"
+#include "game/flow/game_behaviour.h"
 #include "game/objects/level_ball.h"
+#include "game/rules/custom_cohort.h"
 
 namespace bb {
 

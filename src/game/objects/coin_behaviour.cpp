@@ -7,9 +7,9 @@
 #include "engine/render/particle_system.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
-#include "game/core/game_data.h"
 #include "game/economy/coin_text_appear.h"
-#include "game/economy/level_reward.h"
+#include "game/records/game_data.h"
+#include "game/rules/level_reward.h"
 
 namespace bb {
 

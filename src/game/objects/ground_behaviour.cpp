@@ -15,7 +15,7 @@
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/jump_behaviour.h"
-#include "game/core/game_behaviour.h"
+#include "game/flow/game_behaviour.h"
 #include "game/objects/worlds/world_kit.h"
 #include "game/objects/worlds/world_movers.h"
 

@@ -8,10 +8,10 @@
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/jump_behaviour.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
-#include "game/core/scoring.h"
+#include "game/flow/game_behaviour.h"
 #include "game/levels/level_random.h"
+#include "game/records/game_data.h"
+#include "game/rules/scoring.h"
 
 namespace bb {
 

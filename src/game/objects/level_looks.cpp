@@ -1,5 +1,6 @@
 #include "game/objects/level_looks.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <tuple>
@@ -109,6 +110,8 @@ const std::map<LevelLook, Shown>& looks() {
             {LevelLook::TreeBranch, {primitives::box({0.5f, 1, 3}), {wood}}},
             // Branches are turned 90 degrees about x, so their length runs along local y.
             {LevelLook::Branch, {primitives::box({2, 0.6f, 0.6f}), {white}}},
+            {LevelLook::Blocker, {joined({{primitives::box({2.5f, 1, 2}), {0, 1.0f / 3, 0}}}),
+                                  {paint(Color::rgb8(86, 96, 118), "blocker")}}},
             {LevelLook::Road, {nullptr, {white, dark, dark}}},
             {LevelLook::TowerPiece, {nullptr, {buildingMaterial(), dark, buildingMaterial()}}},
         };
@@ -136,6 +139,25 @@ void draw(GameObject& go, LevelLook look) {
     auto& r = go.addComponent<MeshRenderer>();
     r.mesh = s.mesh;
     r.materials = s.materials;
+}
+
+void bevelEdges(GameObject& go) {
+    static const auto edge = paint(Color::rgb8(34, 30, 36), "edge");
+    static std::map<std::tuple<float, float, float, float, float, float>, std::shared_ptr<Mesh>> made;
+    auto* r = go.getComponent<MeshRenderer>();
+    if (!r || !r->mesh || r->materials.empty()) return;
+    const Bounds& b = r->mesh->bounds();
+    Vec3 size = b.size(), centre = b.center();
+    std::shared_ptr<Mesh>& mesh = made[{size.x, size.y, size.z, centre.x, centre.y, centre.z}];
+    if (!mesh) {
+        // A tenth of the shortest side reads as a bevel on the 1-unit blocks and the tall slabs alike.
+        float cut = 0.1f * std::min({size.x, size.y, size.z});
+        mesh = primitives::chamferedBox(size, cut);
+        for (Vec3& p : mesh->positions) p = p + centre;
+        mesh->recalculateBounds();
+    }
+    r->mesh = mesh;
+    r->materials = {r->materials.front(), edge};
 }
 
 void drawPiece(GameObject& go, LevelLook look, Vec3 size) {

@@ -50,6 +50,7 @@ enum class LevelLook {
     TreeLog,
     TreeBranch,
     Branch,
+    Blocker,     ///< 2.5 x 1 x 2 with its bottom 1/6 below the origin: 3 tall at y scale 3
     Road,        ///< material only: white top, dark underside and sides
     TowerPiece,  ///< material only: the building's colour
 };
@@ -59,6 +60,9 @@ inline constexpr float kCrateSize = 5;
 
 /// Adds a renderer showing `look` to `go`.
 void draw(GameObject& go, LevelLook look);
+/// The alternative look of the edgy tower: the box `go` shows gets bevelled edges in a dark
+/// material of their own (a second sub-mesh), its faces keep their material.
+void bevelEdges(GameObject& go);
 /// Adds a renderer showing a box of `size` in the material of `look` (broken pieces).
 void drawPiece(GameObject& go, LevelLook look, Vec3 size);
 

@@ -7,21 +7,25 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
+#include "game/audio/music_manager.h"
+#include "game/audio/optimize_fps.h"
 #include "game/ball/ball_sounds.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
 #include "game/ball/hit_effects.h"
 #include "game/camera/camera_states.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/scene_loader.h"
 #include "game/economy/bonus_coin.h"
 #include "game/economy/bonus_level.h"
 #include "game/economy/bonus_rewards.h"
 #include "game/economy/chance_coin.h"
+#include "game/flow/game_behaviour.h"
+#include "game/flow/scene_loader.h"
+#include "game/levels/level_packs.h"
 #include "game/levels/level_scene.h"
 #include "game/objects/ground_behaviour.h"
 #include "game/objects/level_templates.h"
 #include "game/objects/object_hooks.h"
+#include "game/objects/part_templates.h"
 #include "game/objects/worlds/more_worlds.h"
 #include "game/objects/worlds/world_ambience.h"
 #include "game/objects/worlds/world_viewer.h"
@@ -31,8 +35,6 @@
 namespace bb {
 
 namespace {
-
-constexpr const char* kPlainBall = "Balls/Ball";
 
 void addSun(Scene& s) {
     GameObject& sun = s.createObject("Directional Light");
@@ -56,11 +58,13 @@ GameObject& addCamera(Scene& s) {
 void registerGameResources(Engine& engine) {
     Resources& r = engine.resources();
     registerLevelTemplates(r);
+    registerPartTemplates(r);
+    if (!engine.service<LevelPacks>()) engine.setService(std::make_shared<LevelPacks>(LevelPacks::shippedFolder()));
     registerGroundTemplate(r);
     registerWorldTemplates(r);
     chance_coins::registerTemplates(r);
     bonus_coins::registerTemplates(r);
-    r.addTemplate(kPlainBall, plainBallTemplate());
+    registerBallTemplates(r);
 }
 
 void buildGameplayScene(Scene& s) {
@@ -70,9 +74,10 @@ void buildGameplayScene(Scene& s) {
     stage.camera = &cam;
     Screens screens = installScreens(s, stage, *cam.getComponent<Camera>());
     LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
-    if (const Template* ball = s.engine().resources().findTemplate(kPlainBall)) level.gb.balls.push_back(ball);
     level.gb.ground = addGround(s);
-    addAmbientAudio(s);
+    ensureAmbientAudio(s.engine());
+    ensureMusic(s.engine());
+    addFrameRateTuning(s);
     level.gb.blackScreen = &blackScreenTemplate();
     level.gb.enterHomeTowerPrompt = &screens.homeTowerPrompt;
     installHitEffects(s, stage);

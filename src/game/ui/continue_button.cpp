@@ -5,7 +5,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
-#include "game/core/game_behaviour.h"
+#include "game/flow/game_behaviour.h"
 
 namespace bb {
 

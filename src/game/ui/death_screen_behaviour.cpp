@@ -1,6 +1,6 @@
 #include "game/ui/death_screen_behaviour.h"
 
-#include "game/core/game_behaviour.h"
+#include "game/flow/game_behaviour.h"
 
 namespace bb {
 

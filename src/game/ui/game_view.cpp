@@ -13,11 +13,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ball/ball_script.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
-#include "game/core/hit_feedback.h"
 #include "game/economy/coin_text_appear.h"
+#include "game/flow/game_behaviour.h"
+#include "game/records/game_data.h"
 #include "game/ui/boss_text_behaviour.h"
+#include "game/ui/hit_feedback.h"
 #include "game/ui/localization.h"
 #include "game/ui/safe_coin_txt.h"
 #include "game/ui/ui_kit.h"
@@ -50,9 +50,9 @@ void GameView::Start() { Show(); }
 void GameView::SetupLevel() {
     const GameData& d = GameData::data;
     const int level = d.level;
-    if (prevLevelTxt) prevLevelTxt->text = std::to_string(level + 1);
+    if (prevLevelTxt) prevLevelTxt->text = std::to_string(int64_t(level) + 1);
     bool home = level % 10 == 9 && homeIcon;
-    if (nextLevelTxt) nextLevelTxt->text = home ? "" : std::to_string(level + 2);
+    if (nextLevelTxt) nextLevelTxt->text = home ? "" : std::to_string(int64_t(level) + 2);
     if (homeIcon) homeIcon->setActive(home);
     if (scoreTxt) scoreTxt->text = std::to_string(d.score);
     if (coinTxt) coinTxt->text = CoinTextAppear::counterText(d.coins + d.levelCoins);

@@ -4,7 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
-#include "game/core/game_data.h"
+#include "game/records/game_data.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/ui_sparkles.h"
 

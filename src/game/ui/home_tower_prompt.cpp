@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/core/game_behaviour.h"
+#include "game/flow/game_behaviour.h"
 #include "game/ui/ui_kit.h"
 
 namespace bb {

@@ -4,7 +4,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
-#include "game/core/my_constants.h"
+#include "game/rules/my_constants.h"
 
 namespace bb {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/core/game_data.h"
+#include "game/records/game_data.h"
 #include "game/services/quorbit.h"
 #include "game/ui/game_view.h"
 #include "game/ui/ui_kit.h"

@@ -8,13 +8,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ball/ball_stage.h"
-#include "game/core/hit_feedback.h"
 #include "game/economy/reward_stage.h"
 #include "game/ui/game_view.h"
+#include "game/ui/hit_feedback.h"
 #include "game/ui/home_tower_prompt.h"
 #include "game/ui/level_completed_view.h"
 #include "game/ui/level_failed_view.h"
 #include "game/ui/menu_view.h"
+#include "game/ui/save_warning.h"
 #include "game/ui/skip_button.h"
 #include "game/ui/tutorial_view.h"
 #include "game/ui/ui_kit.h"
@@ -65,7 +66,7 @@ Screens installScreens(Scene& s, BallStage& stage, Camera& camera) {
     Canvas& canvas = createCanvas(s, "Canvas");
     Transform& root = canvas.gameObject().transform();
     // Back to front: the HUD and the floating points, the title, the skip button, the end
-    // screens, the home-tower prompt, the tutorial on top.
+    // screens, the home-tower prompt, the tutorial, and on top the note that saving failed.
     GameView& hud = buildGameView(s, root);
     hud.adopt(HitFeedback::install(s, stage, canvas, camera));
     buildMenuView(s, root);
@@ -74,6 +75,7 @@ Screens installScreens(Scene& s, BallStage& stage, Camera& camera) {
     buildLevelFailedView(s, root);
     CanvasGroup& prompt = buildHomeTowerPrompt(s, root);
     buildTutorialView(s, root);
+    buildSaveWarning(s, root);
     wireBallReports(stage);
     wireRewards(s.system<RewardStage>());
     return {prompt};

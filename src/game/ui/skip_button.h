@@ -9,7 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
-#include "game/core/save_date_time.h"
+#include "game/records/save_date_time.h"
 
 namespace bb {
 

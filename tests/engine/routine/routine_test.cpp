@@ -35,6 +35,21 @@ struct Runner : Behaviour {
         co_await child();
         marks.push_back(22);
     }
+    // Counts its own frame's end: a nested routine stopped while its parent waits must not leak.
+    struct Alive {
+        int& count;
+        explicit Alive(int& c) : count(c) { ++count; }
+        ~Alive() { --count; }
+    };
+    static inline int alive = 0; // outlives the runner, which the test destroys
+    Routine waitingChild() {
+        Alive a(alive);
+        co_await WaitForSeconds{100};
+    }
+    Routine waitingParent() {
+        Alive a(alive);
+        co_await waitingChild();
+    }
     Routine endOfFrame() {
         co_await EndOfFrame{};
         marks.push_back(30);
@@ -117,4 +132,17 @@ TEST_F(RoutineFixture, StopRoutineById) {
     runner->stopRoutine(id);
     frames(3);
     EXPECT_EQ(runner->marks, (std::vector<int>{10}));
+}
+
+TEST_F(RoutineFixture, StoppingAParentEndsTheNestedRoutineItWaitsOn) {
+    Runner::alive = 0;
+    RoutineId id = runner->startRoutine(runner->waitingParent());
+    frames(2);
+    EXPECT_EQ(Runner::alive, 2);
+    runner->stopRoutine(id);
+    EXPECT_EQ(Runner::alive, 0);
+    runner->startRoutine(runner->waitingParent());
+    engine.scene().destroy(runner->gameObject()); // a scene change during a fade
+    frames(1);
+    EXPECT_EQ(Runner::alive, 0);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -192,4 +193,24 @@ TEST_F(SceneFixture, DelayedDestroyWaitsGameTime) {
     EXPECT_TRUE(ref);
     for (int i = 0; i < 20; ++i) frame();
     EXPECT_FALSE(ref);
+}
+
+TEST_F(SceneFixture, ThePersistentSceneOutlivesLoadsAndKeepsRunning) {
+    Scene& persistent = engine.scenes().persistent();
+    EXPECT_EQ(&engine.scenes().persistent(), &persistent) << "made once";
+    GameObject& go = persistent.createObject("music");
+    go.addComponent<Probe>("music");
+    Ref<GameObject> kept = &go;
+    frame();
+    engine.scenes().loadScene("other");
+    frame();
+    frame();
+    ASSERT_TRUE(kept) << "a scene load leaves it alone";
+    EXPECT_TRUE(engine.scene().find("marker"));
+    EXPECT_FALSE(engine.scene().find("music")) << "it is not part of the active scene";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "music.Update"), 3);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "music.OnDestroy"), 0);
+    engine.scenes().unloadAll();
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "music.OnDestroy"), 1);
 }

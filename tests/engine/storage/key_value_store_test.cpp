@@ -4,6 +4,7 @@
 
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/key_value_store.h"
+#include "disk_full.h"
 #include "log_capture.h"
 #include "temp_folder.h"
 
@@ -128,15 +129,14 @@ TEST_F(KeyValueStoreTest, FailedFlushKeepsChangesForTheNextTry) {
     store.setInt("level", 3);
     ASSERT_TRUE(store.flush());
     store.setInt("level", 4);
-    std::filesystem::create_directory(dir / "prefs.txt.tmp"); // blocks the temporary file
     {
+        test::DiskFull full;
         test::LogCapture log;
         EXPECT_FALSE(store.flush());
         EXPECT_TRUE(log.contains("could not save"));
     }
     EXPECT_TRUE(store.hasUnsavedChanges());
     EXPECT_EQ(KeyValueStore(file).getInt("level"), 3) << "the old file is intact";
-    std::filesystem::remove(dir / "prefs.txt.tmp");
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(KeyValueStore(file).getInt("level"), 4);
 }

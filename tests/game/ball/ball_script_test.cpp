@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
+#include "game/ball/aim_rules.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_setup.h"
 #include "game/ball/ball_template.h"
@@ -136,5 +137,21 @@ TEST_F(BallBody, SecondChanceResumesAtTheLastLanding) {
     BallScript* ball = SetupBall(scene(), plainBallTemplate(), setup, nullptr, &camera.transform());
     EXPECT_TRUE(nearlyEqual(ball->transform().position(), {0, 42, 1}));
     EXPECT_TRUE(nearlyEqual(camera.transform().position(), {4, 45.5f, -15.7f}));
-    EXPECT_FALSE(Human::isHuman);
+    EXPECT_FALSE(ball->hangsFromStick());
+}
+
+TEST_F(BallBody, TheSkinsPoseDecidesHowTheBodyFollowsTheBend) {
+    struct Case {
+        Skin skin;
+        float expectX; ///< local x angle of the body for a bend of -30 from a body turned 20 about x
+    };
+    for (Case c : {Case{Skin::Ball, 350}, {Skin::Cat, 330}, {Skin::Disco, 60}, {Skin::Knight, 330}}) {
+        GameObject* go = scene().instantiate(plainBallTemplate(), {0, 1.1f, 1}, Quat::identity());
+        BallScript& ball = *go->getComponent<BallScript>();
+        ball.skin = &skinInfo(c.skin);
+        ball.sphere->transform().setLocalRotation(Quat::euler(20, 0, 0));
+        ball.PoseBody(-30, ball.sphere->transform().rotation(), FloorQuery{});
+        EXPECT_NEAR(ball.sphere->transform().localEulerAngles().x, c.expectX, 1e-3f) << skinInfo(c.skin).name;
+        EXPECT_EQ(ball.dressed(), c.skin != Skin::Ball);
+    }
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "game/ball/ball_sounds.h"
-#include "sounding_device.h"
 
 using namespace bb;
 
@@ -64,8 +63,7 @@ TEST(BallSounds, ClipsAreMadeOnceAtTheirRateWhenFirstPrepared) {
     auto a = ballSoundClip(BallSound::Metal, 1);
     EXPECT_EQ(a, ballSoundClip(BallSound::Metal, 1));
     EXPECT_EQ(a->name, "metal");
-    a->prepare();
-    ASSERT_TRUE(test::waitUntilReady(*a));
+    a->makeNow();
     EXPECT_EQ(a->sampleRate, kSoundRate);
     EXPECT_EQ(a->samples, synthesizeBallSound(BallSound::Metal, 1).samples);
     EXPECT_EQ(ballSoundClip(BallSound::Woosh, 7), ballSoundClip(BallSound::Woosh, 0)) << "a missing take falls back";

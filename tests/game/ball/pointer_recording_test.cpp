@@ -2,6 +2,7 @@
 
 #include "game/ball/play_stats.h"
 #include "game/ball/pointer_recording.h"
+#include "temp_folder.h"
 
 using namespace bb;
 
@@ -33,11 +34,24 @@ TEST(PointerRecording, BadLinesAreNamed) {
     }
 }
 
-TEST(PointerRecording, MissingFileIsAMessage) {
-    Input input;
-    std::string error;
-    EXPECT_FALSE(replayPointerRecording(input, "/nonexistent/dir/run.txt", error));
-    EXPECT_NE(error.find("/nonexistent/dir/run.txt"), std::string::npos);
+// /dev/zero once ran the reader out of memory; a folder was read as an empty recording.
+TEST(PointerRecording, OnlyARegularFileOfSaneSizeIsReplayed) {
+    test::TempFolder folder;
+    std::ofstream(folder / "huge.txt").put('#');
+    std::filesystem::resize_file(folder / "huge.txt", (64u << 20) + 1); // sparse, costs no disk
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"/nonexistent/dir/run.txt", "no such file"}, Case{"/dev/zero", "not a regular file"},
+                          Case{folder.path.string(), "not a regular file"},
+                          Case{folder.file("huge.txt"), "larger than"}}) {
+        Input input;
+        std::string error;
+        EXPECT_FALSE(replayPointerRecording(input, c.path, error)) << c.path;
+        EXPECT_NE(error.find(c.path), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
 }
 
 TEST(PlayReport, Json) {

@@ -7,10 +7,10 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/core/game_data.h"
 #include "game/economy/bonus_coin.h"
 #include "game/economy/bonus_crates.h"
 #include "game/economy/bonus_level.h"
+#include "game/records/game_data.h"
 
 using namespace bb;
 

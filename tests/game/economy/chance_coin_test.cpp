@@ -11,10 +11,10 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/core/game_data.h"
 #include "game/economy/chance_coin.h"
 #include "game/economy/coin_text_appear.h"
 #include "game/economy/reward_stage.h"
+#include "game/records/game_data.h"
 
 using namespace bb;
 

@@ -7,9 +7,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_script.h"
-#include "game/core/game_data.h"
 #include "game/economy/level_clear.h"
 #include "game/economy/reward_stage.h"
+#include "game/records/game_data.h"
 
 using namespace bb;
 

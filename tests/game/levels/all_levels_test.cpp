@@ -1,6 +1,6 @@
-#include "game/core/game_data.h"
-#include "log_capture.h"
+#include "game/records/game_data.h"
 #include "level_fixture.h"
+#include "log_capture.h"
 
 using namespace bb;
 using bb::test::LevelWorld;

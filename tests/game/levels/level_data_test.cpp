@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/level_data.h"
-#include "game/levels/level_pack_reader.h"
-#include "log_capture.h"
 
 using namespace bb;
 
@@ -72,61 +70,4 @@ TEST(LevelData, ContainsQueries) {
     EXPECT_FALSE(s.ContainsBlockType(BlockType::Metal));
     EXPECT_TRUE(s.ContainsAdOn(AdOnType::Ring));
     EXPECT_FALSE(s.ContainsAdOn(AdOnType::Coin));
-}
-
-TEST(LevelPackReader, ReadsAPack) {
-    const char* xml = R"(<LevelPack>
-      <sequenceList>
-        <BlockSequence title="start" difficulty="1.5" probability="2">
-          <Block type="BaseBlock" repeatNum="4"/>
-          <Block type="MovingBase" timeOffset="0.5" offsetX="-2"/>
-          <AdOn type="MovingRing" x="0" y="2" height="6" offsetType="alternate" scale="3"/>
-        </BlockSequence>
-        <BlockSequence><Block type="Crate" size="2"/></BlockSequence>
-      </sequenceList>
-      <levels><Level sequences="0 1 0" bossLevel="true" showLegs="false" scale="1.5" branchType="BranchLeaf"/></levels>
-    </LevelPack>)";
-    auto pack = readLevelPack(xml, "LevelGTest");
-    ASSERT_TRUE(pack);
-    ASSERT_EQ(pack->sequenceList.size(), 2u);
-    const BlockSequence& s = pack->sequenceList[0];
-    EXPECT_EQ(s.title, "start");
-    EXPECT_FLOAT_EQ(s.difficulty, 1.5f);
-    ASSERT_EQ(s.blockList.size(), 2u);
-    EXPECT_EQ(s.blockList[0].repeatNum, 4);
-    EXPECT_EQ(s.blockList[1].type, BlockType::MovingBase);
-    EXPECT_FLOAT_EQ(s.blockList[1].offsetX, -2);
-    EXPECT_FLOAT_EQ(s.blockList[1].curviness, 5) << "unset fields keep their defaults";
-    ASSERT_EQ(s.adOnList.size(), 1u);
-    EXPECT_EQ(s.adOnList[0].offsetType, OffsetType::alternate);
-    EXPECT_FLOAT_EQ(s.adOnList[0].scale, 3);
-    ASSERT_EQ(pack->levels.size(), 1u);
-    EXPECT_EQ(pack->levels[0].sequences, (std::vector<int32_t>{0, 1, 0}));
-    EXPECT_TRUE(pack->levels[0].bossLevel);
-    EXPECT_FALSE(pack->levels[0].showLegs);
-    EXPECT_EQ(pack->levels[0].branchType, BranchType::BranchLeaf);
-}
-
-TEST(LevelPackReader, MalformedPacksAreLoggedAndSkipped) {
-    struct Case {
-        const char* xml;
-        const char* logged;
-    };
-    const Case cases[] = {
-        {"<LevelPack><levels>", "could not read level pack P: "},
-        {"<Other/>", "no LevelPack element"},
-        {R"(<LevelPack><sequenceList><BlockSequence><Block type="Lava"/></BlockSequence></sequenceList></LevelPack>)",
-         "unknown type \"Lava\""},
-        {R"(<LevelPack><sequenceList><BlockSequence><Block repeatNum="two"/></BlockSequence></sequenceList></LevelPack>)",
-         "bad integer in repeatNum"},
-        {R"(<LevelPack><sequenceList><BlockSequence/></sequenceList><levels><Level sequences="0 1"/></levels></LevelPack>)",
-         "sequence index 1 outside the pack"},
-        {R"(<LevelPack><levels><Level sequences="-1"/></levels></LevelPack>)", "outside the pack"},
-        {R"(<LevelPack><levels><Level bossLevel="yes"/></levels></LevelPack>)", "bad flag in bossLevel"},
-    };
-    for (const Case& c : cases) {
-        test::LogCapture log;
-        EXPECT_FALSE(readLevelPack(c.xml, "P")) << c.xml;
-        EXPECT_TRUE(log.contains(c.logged)) << c.xml;
-    }
 }

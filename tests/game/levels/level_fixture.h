@@ -10,13 +10,14 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
+#include "game/flow/game_behaviour.h"
 #include "game/levels/building.h"
 #include "game/levels/level_scene.h"
 #include "game/levels/path_builder.h"
 #include "game/levels/placed_by.h"
 #include "game/objects/level_templates.h"
+#include "game/objects/part_templates.h"
+#include "game/records/game_data.h"
 
 namespace bb::test {
 
@@ -27,6 +28,7 @@ struct LevelWorld {
 
     explicit LevelWorld(int level = -1, std::optional<std::string> cohort = std::nullopt) {
         registerLevelTemplates(engine.resources());
+        registerPartTemplates(engine.resources());
         engine.scenes().registerScene("main", [](Scene&) {});
         engine.scenes().loadSceneNow("main");
         GameData::data = GameData::fresh();

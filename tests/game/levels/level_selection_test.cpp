@@ -1,8 +1,8 @@
 #include <set>
 
 #include "engine/scene/game_object.h"
-#include "game/core/game_data.h"
 #include "game/objects/bonus_block.h"
+#include "game/records/game_data.h"
 #include "level_fixture.h"
 
 using namespace bb;

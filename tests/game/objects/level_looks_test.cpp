@@ -5,9 +5,9 @@
 #include "../levels/level_fixture.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/core/game_data.h"
-#include "game/core/my_constants.h"
 #include "game/levels/path_builder.h"
+#include "game/records/game_data.h"
+#include "game/rules/my_constants.h"
 
 using namespace bb;
 using bb::test::LevelWorld;

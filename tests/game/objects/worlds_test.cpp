@@ -10,11 +10,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/audio/ambient_audio.h"
-#include "game/core/game_behaviour.h"
+#include "game/flow/game_behaviour.h"
 #include "game/objects/worlds/more_worlds.h"
 #include "game/objects/worlds/world_ambience.h"
 #include "game/objects/worlds/world_movers.h"
-#include "sounding_device.h"
 
 using namespace bb;
 
@@ -78,10 +77,11 @@ TEST(WorldFog, ColourMixesTheWorldsHazeIntoTheHorizonByItsAlpha) {
 }
 
 TEST(WorldAmbience, EveryWorldHasItsOwnLoopingBedMadeWhenFirstHeard) {
-    for (int i = 0; i < kWorldCount; ++i) worlds::ambienceClip(i)->prepare();
+    for (int i = 0; i < kWorldCount; ++i) worlds::ambienceClip(i)->prepare(); // made side by side
     for (int i = 0; i < kWorldCount; ++i) {
         auto clip = worlds::ambienceClip(i);
-        ASSERT_TRUE(clip && test::waitUntilReady(*clip)) << worldName(i);
+        ASSERT_TRUE(clip) << worldName(i);
+        clip->makeNow();
         EXPECT_NEAR(clip->length(), 8, 0.01f) << worldName(i) << ": every sound ends inside the loop";
         for (int j = 0; j < i; ++j)
             EXPECT_NE(clip, worlds::ambienceClip(j));

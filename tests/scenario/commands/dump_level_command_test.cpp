@@ -53,8 +53,7 @@ TEST(DumpLevelCommand, CohortAndTraits) {
 }
 
 TEST(DumpLevelCommand, BadCommandLines) {
-    for (std::vector<std::string> args : {std::vector<std::string>{}, {"x"}, {"-3"}, {"3", "4"}, {"3", "--cohort"},
-                                          {"3", "--cohort", "LevelG1"}}) {
+    for (std::vector<std::string> args : {std::vector<std::string>{}, {"x"}, {"-3"}, {"3", "4"}, {"3", "--cohort"}}) {
         Dump d = dump(args);
         EXPECT_EQ(d.status, 2);
         EXPECT_TRUE(d.lines.empty());

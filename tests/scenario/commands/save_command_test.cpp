@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "app/commands/save_command.h"
-#include "game/core/my_constants.h"
-#include "game/core/save_file.h"
+#include "game/records/save_file.h"
+#include "game/rules/my_constants.h"
 #include "temp_folder.h"
 
 using namespace bb;
@@ -71,7 +71,7 @@ TEST_F(SaveCommandTest, ShowOfAnUnreadableFileSaysWhyAndFails) {
 TEST_F(SaveCommandTest, SetWritesEveryKindOfFieldThroughTheGamesSaver) {
     ASSERT_EQ(run({"set", path, "level=41", "coins=123456789012345678901234567890", "lastCameraPos=4,38.5,-15.7",
                    "secondChance=true", "overrideTheme=palette:3", "levelCompletedTime=2026-12-22T19:29:14Z",
-                   "homeTowerPieceIDs=1,2,3", "skinID=-1"}),
+                   "homeTowerPieceIDs=1,2,3", "skinID=7"}),
               0)
         << err;
     SaveRead r = SaveFile(path).read();
@@ -83,7 +83,7 @@ TEST_F(SaveCommandTest, SetWritesEveryKindOfFieldThroughTheGamesSaver) {
     EXPECT_EQ(r.data.overrideTheme, Theme(MyConstants::colors[3]));
     EXPECT_EQ(r.data.levelCompletedTime.toXml(), "2026-12-22T19:29:14Z");
     EXPECT_EQ(r.data.homeTowerPieceIDs, (std::vector<int32_t>{1, 2, 3}));
-    EXPECT_EQ(r.data.skinID, -1);
+    EXPECT_EQ(r.data.skinID, 7);
 
     ASSERT_EQ(run({"set", path, "homeTowerPieceIDs=", "overrideTheme=none"}), 0) << err;
     r = SaveFile(path).read();
@@ -102,7 +102,8 @@ TEST_F(SaveCommandTest, ABadAssignmentLeavesTheFileUntouched) {
                    Case{"lastPos=1,2,x", "lastPos"}, Case{"overrideTheme=palette:10", "overrideTheme"},
                    Case{"overrideTheme=red", "overrideTheme"}, Case{"homeTowerPieceIDs=1,,2", "homeTowerPieceIDs"},
                    Case{"levelCompletedTime=yesterday", "levelCompletedTime"}, Case{"coinstring=5", "coins"},
-                   Case{"levelCoins=5", "levelCoins"}}) {
+                   Case{"levelCoins=5", "levelCoins"}, Case{"coins=-5", "never negative"},
+                   Case{"skinID=-7", "from 0 up"}, Case{"level=-1", "from 0 up"}}) {
         // A good assignment before the bad one must not be written either.
         EXPECT_EQ(run({"set", path, "level=9", c.assignment}), 2) << c.assignment;
         EXPECT_NE(err.find(c.says), std::string::npos) << c.assignment << ": " << err;

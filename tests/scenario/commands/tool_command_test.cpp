@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/commands/tool_command.h"
+#include "temp_folder.h"
 
 using namespace bb;
 
@@ -68,4 +69,26 @@ TEST(ToolCommand, TheAppRoutesToolAndSaveToTheirCommands) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(runApp(3, const_cast<char**>(save)), 2);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("usage"), std::string::npos);
+}
+
+TEST(ToolCommand, RenderAudioWritesAWorldsAmbienceAsWavWithItsLevels) {
+    bb::test::TempFolder folder;
+    ToolRun r = tool({"render-audio", "ForestWorld", folder.file("forest.wav"), "--seconds", "3"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("ForestWorld: 3 s, peak ", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("clipped samples 0\n"), std::string::npos) << r.out;
+    std::string wav = bb::test::readBytes(folder.file("forest.wav"));
+    EXPECT_EQ(wav.substr(0, 4), "RIFF");
+    EXPECT_EQ(wav.size(), 44u + 3u * 22050u * 2u) << "three seconds of the 22 kHz mono bed";
+    for (auto args : std::vector<std::vector<std::string>>{
+             {"render-audio", "Nowhere", folder.file("x.wav")}, {"render-audio", "song"},
+             {"render-audio", "song", folder.file("x.wav"), "--seconds", "0"},
+             {"render-audio", "song", folder.file("x.wav"), "--seconds"}}) {
+        ToolRun bad = tool(args);
+        EXPECT_EQ(bad.status, 2) << args[1];
+        EXPECT_TRUE(bad.out.empty());
+    }
+    ToolRun unwritable = tool({"render-audio", "ForestWorld", folder.file("forest.wav") + "/inside-a-file.wav"});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("could not write"), std::string::npos);
 }

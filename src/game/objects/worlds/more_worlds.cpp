@@ -5,7 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
-#include "game/core/game_behaviour.h"
+#include "game/flow/game_behaviour.h"
 #include "game/objects/worlds/world_movers.h"
 #include "game/objects/worlds/world_pieces.h"
 

@@ -7,10 +7,11 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/audio/ambient_audio.h"
-#include "game/core/game_behaviour.h"
+#include "game/flow/game_behaviour.h"
 #include "game/objects/worlds/more_worlds.h"
 
 namespace bb {
@@ -163,8 +164,9 @@ std::shared_ptr<AudioClip> ambienceClip(int index) {
 
 } // namespace worlds
 
-void addAmbientAudio(Scene& scene) {
-    GameObject& go = scene.createObject("AmbientAudio");
+void ensureAmbientAudio(Engine& engine) {
+    if (AmbientAudio::Instance()) return;
+    GameObject& go = engine.scenes().persistent().createObject("AmbientAudio");
     auto& source = go.addComponent<AudioSource>();
     source.setLoop(true);
     auto& ambient = go.addComponent<AmbientAudio>();

@@ -7,7 +7,7 @@
 namespace bb {
 
 class AudioClip;
-class Scene;
+class Engine;
 
 namespace worlds {
 
@@ -16,7 +16,8 @@ std::shared_ptr<AudioClip> ambienceClip(int index);
 
 } // namespace worlds
 
-/// The scene's ambient sound object: a looping source with every world's clip and loudness.
-void addAmbientAudio(Scene& scene);
+/// The ambient sound object, a looping source with every world's clip and loudness, made in the
+/// persistent scene unless one lives already.
+void ensureAmbientAudio(Engine& engine);
 
 } // namespace bb

@@ -13,8 +13,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_script.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/game_data.h"
+#include "game/flow/game_behaviour.h"
+#include "game/records/game_data.h"
 
 namespace bb {
 

@@ -13,13 +13,13 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/audio/ambient_audio.h"
-#include "game/core/game_behaviour.h"
-#include "game/core/my_constants.h"
-#include "game/core/theme.h"
+#include "game/flow/game_behaviour.h"
 #include "game/objects/ground_behaviour.h"
 #include "game/objects/level_looks.h"
 #include "game/objects/worlds/more_worlds.h"
 #include "game/objects/worlds/world_ambience.h"
+#include "game/rules/my_constants.h"
+#include "game/rules/theme.h"
 
 namespace bb {
 
@@ -55,8 +55,8 @@ void build(Scene& s, int world) {
     if (const Template* t = s.engine().resources().findTemplate(worlds::path(worldName(world))))
         s.instantiate(*t, Vec3::zero(), Quat::identity());
     addColumn(s, theme);
-    addAmbientAudio(s);
-    if (AmbientAudio* ambient = AmbientAudio::instance.get()) ambient->PlayAudio(world);
+    ensureAmbientAudio(s.engine());
+    if (AmbientAudio* ambient = AmbientAudio::Instance()) ambient->PlayAudio(world);
 }
 
 } // namespace

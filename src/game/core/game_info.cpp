@@ -1,7 +1,0 @@
-#include "game/core/game_info.h"
-
-namespace bb {
-
-const char* gameTitle() { return "Beakball"; }
-
-} // namespace bb
