@@ -26,14 +26,23 @@ AudioClip::~AudioClip() {
 
 void AudioClip::prepare() {
     if (!unprepared()) return;
-    making_ = std::async(std::launch::async, [this] {
+    auto make = [this] {
         if (std::shared_ptr<AudioClip> made = make_()) {
             sampleRate = made->sampleRate;
             channels = made->channels;
             samples = std::move(made->samples);
         }
         ready_.store(true, std::memory_order_release);
-    });
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // The browser build has no threads: the clip is made at once.
+    std::promise<void> done;
+    make();
+    done.set_value();
+    making_ = done.get_future();
+#else
+    making_ = std::async(std::launch::async, make);
+#endif
 }
 
 void AudioClip::makeNow() {

@@ -2,9 +2,9 @@
 // A sound as PCM samples made in code (the game ships no sound files).
 //
 // A deferred clip is made only when a device that sounds first plays it (prepare()), on a worker
-// thread: its voice waits, silent, at its start until the samples are there. On the null device
-// (headless, no sound card) it is never made and plays nothing, so sounds nobody hears cost
-// nothing.
+// thread (at once where there are none): its voice waits, silent, at its start until the
+// samples are there. On the null device (headless, no sound card) it is never made and plays
+// nothing, so sounds nobody hears cost nothing.
 #include <atomic>
 #include <functional>
 #include <future>

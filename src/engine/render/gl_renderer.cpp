@@ -291,6 +291,7 @@ void GlRenderer::drawUi(const UiDrawList& list) {
     glUseProgram(d.ui.id());
     glUniform2f(d.ui.uniform("u_screen"), float(width_), float(height_));
     glUniform1i(d.ui.uniform("u_texture"), 0);
+    const GLint alphaOnly = d.ui.uniform("u_alphaOnly");
     glBindVertexArray(d.uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, d.uiVertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
@@ -307,6 +308,7 @@ void GlRenderer::drawUi(const UiDrawList& list) {
             glDisable(GL_SCISSOR_TEST);
         }
         glBindTexture(GL_TEXTURE_2D, d.resources.texture(b.texture));
+        glUniform1i(alphaOnly, b.texture && b.texture->channels == 1);
         glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(size_t(b.firstIndex) * 4));
         ++stats_.drawCalls;

@@ -7,14 +7,8 @@
 #include "engine/math/mathf.h"
 
 namespace bb::primitives {
-namespace {
 
-struct ProfilePoint {
-    float radius, y;
-};
-
-// Turns a profile (ordered from top to bottom on the outside) about the y axis. Triangles that
-// collapse at the poles and between repeated profile points are left out.
+// Triangles that collapse at the poles and between repeated profile points are left out.
 std::shared_ptr<Mesh> lathe(const std::vector<ProfilePoint>& profile, int segments, bool flat) {
     auto mesh = Mesh::create();
     segments = std::max(segments, 3);
@@ -42,6 +36,8 @@ std::shared_ptr<Mesh> lathe(const std::vector<ProfilePoint>& profile, int segmen
     mesh->recalculateBounds();
     return mesh;
 }
+
+namespace {
 
 // Four corners c -+ u -+ v of a face whose outward normal is cross(u, v).
 void addFace(Mesh& m, Vec3 c, Vec3 u, Vec3 v) {

@@ -2,10 +2,20 @@
 // Procedural meshes, centred on the origin with y as the axis of the round ones. `flat` gives
 // each face its own normal (the low-poly look); otherwise normals are smooth.
 #include <memory>
+#include <vector>
 
 #include "engine/render/mesh.h"
 
 namespace bb::primitives {
+
+/// A point of a turned profile: distance from the y axis and height, units.
+struct ProfilePoint {
+    float radius, y;
+};
+
+/// Turns a profile (ordered from top to bottom on the outside) about the y axis; u runs once
+/// around, v from 1 at the first profile point to 0 at the last.
+std::shared_ptr<Mesh> lathe(const std::vector<ProfilePoint>& profile, int segments, bool flat = true);
 
 /// Box of `size` units; always flat.
 std::shared_ptr<Mesh> box(Vec3 size = Vec3::one());

@@ -1,9 +1,9 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/render/camera.h"
 #include "engine/render/frustum.h"
@@ -116,7 +116,9 @@ RenderSystem::Item RenderSystem::item(float distance, const Mesh* mesh, int subM
     Item it{material->queue(), material->blended(), 0, 0, 0, mesh, subMesh, material, first, count, mirrored};
     if (it.blended) {
         // Squared distances are never negative, so their bits order like the numbers.
-        it.order = ~uint64_t(std::bit_cast<uint32_t>(distance));
+        uint32_t bits;
+        std::memcpy(&bits, &distance, sizeof bits);
+        it.order = ~uint64_t(bits);
     } else {
         it.order = uint64_t(reinterpret_cast<uintptr_t>(material));
         it.meshId = mesh->id();

@@ -1,7 +1,7 @@
 #pragma once
 // A CPU-side image that a renderer uploads on first use and again whenever `version` changes:
-// RGBA8, or a single alpha channel drawn as white with that alpha (text atlases: a quarter of
-// the memory).
+// RGBA8, or a single alpha channel that the UI draws as white with that alpha (text atlases: a
+// quarter of the memory; 3D materials take RGBA only).
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -12,9 +12,11 @@
 #include "game/ball/ball_sounds.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
+#include "game/ball/skins/skin_models.h"
 #include "game/ball/hit_effects.h"
 #include "game/camera/camera_states.h"
 #include "game/economy/bonus_coin.h"
+#include "game/economy/bonus_crates.h"
 #include "game/economy/bonus_level.h"
 #include "game/economy/bonus_rewards.h"
 #include "game/economy/chance_coin.h"
@@ -30,6 +32,7 @@
 #include "game/objects/worlds/world_ambience.h"
 #include "game/objects/worlds/world_viewer.h"
 #include "game/services/quorbit.h"
+#include "game/ui/bonus_level_hint.h"
 #include "game/ui/screens.h"
 
 namespace bb {
@@ -65,6 +68,7 @@ void registerGameResources(Engine& engine) {
     chance_coins::registerTemplates(r);
     bonus_coins::registerTemplates(r);
     registerBallTemplates(r);
+    registerSkinTemplates(r);
 }
 
 void buildGameplayScene(Scene& s) {
@@ -85,6 +89,7 @@ void buildGameplayScene(Scene& s) {
     connectLevelObjects(stage);
     installBonusRewards(s, stage, level.gb);
     installBonusLevel(s, stage, level.gb);
+    if (BonusCrateMovement* ring = level.gb.bonusCrates.get()) buildBonusLevelHint(s, screens.canvas, *ring);
 }
 
 void registerGameScenes(Engine& engine) {

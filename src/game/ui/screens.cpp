@@ -78,7 +78,7 @@ Screens installScreens(Scene& s, BallStage& stage, Camera& camera) {
     buildSaveWarning(s, root);
     wireBallReports(stage);
     wireRewards(s.system<RewardStage>());
-    return {prompt};
+    return {prompt, root};
 }
 
 const Template& blackScreenTemplate() {

@@ -8,10 +8,13 @@ class Camera;
 class CanvasGroup;
 class Scene;
 struct Template;
+class Transform;
 
 struct Screens {
     /// The prompt after a chest level, for the controller's `enterHomeTowerPrompt`.
     CanvasGroup& homeTowerPrompt;
+    /// The canvas the screens are on.
+    Transform& canvas;
 };
 
 /// Builds the screens; call before the controller is made, so the screens' first frames come

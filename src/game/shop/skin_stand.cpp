@@ -1,0 +1,36 @@
+#include "game/shop/skin_stand.h"
+
+#include "engine/anim/animator.h"
+#include "engine/log/log.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "game/ball/ball_script.h"
+#include "game/rules/skins.h"
+
+namespace bb {
+
+namespace {
+// The plain ball's colours when no level chose them: the first palette's red and white.
+const Color kPlainRed = Color::hex(0xe8392f), kPlainStripe = Color::white();
+// The faces look toward the game's camera, a little right of the ball; turned back to face
+// straight out, with the stick leaning away over the shoulder.
+const Vec3 kStandPose{-18, 13, 0};
+} // namespace
+
+GameObject* standSkin(Scene& scene, Skin skin, Vec3 at) {
+    const std::string path = skinTemplatePath(skinInfo(skin));
+    const Template* t = scene.engine().resources().findTemplate(path);
+    if (!t) {
+        logWarning("no ball template " + path);
+        return nullptr;
+    }
+    GameObject* go = scene.instantiate(*t, at, Quat::euler(kStandPose));
+    if (!go) return nullptr;
+    if (auto* states = go->getComponent<Animator>()) states->setEnabled(false);
+    if (auto* ball = go->getComponent<BallScript>(); ball && skin == Skin::Ball) ball->SetTexture(plainBallTexture(kPlainRed, kPlainStripe));
+    return go;
+}
+
+} // namespace bb

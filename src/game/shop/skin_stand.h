@@ -1,0 +1,15 @@
+#pragma once
+// A skin's ball standing still for show (the contact sheet, the shop's icons, the showroom): its
+// states are off, its face turned to a camera straight in front of it.
+#include "engine/math/vec.h"
+#include "game/rules/skins.h"
+
+namespace bb {
+
+class GameObject;
+class Scene;
+
+/// The ball of `skin` at `at`, or null (logged) when its template is missing.
+GameObject* standSkin(Scene& scene, Skin skin, Vec3 at);
+
+} // namespace bb
