@@ -31,6 +31,7 @@
 #include "game/objects/worlds/world_ambience.h"
 #include "game/objects/worlds/world_viewer.h"
 #include "game/services/quorbit.h"
+#include "game/shop/shop_view.h"
 #include "game/ui/screens.h"
 
 namespace bb {
@@ -52,6 +53,27 @@ GameObject& addCamera(Scene& s) {
     cam.addComponent<CameraFX>();
     cam.addComponent<Animator>(cameraController());
     return cam;
+}
+
+/// The shop rebuilds the ball, offers skin videos and hears of finished levels through the controller.
+void connectShop(ShopView& shop, GameBehaviour& gb) {
+    Ref<GameBehaviour> controller = &gb;
+    Ref<ShopView> view = &shop;
+    shop.ports.wearSelectedSkin = [controller] {
+        if (GameBehaviour* g = controller.get()) {
+            g->started = false;
+            g->SetupBall(true);
+        }
+    };
+    shop.ports.offerSkinVideo = [controller](int skin) {
+        if (GameBehaviour* g = controller.get()) g->ShowUnlockSkinRewardVideo(skin);
+    };
+    GameBehaviour::unlockSkinForVideo = [view](int skin) {
+        if (ShopView* v = view.get()) v->UnlockSkin(skin);
+    };
+    GameBehaviour::checkAndUnlockSkinWhenLevelFinished = [view](int level) {
+        if (ShopView* v = view.get()) v->checkAndUnlockSkinWhenLevelFinished(level);
+    };
 }
 
 } // namespace
@@ -82,6 +104,7 @@ void buildGameplayScene(Scene& s) {
     addFrameRateTuning(s);
     level.gb.blackScreen = &blackScreenTemplate();
     level.gb.enterHomeTowerPrompt = &screens.homeTowerPrompt;
+    connectShop(screens.shop, level.gb);
     installHitEffects(s, stage);
     installBallSounds(stage, s.createObject("Sounds").addComponent<AudioSource>());
     connectLevelObjects(stage);

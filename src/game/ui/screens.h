@@ -7,11 +7,14 @@ class BallStage;
 class Camera;
 class CanvasGroup;
 class Scene;
+class ShopView;
 struct Template;
 
 struct Screens {
     /// The prompt after a chest level, for the controller's `enterHomeTowerPrompt`.
     CanvasGroup& homeTowerPrompt;
+    /// The skin shop, whose ports the controller's side connects.
+    ShopView& shop;
 };
 
 /// Builds the screens; call before the controller is made, so the screens' first frames come
