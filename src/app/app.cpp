@@ -2,24 +2,27 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/commands/save_command.h"
 #include "app/commands/tool_command.h"
-#include "app/desktop_runner.h"
 #include "app/engine_setup.h"
 #include "app/game_setup.h"
 #include "app/headless_runner.h"
 #include "app/lookdev_ui.h"
 #include "app/options.h"
+#include "app/windowed_runner.h"
 #include "engine/app/app_info.h"
+#include "engine/backend/platform.h"
 #include "engine/log/log.h"
 #include "engine/render/lookdev/lookdev_scene.h"
 #include "engine/runtime/engine.h"
 #include "engine/storage/folder_lock.h"
 #include "game/ball/play_session.h"
+#include "game/scenes/ball_icon.h"
 #include "game/scenes/ball_playground.h"
 #include "game/scenes/game_scenes.h"
 #include "game/shop/skin_sheet.h"
@@ -28,12 +31,13 @@ namespace bb {
 
 namespace {
 
-// Scenes for judging the look and the controls, beside the game's own.
+// Scenes for judging the look and the controls, and for drawing the icon, beside the game's own.
 void registerToolScenes(Engine& engine) {
     lookdev::setUiHook(addLookdevUi);
     lookdev::registerScene(engine.scenes());
     registerBallPlayground(engine.scenes());
     registerSkinSheet(engine.scenes());
+    registerBallIcon(engine.scenes());
 }
 
 // Two instances on one data folder would overwrite each other's saves, so a second one stops
@@ -57,28 +61,78 @@ bool lockDataFolder(Engine& engine, std::optional<FolderLock>& hold) {
     return false;
 }
 
+// One run of the game: the engine with the game on it, and the session that plays, records or
+// reports. A windowed run is a frame loop, so the browser can drive it one frame at a time.
+class GameRun final : public platform::FrameLoop {
+public:
+    explicit GameRun(Options options) : options_(std::move(options)) { setupEngineServices(engine_, options_); }
+
+    /// Readies the game and starts the session; the exit status when that fails (1: the data
+    /// folder is taken, 2: the session's files cannot be used).
+    std::optional<int> begin() {
+        if (!lockDataFolder(engine_, dataLock_)) return 1;
+        setupGame(engine_, options_);
+        registerToolScenes(engine_);
+        if (options_.scene.empty()) options_.scene = kLoaderScene;
+        std::string error;
+        if (!session_.begin(engine_, {options_.autoplay, options_.report, options_.record, options_.replay}, error)) {
+            std::fprintf(stderr, "beakball: %s\n", printableText(error).c_str());
+            return 2;
+        }
+        // A replay is played on the screen it was recorded on, unless a window size was asked for.
+        if (engine_.input().dpiPinned() && !options_.windowGiven) {
+            options_.windowWidth = engine_.input().screen().width;
+            options_.windowHeight = engine_.input().screen().height;
+        }
+        engine_.addFrameStartHook([this] { session_.beforeFrame(); });
+        engine_.addFrameEndHook([this] { session_.afterFrame(); });
+        return std::nullopt;
+    }
+
+    /// Runs the whole game at once without a window; returns the exit status.
+    int runWithoutWindow() {
+        status_ = options_.headless ? runHeadless(engine_, options_) : runOffscreenShot(engine_, options_);
+        return finish();
+    }
+
+    /// Opens the window; false (status 1) when it does not open.
+    bool openWindow() {
+        window_ = openWindowed(engine_, options_);
+        status_ = window_ ? 0 : 1;
+        return window_ != nullptr;
+    }
+
+    int framesPerSecond() { return targetFrameRate(engine_); }
+
+    bool frame() override { return window_->frame(); }
+
+    int finish() override {
+        if (window_) window_->finish();
+        std::string error;
+        if (!session_.finish(error)) {
+            std::fprintf(stderr, "beakball: %s\n", printableText(error).c_str());
+            return status_ == 0 ? 1 : status_;
+        }
+        return status_;
+    }
+
+private:
+    Options options_;
+    Engine engine_;
+    std::optional<FolderLock> dataLock_;
+    PlaySession session_;
+    std::unique_ptr<platform::FrameLoop> window_;
+    int status_ = 0;
+};
+
 int runGame(Options options) {
-    Engine engine;
-    setupEngineServices(engine, options);
-    std::optional<FolderLock> dataLock;
-    if (!lockDataFolder(engine, dataLock)) return 1;
-    setupGame(engine, options);
-    registerToolScenes(engine);
-    if (options.scene.empty()) options.scene = kLoaderScene;
-    PlaySession session;
-    std::string error;
-    if (!session.begin(engine, {options.autoplay, options.report, options.record, options.replay}, error)) {
-        std::fprintf(stderr, "beakball: %s\n", printableText(error).c_str());
-        return 2;
-    }
-    engine.addFrameStartHook([&session] { session.beforeFrame(); });
-    engine.addFrameEndHook([&session] { session.afterFrame(); });
-    int status = options.headless ? runHeadless(engine, options) : runWindowed(engine, options);
-    if (!session.finish(error)) {
-        std::fprintf(stderr, "beakball: %s\n", printableText(error).c_str());
-        return status == 0 ? 1 : status;
-    }
-    return status;
+    const bool windowless = options.headless || !options.screenshot.empty();
+    auto run = std::make_unique<GameRun>(std::move(options));
+    if (std::optional<int> failed = run->begin()) return *failed;
+    if (windowless) return run->runWithoutWindow();
+    if (!run->openWindow()) return run->finish();
+    int fps = run->framesPerSecond();
+    return platform::runMainLoop(std::move(run), fps);
 }
 
 } // namespace

@@ -1,20 +1,27 @@
 #include "app/engine_setup.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/app/app_info.h"
 #include "engine/app/app_settings.h"
+#include "engine/backend/platform.h"
 #include "engine/haptics/haptics.h"
 #include "engine/random/random.h"
 #include "engine/runtime/engine.h"
 #include "engine/storage/key_value_store.h"
-#include "engine/ui/dev_gui.h"
+#ifdef BEAKBALL_DEV_TOOLS
+#include "engine/devgui/dev_gui.h"
+#endif
 
 namespace bb {
 
 void setupEngineServices(Engine& engine, const Options& options) {
     auto& app = engine.setService(std::make_shared<AppInfo>("beakball"));
+    // The browser keeps saves in a folder of its own; a folder given on the command line wins.
+    std::filesystem::path lasting = platform::openStorage();
     if (!options.dataDir.empty()) app.setDataDirOverride(options.dataDir);
+    else if (!lasting.empty()) app.setDataDirOverride(lasting);
     if (!options.lang.empty()) app.setLanguageOverride(options.lang);
     app.setDevelopmentBuild(options.dev);
     app.createDataDir();
@@ -22,7 +29,9 @@ void setupEngineServices(Engine& engine, const Options& options) {
     engine.setService(std::make_shared<KeyValueStore>(app.dataDir() / "prefs.kv"));
     engine.setService(std::make_shared<Random>());
     engine.setService<Haptics>(std::make_shared<NullHaptics>());
-    engine.setService(std::make_shared<DevGui>());
+#ifdef BEAKBALL_DEV_TOOLS
+    installDevGui(engine);
+#endif
 }
 
 } // namespace bb

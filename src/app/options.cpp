@@ -33,7 +33,7 @@ const std::map<std::string, Flag>& flags() {
         {"--frames", {"N", "stop after N frames", [](Options& o, auto& v) { return parseInt(v, o.frames) && o.frames >= 0; }}},
         {"--scene", {"NAME", "start in this scene (e.g. lookdev)", [](Options& o, auto& v) { o.scene = v; return !v.empty(); }}},
         {"--screenshot", {"FILE", "write a PNG of the last frame (works without a display)", [](Options& o, auto& v) { o.screenshot = v; return !v.empty(); }}},
-        {"--window", {"WxH", "window size in pixels (default 540x960)", [](Options& o, auto& v) { return parseSize(v, o.windowWidth, o.windowHeight); }}},
+        {"--window", {"WxH", "window size in pixels (default 540x960)", [](Options& o, auto& v) { return o.windowGiven = parseSize(v, o.windowWidth, o.windowHeight); }}},
         {"--fullscreen", {nullptr, "start in full screen (F11 toggles)", [](Options& o, auto&) { return o.fullscreen = true; }}},
         {"--quality", {"0|1", "graphics quality: 0 high, 1 low", [](Options& o, auto& v) { return parseInt(v, o.quality) && (o.quality == 0 || o.quality == 1); }}},
         {"--data-dir", {"DIR", "where the save file and settings live", [](Options& o, auto& v) { o.dataDir = v; return !v.empty(); }}},

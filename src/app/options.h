@@ -13,6 +13,7 @@ struct Options {
     std::string scene;
     std::string screenshot;
     int windowWidth = 540, windowHeight = 960;
+    bool windowGiven = false; ///< --window was on the command line
     bool fullscreen = false;
     int quality = 0; ///< 0 high, 1 low
     std::string dataDir;

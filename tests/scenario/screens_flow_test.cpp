@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ball/ball_script.h"
@@ -245,6 +246,20 @@ TEST_F(ScreensFlow, TheContinueButtonBuysASecondChanceAtTheLastLanding) {
     EXPECT_FALSE(GameData::data.secondChance) << "used up";
 }
 
+TEST_F(ScreensFlow, AfterASecondChanceTheClimbBarShowsTheHeightAlreadyClimbed) {
+    GameData d = GameData::fresh();
+    d.lastPos = {0, 40, 1};
+    d.lastCameraPos = {4, 43.5f, -15.7f};
+    start(2, d);
+    float goalY = gb().goal->transform().position().y;
+    ASSERT_GT(goalY, 45) << "a level taller than the second chance's height";
+    stage().fail();
+    seconds(0.5f);
+    tap(centreOf(*failed().continueButton));
+    frames(3);
+    EXPECT_NEAR(GameView::instance->progressFill->fillAmount, (40 - 0.5f) / (goalY - 0.5f), 0.02f);
+}
+
 TEST_F(ScreensFlow, AFailedSecondChanceVideoRestartsTheLevelWithTheScoreKept) {
     Quorbit::configure({std::nullopt, VideoMode::Fail, ""});
     start(2);
@@ -266,6 +281,26 @@ TEST_F(ScreensFlow, SkippingLevelThreeLoadsTheBonusSceneAsLevelFour) {
     EXPECT_EQ(engine.scenes().activeName(), "Bonus_New");
     EXPECT_EQ(GameData::data.level, 4);
     EXPECT_EQ(save().read().data.level, 4);
+}
+
+TEST_F(ScreensFlow, ASkipWindsTheCounterBackOverTheAttemptsCoinsBeforeTheNextLevel) {
+    GameData d = GameData::fresh();
+    d.coins = 100;
+    start(2, d);
+    GameData::data.levelCoins = 40;
+    Ref<GameBehaviour> before = GameBehaviour::gb;
+    gb().SkipLevelButtonTapped();
+    frames(2);
+    EXPECT_TRUE(before) << "the next level waits for the counter";
+    seconds(0.3f);
+    std::string winding = GameView::instance->coinTxt->text;
+    EXPECT_NE(winding, "<sprite=0>140");
+    EXPECT_NE(winding, "<sprite=0>100");
+    seconds(0.5f);
+    EXPECT_FALSE(before);
+    EXPECT_EQ(GameData::data.level, 3);
+    EXPECT_EQ(GameView::instance->coinTxt->text, "<sprite=0>100");
+    EXPECT_EQ(save().load().coins, 100);
 }
 
 TEST_F(ScreensFlow, AFailedSkipVideoChangesNothing) {

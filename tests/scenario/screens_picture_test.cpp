@@ -83,8 +83,11 @@ TEST_F(ScreensPicture, TheLevelCompletedMomentShowsTheGoldSeal) {
     shoot(0.3f, "hud_in_play");
     stage().passGoal();
     Image img = shoot(0.6f, "level_completed");
-    int sealY = kH / 2 + 120 * kW / 1080;
-    EXPECT_GT(count(img, kW / 2 - 60, sealY - 60, kW / 2 + 60, sealY + 60, gold), 100);
+    // On the climb bar between the level badges (canvas: 215 below the top), clear of the
+    // middle of the screen.
+    int sealY = kH - 215 * kW / 1080;
+    EXPECT_GT(count(img, kW / 2 - 40, sealY - 40, kW / 2 + 40, sealY + 40, gold), 100);
+    EXPECT_LT(count(img, kW / 2 - 60, kH / 2 - 60, kW / 2 + 60, kH / 2 + 60, gold), 20) << "the middle stays clear";
 }
 
 TEST_F(ScreensPicture, TheSkipButtonOpensIntoABluePillWithItsCaption) {

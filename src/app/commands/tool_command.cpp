@@ -160,7 +160,7 @@ void printUsage(std::ostream& err) {
 int runToolCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (!args.empty())
         for (const ToolSubcommand& t : kTools)
-            if (args[0] == t.name) return t.run(Words(args.begin() + 1, args.end()), out, err);
+            if (args[0] == t.name) return t.run(Words(args).subspan(1), out, err);
     if (!args.empty()) err << "unknown tool \"" << args[0] << "\"\n";
     printUsage(err);
     return 2;

@@ -44,10 +44,6 @@ private:
     double clock_ = -1;
 };
 
-/// The platform's output (SDL; 48 kHz stereo float, or the rate the device offers), or the null
-/// device when none opens. Defined by the desktop backend.
-std::shared_ptr<AudioDevice> openSdlAudioDevice(int sampleRate = 48000);
-
 /// The engine's device; installs a null device when there is none yet.
 AudioDevice& audioDevice(Engine& engine);
 

@@ -5,6 +5,7 @@
 // release in one frame both show as "this frame". Window pixels have their origin at the
 // bottom-left, y up.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/math/vec.h"
@@ -49,7 +50,18 @@ public:
     // ---- what backends and scripts feed
     void queuePointer(PointerEvent e) { queued_.push_back(e); }
     void queueKey(Key k, bool down) { queuedKeys_.push_back({k, down}); }
-    void setScreen(Screen s) { screen_ = s; }
+    /// The backend's screen; a pinned dpi outlasts it.
+    void setScreen(Screen s) {
+        screen_ = s;
+        if (pinnedDpi_) screen_.dpi = *pinnedDpi_;
+    }
+    /// Keeps `dpi` whatever the backend reports (a replay drags the inches it was recorded with);
+    /// none lets the backend's own through again.
+    bool dpiPinned() const { return pinnedDpi_.has_value(); }
+    void pinDpi(std::optional<float> dpi) {
+        pinnedDpi_ = dpi;
+        setScreen(screen_);
+    }
     /// Events to feed at their frames, e.g. a replay or a bot's plan. Replaces any earlier script.
     void setScript(std::vector<ScriptedPointer> script);
     /// Sees every pointer event as it is applied, with its frame number (for recording).
@@ -72,6 +84,7 @@ private:
     Vec2 position_;
     KeyState keys_[int(Key::Count)];
     Screen screen_;
+    std::optional<float> pinnedDpi_;
     std::vector<PointerEvent> queued_;
     std::vector<QueuedKey> queuedKeys_;
     std::vector<ScriptedPointer> script_;

@@ -41,6 +41,11 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+std::function<void(const std::filesystem::path&)>& savedHook() {
+    static std::function<void(const std::filesystem::path&)> hook;
+    return hook;
+}
+
 // "<path>.tmp-<pid>-<n>": two writers of one file, in one process or two, never share a
 // temporary file, so neither can rename the other's half-written bytes into place.
 std::filesystem::path uniqueTempPath(const std::filesystem::path& path) {
@@ -83,8 +88,11 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
         return fail(path, "cannot replace the file", err);
     }
     syncFolder(folder);
+    if (savedHook()) savedHook()(path);
     return true;
 }
+
+void setFileSavedHook(std::function<void(const std::filesystem::path&)> hook) { savedHook() = std::move(hook); }
 
 FileRead readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     FileRead out;

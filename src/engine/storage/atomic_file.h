@@ -24,6 +24,10 @@ bool writeSynced(const std::filesystem::path& path, std::string_view bytes);
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          const FileWriter& writer = writeSynced);
 
+/// Runs `hook` after every file writeFileAtomically replaced (the browser backend then copies the
+/// data folder to lasting storage); an empty hook removes it.
+void setFileSavedHook(std::function<void(const std::filesystem::path& path)> hook);
+
 struct FileRead {
     enum class Status { Read, Missing, Refused };
     Status status = Status::Missing;

@@ -5,7 +5,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/dev_gui.h"
+#include "engine/ui/ui_overlay.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_mask.h"
@@ -139,9 +139,9 @@ void UiSystem::routePointer() {
 }
 
 void UiSystem::earlyUpdate() {
-    DevGui* dev = engine_.service<DevGui>();
-    if (dev) dev->beginFrame(engine_);
-    if (dev && dev->wantsPointer() && engine_.input().pointerPressedThisFrame())
+    UiOverlay* overlay = engine_.service<UiOverlay>();
+    if (overlay) overlay->beginFrame(engine_);
+    if (overlay && overlay->wantsPointer() && engine_.input().pointerPressedThisFrame())
         engine_.input().consumePointerDown();
     routePointer();
 }
@@ -156,7 +156,7 @@ void UiSystem::lateUpdate() {
         painter.setClip(v.clip);
         v.graphic.paint(painter, ctx);
     });
-    if (DevGui* dev = engine_.service<DevGui>()) dev->endFrame(drawList_);
+    if (UiOverlay* overlay = engine_.service<UiOverlay>()) overlay->endFrame(drawList_);
 }
 
 } // namespace bb

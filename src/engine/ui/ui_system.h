@@ -6,7 +6,7 @@
 // order, respecting active objects, enabled graphics, canvas groups and masks) picks the nearest
 // handler above it; an interactable handler takes the press and Input::consumePointerDown() hides
 // it from the game. A click fires when the press is released over the same handler.
-// lateUpdate: paints every canvas into drawList(), then the developer windows (DevGui) on top.
+// lateUpdate: paints every canvas into drawList(), then the overlay (the developer windows) on top.
 #include <functional>
 #include <memory>
 #include <optional>

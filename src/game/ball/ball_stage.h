@@ -106,6 +106,8 @@ public:
     std::function<void(int)> setTutorialState;
     /// The tutorial's "tap now" hint, shown at the top of a jump in front of a block.
     std::function<void()> showTapHint;
+    /// A screen over the level has the pointer (the settings screen): the stick ignores it.
+    std::function<bool()> inputBlocked;
     /// The home tower's wooden disks, tested in flight after checkpoints and destructables:
     /// it may move the ball and change the flight speed (units/s).
     std::function<void(Transform& ball, Vec3& speed)> homeFloor;

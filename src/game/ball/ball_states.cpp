@@ -105,7 +105,7 @@ void ExtendedBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int
     const float dt = engine.time().deltaTime;
     const float t = float(engine.time().time);
     if (stage.cohort == "InfiniteLastPoke") locked = stage.lastPoke;
-    if (inputBlocked && inputBlocked()) return;
+    if (stage.inputBlocked && stage.inputBlocked()) return;
 
     float w0 = wobblyMagnitude;
     wobblyMagnitude = smoothDamp(wobblyMagnitude, 0, wobbleVel, 0.3f, dt);

@@ -52,6 +52,8 @@ class BonusCrateMovement : public Behaviour {
     void hit(GameObject& theCrate);
     /// Banks the level's coins and advances to the next level.
     void nextLevel();
+    /// A crate has been poked.
+    bool wasHit() const { return hit_; }
 
   private:
     /// Places the skin on show where the crate was struck.

@@ -190,15 +190,20 @@ void GameBehaviour::chooseSceneAndBuild() {
         d.inHomeTower = false;
         if (!isBonusSceneName(scene().name())) scenes.loadScene("Bonus_New");
         d.goToBonusLevel = false;
+        loadWorldOf(d.level);
         if (Building* b = Building::instance.get()) b->SetupLevel();
         return;
     }
     if (scene().name() != "main") scenes.loadScene("main");
-    int index = worldIndex(d.level);
-    if (index != worldIndex_) loadWorld(index);
+    loadWorldOf(d.level);
     if (isLevelGCohort(cohort) && levelPack) return buildTower();
     if (!d.goToBonusLevel)
         if (Building* b = Building::instance.get()) b->SetupLevel();
+}
+
+void GameBehaviour::loadWorldOf(int level) {
+    int index = worldIndex(level);
+    if (index != worldIndex_) loadWorld(index);
 }
 
 void GameBehaviour::buildTower() {

@@ -168,6 +168,7 @@ public:
 
 private:
     void chooseSceneAndBuild();
+    void loadWorldOf(int level);
     void loadWorld(int index);
     void applyColours();
 

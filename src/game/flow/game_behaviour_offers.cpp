@@ -19,6 +19,7 @@
 #include "game/records/save_date_time.h"
 #include "game/rules/custom_cohort.h"
 #include "game/services/quorbit.h"
+#include "game/ui/game_view.h"
 
 namespace bb {
 
@@ -48,6 +49,10 @@ void GameBehaviour::secondChance(bool completed) {
     reloadActiveScene();
 }
 
+namespace {
+constexpr float kSkippedCoinsSeconds = 0.6f; // the counter winding back after a skip
+} // namespace
+
 void GameBehaviour::SkipLevelButtonTapped() {
     Quorbit::ShowRewardedVideo(callbackOf(*this, &GameBehaviour::SkipLevel));
 }
@@ -61,7 +66,13 @@ void GameBehaviour::SkipLevel(bool completed) {
     d.skip = false;
     saveState();
     // A bonus level redirects itself to its scene when it loads.
-    reloadActiveScene();
+    GameView* hud = GameView::instance.get();
+    if (d.levelCoins <= 0 || !hud) return reloadActiveScene();
+    // The attempt's coins are not kept: the counter winds back before the next level.
+    Ref<GameBehaviour> self = this;
+    hud->CountCoinsDown(d.coins + d.levelCoins, d.coins, kSkippedCoinsSeconds, [self] {
+        if (GameBehaviour* g = self.get()) g->reloadActiveScene();
+    });
 }
 
 void GameBehaviour::ShowUnlockSkinRewardVideo(int skin) {

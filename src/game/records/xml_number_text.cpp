@@ -1,8 +1,11 @@
 #include "game/records/xml_number_text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace bb {
@@ -16,10 +19,19 @@ struct DecimalDigits {
     int scale = 0;
 };
 
-DecimalDigits shortestDigits(float magnitude) {
+// The fewest significant digits that read back as the same float, each count correctly rounded
+// (what std::to_chars gives; the web's C++ library has no floating-point to_chars).
+std::string shortestScientific(float magnitude) {
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-    std::string_view text(buf, static_cast<size_t>(end - buf));
+    for (int precision = 0;; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*e", precision, double(magnitude));
+        if (std::strtof(buf, nullptr) == magnitude || precision >= 8) return buf;
+    }
+}
+
+DecimalDigits shortestDigits(float magnitude) {
+    std::string scientific = shortestScientific(magnitude);
+    std::string_view text(scientific);
     size_t e = text.find('e');
     DecimalDigits out;
     for (char c : text.substr(0, e))
@@ -109,10 +121,14 @@ std::optional<float> parseXmlFloat(std::string_view text) {
 
     bool negative = s.front() == '-';
     if (s.front() == '+' || s.front() == '-') s.remove_prefix(1);
-    float magnitude = 0;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), magnitude, std::chars_format::general);
-    // A value beyond the float range is refused rather than guessed; the writer never makes one.
-    if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
+    // strtof needs the text to end; a value beyond the float range is refused rather than guessed
+    // (the writer never makes one).
+    std::string digits(s);
+    char* end = nullptr;
+    errno = 0;
+    float magnitude = std::strtof(digits.c_str(), &end);
+    // ERANGE also marks the tiny values that only a subnormal float holds; those are kept.
+    if ((errno == ERANGE && std::isinf(magnitude)) || end != digits.c_str() + digits.size()) return std::nullopt;
     return negative ? -magnitude : magnitude;
 }
 

@@ -33,7 +33,6 @@ constexpr TextRow kTexts[] = {
     {"sports", "Sports", "体育", "體育"},
     {"skip", "Skip", "跳过关卡?", "跳過關卡?"},
     {"unlock", "Unlock", "解锁", "解鎖"},
-    {"specials", "Specials", "特别", "特別"},
 };
 
 MyConstants::LocalizationTable buildLocalizations() {

@@ -16,6 +16,7 @@
 #include "game/ball/hit_effects.h"
 #include "game/camera/camera_states.h"
 #include "game/economy/bonus_coin.h"
+#include "game/economy/bonus_crates.h"
 #include "game/economy/bonus_level.h"
 #include "game/economy/bonus_rewards.h"
 #include "game/economy/chance_coin.h"
@@ -32,6 +33,7 @@
 #include "game/objects/worlds/world_viewer.h"
 #include "game/services/quorbit.h"
 #include "game/shop/shop_view.h"
+#include "game/ui/bonus_level_hint.h"
 #include "game/ui/screens.h"
 
 namespace bb {
@@ -110,6 +112,7 @@ void buildGameplayScene(Scene& s) {
     connectLevelObjects(stage);
     installBonusRewards(s, stage, level.gb);
     installBonusLevel(s, stage, level.gb);
+    if (BonusCrateMovement* ring = level.gb.bonusCrates.get()) buildBonusLevelHint(s, screens.canvas, *ring);
 }
 
 void registerGameScenes(Engine& engine) {

@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/math/mathf.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -15,6 +16,7 @@
 #include "game/ball/ball_script.h"
 #include "game/economy/coin_text_appear.h"
 #include "game/flow/game_behaviour.h"
+#include "game/objects/bar_behaviour.h"
 #include "game/records/game_data.h"
 #include "game/ui/boss_text_behaviour.h"
 #include "game/ui/hit_feedback.h"
@@ -32,7 +34,7 @@ Ref<GameView> GameView::instance;
 namespace {
 const Color kBadgeCurrent = kOrange;
 const Color kBadgeNext = Color(1, 1, 1, 0.94f);
-constexpr float kRowY = -215; // the level row, from the top edge
+constexpr float kRowY = GameView::kLevelRowY;
 } // namespace
 
 void GameView::Awake() {
@@ -64,7 +66,6 @@ void GameView::SetupLevel() {
         if (t) t->color = Color(ink.r, ink.g, ink.b, t->color.a);
     if (nextLevel) nextLevel->color = kBadgeNext;
     if (nextLevelTxt) nextLevelTxt->color = kInk;
-    progressStarted_ = false;
     if (progressFill) progressFill->fillAmount = 0;
 }
 
@@ -86,19 +87,30 @@ void GameView::MarkNextLevelReached() {
     if (progressFill) progressFill->fillAmount = 1;
 }
 
+void GameView::CountCoinsDown(mpz_class from, mpz_class to, float seconds, std::function<void()> then) {
+    startRoutine(countCoinsDown(std::move(from), std::move(to), seconds, std::move(then)));
+}
+
+Routine GameView::countCoinsDown(mpz_class from, mpz_class to, float seconds, std::function<void()> then) {
+    constexpr int kSteps = 1000;
+    for (float t = 0; t < seconds; t += engine().time().unscaledDeltaTime) {
+        int left = int(kSteps * (1 - t / seconds));
+        if (coinTxt) coinTxt->text = CoinTextAppear::counterText(to + (from - to) * left / kSteps);
+        co_await NextFrame{};
+    }
+    if (coinTxt) coinTxt->text = CoinTextAppear::counterText(to);
+    if (then) then();
+}
+
 void GameView::LateUpdate() {
     BallScript* ball = BallScript::ball.get();
     GameBehaviour* gb = GameBehaviour::gb.get();
     if (!progressFill || !ball || !gb || !gb->goal) return;
-    float y = ball->transform().position().y;
-    if (!progressStarted_) {
-        progressStartY_ = y;
-        progressStarted_ = true;
-    }
-    float span = gb->goal->transform().position().y - progressStartY_;
-    float f = span > 0.01f ? (y - progressStartY_) / span : 0;
+    // Measured from the foot of the level, not from where the ball first stood: after a second
+    // chance the ball starts high up, and the bar shows the height already climbed.
+    float f = BarBehaviour::fillFraction(ball->transform().position().y, gb->goal->transform().position().y);
     // The bar only grows: a fall does not take progress back.
-    progressFill->fillAmount = std::max(progressFill->fillAmount, std::clamp(f, 0.0f, 1.0f));
+    progressFill->fillAmount = std::max(progressFill->fillAmount, f);
 }
 
 namespace {
@@ -127,6 +139,7 @@ void GameView::adopt(HitFeedback& fb) {
         t.outlineColor = Color(0, 0, 0, 0.3f);
         scoreTxt = &t;
     }
+    if (Text* best = bestScoreTxt.get()) fb.ceiling = &best->gameObject();
     if (GameObject* word = fb.cool.get()) styleWord(*word->getComponent<Text>(), 120);
     if (GameObject* word = fb.wobbleCool.get()) {
         moveInto(*word, c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {960, 150}});

@@ -1,9 +1,13 @@
 #pragma once
 // The in-game HUD: the current and next level badges with the climb between them, the score
 // and best score, the coin counter, the boss banner and the grade words.
+#include <functional>
 #include <optional>
 
+#include <gmpxx.h>
+
 #include "engine/math/vec.h"
+#include "engine/routine/routine.h"
 #include "game/ui/view_script.h"
 
 namespace bb {
@@ -17,6 +21,8 @@ class Transform;
 class GameView : public ViewScript {
   public:
     static Ref<GameView> instance;
+    /// Canvas units from the top edge to the row of level badges and the climb bar.
+    static constexpr float kLevelRowY = -215;
 
     Ref<Image> nextLevel, prevLevel;
     Ref<Text> nextLevelTxt, prevLevelTxt;
@@ -47,10 +53,12 @@ class GameView : public ViewScript {
     /// Takes over the score counter the score feedback made and styles it with the grade words
     /// (the feedback drives the words itself).
     void adopt(HitFeedback& feedback);
+    /// Winds the coin counter from `from` down to `to` over `seconds` of real time, then calls
+    /// `then` (coins of a skipped attempt are not kept, and the player sees them go).
+    void CountCoinsDown(mpz_class from, mpz_class to, float seconds, std::function<void()> then);
 
   private:
-    float progressStartY_ = 0;
-    bool progressStarted_ = false;
+    Routine countCoinsDown(mpz_class from, mpz_class to, float seconds, std::function<void()> then);
 };
 
 /// Builds the HUD on `canvas` (hidden until its first frame).

@@ -21,12 +21,14 @@ namespace bb {
 
 namespace {
 
-constexpr float kRise = 30; // canvas units per second
+constexpr float kRise = 30;       // canvas units per second
+constexpr float kPointsLife = 1;  // seconds a "+N" floats
+constexpr float kCeilingGap = 12; // canvas units kept free under the score lines
 
 std::shared_ptr<const AnimatorController> pointsController() {
     static const auto c = [] {
         auto m = std::make_shared<AnimatorController>("points");
-        m->addLayer("text").addState("appear", 1.0f).addBehaviour<PointsAppear>();
+        m->addLayer("text").addState("appear", kPointsLife).addBehaviour<PointsAppear>();
         return std::shared_ptr<const AnimatorController>(m);
     }();
     return c;
@@ -107,6 +109,10 @@ void CoolBehaviour::OnStateUpdate(Animator& a, const AnimatorStateInfo& state, i
     if (Text* t = textOf(a)) t->color.a = clamp01(2 - 2 * state.normalizedTime);
 }
 
+void CoolBehaviour::OnStateExit(Animator& a, const AnimatorStateInfo&, int) {
+    if (Text* t = textOf(a)) t->color.a = 0;
+}
+
 void ScorePop::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) { startPts = a.getInteger("startPts"); }
 
 void ScorePop::OnStateUpdate(Animator& a, const AnimatorStateInfo& state, int) {
@@ -152,6 +158,7 @@ GameObject& HitFeedback::showPoints(const ScoreFeedback& f) {
         Vec3 p = camera->worldToScreenPoint(f.position);
         rect->setWindowPosition({p.x, p.y});
     }
+    keepBelowCeiling(*rect);
     t.gameObject().addComponent<Animator>(pointsController());
     if (scoreText)
         if (auto* a = scoreText->getComponent<Animator>()) {
@@ -159,6 +166,14 @@ GameObject& HitFeedback::showPoints(const ScoreFeedback& f) {
             a->setInteger("startPts", GameData::data.score); // before the points are added
         }
     return t.gameObject();
+}
+
+void HitFeedback::keepBelowCeiling(RectTransform& floating) const {
+    RectTransform* limit = ceiling ? ceiling->getComponent<RectTransform>() : nullptr;
+    if (!limit) return;
+    float highest = limit->canvasRect().y - kCeilingGap;
+    float top = floating.canvasRect().yMax() + kRise * kPointsLife;
+    if (top > highest) floating.anchoredPosition.y -= top - highest;
 }
 
 void HitFeedback::popGrade(bool timing, int accuracy) {

@@ -14,6 +14,7 @@ namespace bb {
 class BallStage;
 class Camera;
 class Canvas;
+class RectTransform;
 class GameObject;
 class Scene;
 class Text;
@@ -33,6 +34,8 @@ public:
     void OnStateEnter(Animator& a, const AnimatorStateInfo& state, int layer) override;
     /// The word fades over the last half of its state.
     void OnStateUpdate(Animator& a, const AnimatorStateInfo& state, int layer) override;
+    /// The last update lands just short of the end, so the word is cleared outright.
+    void OnStateExit(Animator& a, const AnimatorStateInfo& state, int layer) override;
 };
 
 /// The HUD's score counter: counts up from "startPts" over the first third of its state.
@@ -50,6 +53,8 @@ public:
     /// The HUD's grade words: "cool" for the struck spot (hidden during play), "wobbleCool"
     /// for the timing of the tap; and the score counter.
     Ref<GameObject> cool, wobbleCool, scoreText;
+    /// The lowest of the HUD's score lines: a floating "+N" stays below it for its whole rise.
+    Ref<GameObject> ceiling;
 
     /// Builds the texts under `canvas` and points `stage` at them.
     static HitFeedback& install(Scene& scene, BallStage& stage, Canvas& canvas, Camera& camera);
@@ -57,6 +62,9 @@ public:
     GameObject& showPoints(const ScoreFeedback& f);
     /// Pops a grade word.
     void popGrade(bool timing, int accuracy);
+
+private:
+    void keepBelowCeiling(RectTransform& floating) const;
 };
 
 } // namespace bb

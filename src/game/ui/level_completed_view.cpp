@@ -30,6 +30,11 @@ Ref<LevelCompletedView> LevelCompletedView::instance;
 
 namespace {
 constexpr float kCollectWait = 2; // seconds for the coins to reach the counter
+// The seal lands on the full climb bar between the level badges, the words under the score
+// lines: the middle of the screen stays clear for the bonus column, where the last poke of the
+// level has yet to land.
+constexpr float kSealScale = 0.6f;
+constexpr float kWordsY = -585; // from the top edge
 } // namespace
 
 void LevelCompletedView::Awake() {
@@ -168,7 +173,8 @@ namespace {
 
 // An eight-pointed gold seal (two squares, one turned) with a white tick.
 GameObject& clearSeal(Scene& s, Transform& parent) {
-    GameObject& seal = box(s, "seal", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {300, 300}});
+    GameObject& seal = box(s, "seal", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {300, 300}});
+    seal.transform().setLocalScale({kSealScale, kSealScale, 1});
     GameObject& shadow =
         box(s, "shadow", seal.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -14}, {330, 330}});
     disc(shadow, kShade).feather = 30;
@@ -193,15 +199,15 @@ GameObject& clearSeal(Scene& s, Transform& parent) {
 }
 
 GameObject& clearCaption(Scene& s, Transform& c) {
-    GameObject& caption = box(s, "levelClearTxt", c, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {900, 520}});
-    GameObject& sparks =
-        box(s, "sparks", caption.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {10, 10}});
-    buildSparkles(s, sparks.transform(), 12, 210);
+    GameObject& caption =
+        box(s, "levelClearTxt", c, {{0.5f, 1}, {0.5f, 0.5f}, {0, GameView::kLevelRowY}, {300, 300}});
+    GameObject& sparks = box(s, "sparks", caption.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {10, 10}});
+    buildSparkles(s, sparks.transform(), 12, 210 * kSealScale);
     clearSeal(s, caption.transform());
-    GameObject& words =
-        box(s, "words", caption.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -170}, {900, 120}});
-    Text& t = label(words, localized("clear"), 96, kGold);
-    t.outlineWidth = 8;
+    GameObject& words = box(s, "words", caption.transform(),
+                            {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, kWordsY - GameView::kLevelRowY}, {900, 90}});
+    Text& t = label(words, localized("clear"), 64, kGold);
+    t.outlineWidth = 6;
     t.outlineColor = Color(0.45f, 0.18f, 0, 0.95f);
     caption.setActive(false);
     return caption;

@@ -8,6 +8,30 @@
 
 namespace bb {
 
+namespace {
+
+struct ScreenText {
+    const char* key;
+    const char* english;
+    const char* simplified;
+    const char* traditional;
+};
+
+// Texts the screens add to the game's table: hints of our own.
+constexpr ScreenText kScreenTexts[] = {
+    {"bonushint", "Pull down, let go, then tap to poke a crate!", "下拉、松手,再点击刺破木箱!",
+     "下拉、鬆手,再點擊刺破木箱!"},
+    {"specials", "Specials", "特别", "特別"},
+};
+
+const ScreenText* screenText(std::string_view key) {
+    for (const ScreenText& t : kScreenTexts)
+        if (key == t.key) return &t;
+    return nullptr;
+}
+
+} // namespace
+
 std::string_view systemLanguage(Engine* engine) {
     AppInfo* app = engine ? engine->service<AppInfo>() : nullptr;
     switch (app ? app->language() : Language::English) {
@@ -21,7 +45,12 @@ std::string_view systemLanguage(Engine* engine) {
 }
 
 std::string localized(std::string_view key) {
-    return std::string(MyConstants::i18n(key, systemLanguage(Engine::currentOrNull())));
+    std::string_view language = systemLanguage(Engine::currentOrNull());
+    if (const ScreenText* t = screenText(key))
+        return language == MyConstants::kChineseSimplified    ? t->simplified
+               : language == MyConstants::kChineseTraditional ? t->traditional
+                                                              : t->english;
+    return std::string(MyConstants::i18n(key, language));
 }
 
 void Localization::Start() {

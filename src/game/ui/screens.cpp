@@ -18,6 +18,7 @@
 #include "game/shop/shop_screen.h"
 #include "game/shop/shop_view.h"
 #include "game/ui/save_warning.h"
+#include "game/ui/settings_view.h"
 #include "game/ui/skip_button.h"
 #include "game/ui/tutorial_view.h"
 #include "game/ui/ui_kit.h"
@@ -45,6 +46,7 @@ void wireBallReports(BallStage& stage) {
     stage.setTutorialState = [](int s) {
         if (TutorialView* t = TutorialView::instance.get()) t->setState(TutorialState(s));
     };
+    stage.inputBlocked = [] { return SettingsView::isOpen(); };
     stage.showTapHint = [] {
         if (TutorialView* t = TutorialView::instance.get()) t->ShowTap();
     };
@@ -72,6 +74,7 @@ Screens installScreens(Scene& s, BallStage& stage, Camera& camera) {
     GameView& hud = buildGameView(s, root);
     hud.adopt(HitFeedback::install(s, stage, canvas, camera));
     MenuView& menu = buildMenuView(s, root);
+    buildSettingsView(s, root);
     buildSkipButton(s, root);
     buildLevelCompletedView(s, root);
     buildLevelFailedView(s, root);
@@ -84,7 +87,7 @@ Screens installScreens(Scene& s, BallStage& stage, Camera& camera) {
     buildSaveWarning(s, root);
     wireBallReports(stage);
     wireRewards(s.system<RewardStage>());
-    return {prompt, shop};
+    return {prompt, root, shop};
 }
 
 const Template& blackScreenTemplate() {

@@ -9,10 +9,13 @@ class CanvasGroup;
 class Scene;
 class ShopView;
 struct Template;
+class Transform;
 
 struct Screens {
     /// The prompt after a chest level, for the controller's `enterHomeTowerPrompt`.
     CanvasGroup& homeTowerPrompt;
+    /// The canvas the screens are on.
+    Transform& canvas;
     /// The skin shop, whose ports the controller's side connects.
     ShopView& shop;
 };

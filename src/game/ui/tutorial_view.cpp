@@ -139,10 +139,8 @@ std::shared_ptr<const AnimatorController> tutorialController() {
     return c;
 }
 
-namespace {
-
 // A fingertip (a white disc with a soft shadow and a nail) over the ring it leaves.
-void buildFinger(Scene& s, Transform& hint) {
+void buildTutorialFinger(Scene& s, Transform& hint) {
     GameObject& ring = box(s, "ring", hint, {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {190, 190}});
     disc(ring, Color(1, 1, 1, 0));
     GameObject& finger = box(s, "finger", hint, {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {130, 130}});
@@ -157,8 +155,6 @@ void buildFinger(Scene& s, Transform& hint) {
     rounded(nail, Color(0.93f, 0.95f, 1, 1), 18);
 }
 
-} // namespace
-
 TutorialView& buildTutorialView(Scene& s, Transform& canvas) {
     return buildViewRoot<TutorialView>(s, canvas, "TutorialView", [&s](TutorialView& view, Transform& c) {
         view.fade->blocksRaycasts = false; // the touch that ends a hint also plays
@@ -166,7 +162,7 @@ TutorialView& buildTutorialView(Scene& s, Transform& canvas) {
         GameObject& band = box(s, "band", c, {{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {1400, 900}});
         disc(band, Color(0, 0, 0, 0.3f)).feather = 320;
         GameObject& hint = box(s, "hint", c, {{0.5f, 0.3f}, {0.5f, 0.5f}, {0, 40}, {200, 200}});
-        buildFinger(s, hint.transform());
+        buildTutorialFinger(s, hint.transform());
         Animator& anim = hint.addComponent<Animator>(tutorialController());
         anim.setUpdateMode(AnimatorUpdateMode::Unscaled);
         view.animator = &anim;

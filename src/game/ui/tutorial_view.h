@@ -50,6 +50,9 @@ class TutorialHint : public StateBehaviour {
     void OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int layer) override;
 };
 
+/// A fingertip over the ring it leaves where it touches: the two children `TutorialHint` moves.
+void buildTutorialFinger(Scene& scene, Transform& hint);
+
 /// States "swipe" and "tap", chosen by the bool "Tap".
 std::shared_ptr<const AnimatorController> tutorialController();
 

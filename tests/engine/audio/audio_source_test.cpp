@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
+#include "engine/backend/platform.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 
@@ -104,10 +105,10 @@ TEST_F(Sources, PlayOnAwakeAndMissingClip) {
     EXPECT_TRUE(music.isPlaying());
 }
 
-TEST(SdlAudio, OpeningNeverFails) {
-    // The dummy driver needs no hardware; without it the null device must stand in.
+TEST(PlatformAudio, OpeningNeverFails) {
+    // SDL's dummy driver needs no hardware; without an output the null device must stand in.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::shared_ptr<AudioDevice> d = openSdlAudioDevice();
+    std::shared_ptr<AudioDevice> d = platform::openAudioDevice();
     ASSERT_NE(d, nullptr);
     EXPECT_GT(d->mixer().sampleRate(), 0);
     d->mixer().play(constant(0.1f, 0.1f), {});

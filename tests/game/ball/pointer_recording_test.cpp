@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "game/ball/play_stats.h"
 #include "game/ball/pointer_recording.h"
 #include "temp_folder.h"
@@ -11,8 +13,13 @@ TEST(PointerRecording, RoundTrip) {
                                            {4, {PointerEvent::Type::Move, {540, 852.5f}}},
                                            {8, {PointerEvent::Type::Up, {540, 852.5f}}}};
     std::string error;
-    auto back = parsePointerRecording(formatPointerRecording(events), error);
+    std::optional<Screen> screen;
+    auto back = parsePointerRecording(formatPointerRecording(events, Screen{540, 960, 160}), error, &screen);
     ASSERT_TRUE(back) << error;
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->width, 540);
+    EXPECT_EQ(screen->height, 960);
+    EXPECT_EQ(screen->dpi, 160);
     ASSERT_EQ(back->size(), 3u);
     for (size_t i = 0; i < events.size(); ++i) {
         EXPECT_EQ((*back)[i].frame, events[i].frame);
@@ -21,13 +28,32 @@ TEST(PointerRecording, RoundTrip) {
     }
 }
 
+// Recordings from before the screen header replay on the screen at hand, as they always did.
+TEST(PointerRecording, WithoutAHeaderNoScreenIsPinned) {
+    test::TempFolder folder;
+    std::ofstream(folder / "old.txt") << "# beakball pointer recording: frame type x y\n3 down 540 1152\n";
+    Input input;
+    input.setScreen({1080, 1920, 300});
+    std::string error;
+    ASSERT_TRUE(replayPointerRecording(input, folder.file("old.txt"), error)) << error;
+    EXPECT_FALSE(input.dpiPinned());
+    EXPECT_EQ(input.screen().height, 1920);
+
+    std::ofstream(folder / "new.txt") << "# screen 540 960 160.000\n3 down 270 576\n";
+    ASSERT_TRUE(replayPointerRecording(input, folder.file("new.txt"), error)) << error;
+    input.setScreen({1080, 1920, 320}); // what a window of another size would report
+    EXPECT_EQ(input.screen().dpi, 160) << "the recorded dpi holds";
+}
+
 TEST(PointerRecording, BadLinesAreNamed) {
     struct Case {
         const char* text;
         const char* line;
     };
     for (Case c : {Case{"1 down 2 3\n2 press 4 5\n", "line 2"}, {"x down 1 1\n", "line 1"}, {"1 up 2\n", "line 1"},
-                   {"# ok\n\n-4 down 1 1\n", "line 3"}, {"1 down 1 1 extra\n", "line 1"}, {"1 down nan 1\n", "line 1"}}) {
+                   {"# ok\n\n-4 down 1 1\n", "line 3"}, {"1 down 1 1 extra\n", "line 1"}, {"1 down nan 1\n", "line 1"},
+                   {"# x\n# screen 540 960\n", "line 2"}, {"# screen 0 960 160\n", "line 1"},
+                   {"# screen 540 960 -1\n", "line 1"}, {"# screen 99999 960 160\n", "line 1"}}) {
         std::string error;
         EXPECT_FALSE(parsePointerRecording(c.text, error)) << c.text;
         EXPECT_NE(error.find(c.line), std::string::npos) << error;

@@ -20,7 +20,7 @@ TEST(MyConstants, EveryKeyHasATextInAllThreeLanguages) {
     const auto& table = MyConstants::localizations();
     ASSERT_EQ(table.size(), 3u);
     const auto& english = table.at("English");
-    EXPECT_EQ(english.size(), 19u);
+    EXPECT_EQ(english.size(), 18u);
     for (const auto& [language, texts] : table) {
         EXPECT_EQ(texts.size(), english.size()) << language;
         for (const auto& [key, text] : english) EXPECT_TRUE(texts.count(key)) << key << " missing in " << language;

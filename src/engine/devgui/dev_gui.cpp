@@ -1,4 +1,4 @@
-#include "engine/ui/dev_gui.h"
+#include "engine/devgui/dev_gui.h"
 
 #include <imgui.h>
 
@@ -141,6 +141,12 @@ void DevGui::convert(UiDrawList& out) {
             out.batches.push_back(b);
         }
     }
+}
+
+DevGui& installDevGui(Engine& engine) {
+    auto dev = std::make_shared<DevGui>();
+    engine.setService<UiOverlay>(dev);
+    return engine.setService(std::move(dev));
 }
 
 } // namespace bb

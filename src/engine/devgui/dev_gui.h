@@ -1,11 +1,11 @@
 #pragma once
 // Developer windows with Dear ImGui, drawn over everything through the UI's draw list.
 //
-// Install one as an engine service (engine.setService(std::make_shared<DevGui>())); the scene's
-// UiSystem then calls beginFrame before Update (feeding the pointer and keys from Input) and
-// endFrame after LateUpdate, which runs the registered windows and appends ImGui's triangles to
-// the frame's UiDrawList. Between the two, any ImGui call may be made. A press that lands on a
-// developer window does not reach the game or the other UI.
+// installDevGui makes one the engine's DevGui and its UiOverlay; the scene's UiSystem
+// then calls beginFrame before Update (feeding the pointer and keys from Input) and endFrame after
+// LateUpdate, which runs the registered windows and appends ImGui's triangles to the frame's
+// UiDrawList. Between the two, any ImGui call may be made. A press that lands on a developer
+// window does not reach the game or the other UI.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/render/texture.h"
-#include "engine/ui/ui_draw_list.h"
+#include "engine/ui/ui_overlay.h"
 
 struct ImGuiContext;
 
@@ -21,12 +21,12 @@ namespace bb {
 
 class Engine;
 
-class DevGui {
+class DevGui final : public UiOverlay {
 public:
     /// `fontPath`: a TrueType file for the windows (ImGui's own font when it cannot be read).
     explicit DevGui(const std::string& fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                     float fontPixels = 18);
-    ~DevGui();
+    ~DevGui() override;
     DevGui(const DevGui&) = delete;
     DevGui& operator=(const DevGui&) = delete;
 
@@ -40,11 +40,11 @@ public:
     void setScale(float scale);
 
     /// Starts an ImGui frame from the engine's input, screen and unscaled time.
-    void beginFrame(Engine& engine);
+    void beginFrame(Engine& engine) override;
     /// Runs the windows, finishes the frame and appends its triangles to `out`.
-    void endFrame(UiDrawList& out);
+    void endFrame(UiDrawList& out) override;
     /// The pointer is over (or dragging) a developer window.
-    bool wantsPointer() const;
+    bool wantsPointer() const override;
     /// An ImGui texture id for one of our textures (for ImGui::Image).
     void* textureId(const std::shared_ptr<Texture>& texture);
 
@@ -60,5 +60,8 @@ private:
     bool inFrame_ = false;
     float scale_ = 1;
 };
+
+/// Makes a DevGui the engine's developer windows and its UI overlay.
+DevGui& installDevGui(Engine& engine);
 
 } // namespace bb

@@ -2,7 +2,7 @@
 
 #include <imgui.h>
 
-#include "engine/ui/dev_gui.h"
+#include "engine/devgui/dev_gui.h"
 #include "engine/ui/ui_fixture.h"
 
 using namespace bb;
@@ -10,7 +10,7 @@ using namespace bb;
 namespace {
 
 struct DevWindows : bb::test::UiFixture {
-    DevGui& dev = engine.setService(std::make_shared<DevGui>());
+    DevGui& dev = installDevGui(engine);
     int pressed = 0;
     DevWindows() {
         dev.addWindow([this] {

@@ -1,9 +1,7 @@
 // The desktop window, its GL ES context and its events, on SDL2.
 #include <SDL.h>
 
-#include <chrono>
 #include <optional>
-#include <thread>
 
 #include "engine/backend/platform.h"
 #include "engine/input/input.h"
@@ -195,14 +193,5 @@ void setFullscreen(bool on) {
 }
 
 bool isFullscreen() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
-
-double now() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-void sleepSeconds(double seconds) {
-    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
 
 } // namespace bb::platform

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/audio_device.h"
+#include "engine/backend/platform.h"
 #include "engine/log/log.h"
 
 namespace bb {
@@ -55,7 +56,7 @@ private:
 
 } // namespace
 
-std::shared_ptr<AudioDevice> openSdlAudioDevice(int sampleRate) {
+std::shared_ptr<AudioDevice> platform::openAudioDevice(int sampleRate) {
     auto device = std::make_shared<SdlAudioDevice>(sampleRate);
     if (device->open()) return device;
     return std::make_shared<NullAudioDevice>(sampleRate);

@@ -1,0 +1,129 @@
+// The page in the archive's headless Chromium, as a phone shows it (390 x 844, touch): it loads,
+// a finger plays level 0 with taps and drags until level 1 is reached, the progress is still
+// there after a reload, and the screenshots (menu, mid-jump, completed) are not blank.
+// usage: node browser_test.js PAGE_URL SCREENSHOT_FOLDER
+"use strict";
+const path = require("path");
+const zlib = require("zlib");
+const puppeteer = require("puppeteer-core");
+
+const [url, shots] = process.argv.slice(2);
+const WIDTH = 390, HEIGHT = 844;
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function fail(message) {
+  console.error("browser test: " + message);
+  process.exit(1);
+}
+
+// Distinct colours among a sample of the PNG's pixels (8-bit RGB or RGBA, not interlaced).
+function distinctColours(png) {
+  let at = 8, width = 0, height = 0, channels = 4;
+  const idat = [];
+  while (at < png.length) {
+    const length = png.readUInt32BE(at), type = png.toString("ascii", at + 4, at + 8);
+    const data = png.subarray(at + 8, at + 8 + length);
+    if (type === "IHDR") {
+      width = data.readUInt32BE(0);
+      height = data.readUInt32BE(4);
+      channels = data[9] === 6 ? 4 : 3;
+    } else if (type === "IDAT") idat.push(data);
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat)), stride = width * channels;
+  const rows = [];
+  let previous = Buffer.alloc(stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)], line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= channels ? line[i - channels] : 0, b = previous[i], c = i >= channels ? previous[i - channels] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const predictor = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      line[i] = (line[i] + predictor) & 255;
+    }
+    rows.push(line);
+    previous = line;
+  }
+  const colours = new Set();
+  for (let y = 0; y < height; y += 7)
+    for (let x = 0; x < width; x += 7) colours.add(rows[y].readUIntBE(x * channels, 3));
+  return colours.size;
+}
+
+async function screenshot(page, name) {
+  const file = path.join(shots, name + ".png");
+  const png = Buffer.from(await page.screenshot({path: file}));
+  const colours = distinctColours(png);
+  if (colours < 20) fail(`${name}.png looks blank (${colours} colours)`);
+  console.log(`browser test: ${file} (${colours} colours in the sample)`);
+}
+
+const savedLevel = (page) =>
+  page.evaluate(() => {
+    const text = Module.saveText && Module.saveText();
+    const match = text && /<level>(\d+)<\/level>/.exec(text);
+    return match ? Number(match[1]) : -1;
+  });
+
+async function openGame(page) {
+  await page.goto(url, {waitUntil: "load"});
+  await page.waitForFunction(() => document.getElementById("loading").style.display === "none" &&
+                                   document.getElementById("frame-time").textContent !== "", {timeout: 60000});
+}
+
+// A finger's press, a drag down by a sixth of the screen (a full bend) and the release.
+async function fling(page) {
+  const x = WIDTH / 2, y = HEIGHT * 0.6;
+  await page.touchscreen.touchStart(x, y);
+  for (let i = 1; i <= 8; ++i) {
+    await page.touchscreen.touchMove(x, y + (i * HEIGHT) / 6 / 8);
+    await sleep(16);
+  }
+  await sleep(100);
+  await page.touchscreen.touchEnd();
+}
+
+(async () => {
+  const browser = await puppeteer.launch({
+    executablePath: process.env.BEAKBALL_CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required"],
+  });
+  try {
+    const page = await browser.newPage();
+    page.on("pageerror", (e) => fail("the page threw: " + e.message));
+    await page.setViewport({width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
+    await openGame(page);
+    await sleep(1000);
+    await screenshot(page, "menu");
+
+    // The first fling starts the level; then, once a jump nears its top, a tap pokes the stick
+    // into the column and the next fling launches again.
+    await fling(page);
+    await sleep(600);
+    await screenshot(page, "mid-jump");
+    const deadline = Date.now() + 240000;
+    // The completed screen shows for a few taps before the next level starts and saves.
+    const recent = [];
+    while ((await savedLevel(page)) < 1) {
+      if (Date.now() > deadline) fail("level 1 was not reached in four minutes of play");
+      await sleep(1100);
+      recent.push(Buffer.from(await page.screenshot()));
+      if (recent.length > 3) recent.shift();
+      await page.touchscreen.tap(WIDTH / 2, HEIGHT * 0.6);
+      await sleep(40);
+      await fling(page);
+    }
+    console.log("browser test: level 1 reached; " + (await page.$eval("#frame-time", (e) => e.textContent)));
+    require("fs").writeFileSync(path.join(shots, "completed.png"), recent[0]);
+    if (distinctColours(recent[0]) < 20) fail("completed.png looks blank");
+
+    await sleep(1500);
+    await openGame(page);
+    const level = await savedLevel(page);
+    if (level < 1) fail(`after a reload the save says level ${level}`);
+    console.log(`browser test: after a reload the save says level ${level}`);
+  } finally {
+    await browser.close();
+  }
+})().catch((e) => fail(e.stack || String(e)));
