@@ -211,19 +211,4 @@ ParticleSystem& addBurst(GameObject& parent, const char* name, Color a, Color b,
     return addBurst(parent.scene().createObject(name, &parent.transform()), a, b, count);
 }
 
-void setPieceMesh(GameObject& piece, const PieceGeometry& g) {
-    auto* renderer = piece.getComponent<MeshRenderer>();
-    if (!renderer) return;
-    auto m = Mesh::create();
-    m->positions = g.positions;
-    m->normals = g.normals;
-    m->uvs.assign(g.positions.size(), Vec2{});
-    for (const std::vector<uint32_t>& part : g.parts) {
-        m->beginSubMesh();
-        for (size_t i = 0; i + 2 < part.size(); i += 3) m->addTriangle(part[i], part[i + 1], part[i + 2]);
-    }
-    m->recalculateBounds();
-    renderer->mesh = std::move(m);
-}
-
 } // namespace bb
