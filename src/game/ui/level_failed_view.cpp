@@ -16,8 +16,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/audio/audio_source.h"
 #include "game/levels/level_context.h"
 #include "game/levels/level_flow.h"
+#include "game/objects/firework_controller.h"
 #include "game/records/game_data.h"
 #include "game/ui/continue_button.h"
 #include "game/ui/death_screen_behaviour.h"
@@ -226,6 +228,10 @@ void fireworkBurst(Scene& s, Transform& root, Vec3 at, float start, Color a, Col
     m->additive = true;
     m->fog = false;
     ps.material = m;
+    burst.addComponent<AudioSource>();
+    auto& bang = burst.addComponent<FireworkController>();
+    bang.activeClip = fireworkBang();
+    bang.subEmitter = &ps;
 }
 
 } // namespace
