@@ -51,7 +51,9 @@ function(beakball_filter_tests var)
   list(FILTER ${var} EXCLUDE REGEX "/tests/engine/(backend/desktop|devgui)/")
   set(${var} ${${var}} PARENT_SCOPE)
 endfunction()
-set(CMAKE_CROSSCOMPILING_EMULATOR node CACHE FILEPATH "" FORCE)
+# emcmake's default emulator flag (--experimental-wasm-threads) is refused by node 20.
+find_program(BEAKBALL_NODE node REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${BEAKBALL_NODE} CACHE FILEPATH "runs the tests" FORCE)
 
 function(beakball_extras)
   set(web ${CMAKE_SOURCE_DIR}/src/engine/backend/web)

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/commands/tool_command.h"
 #include "temp_folder.h"
+#include "web_skips.h"
 
 using namespace bb;
 
@@ -59,6 +60,7 @@ TEST(ToolCommand, BadInputIsAUsageErrorWithNoOutput) {
 }
 
 TEST(ToolCommand, TheAppRoutesToolAndSaveToTheirCommands) {
+    SKIP_ON_WEB("capture of the standard streams");
     const char* argv[] = {"beakball", "tool", "abbreviate", "1234567"};
     testing::internal::CaptureStdout();
     int status = runApp(4, const_cast<char**>(argv));
