@@ -26,6 +26,7 @@ void configurePublisher(Engine& engine, const Options& options) {
     config.cohort = resolveCohort(options.cohort, std::getenv("BEAKBALL_COHORT"),
                                   dataDir.empty() ? "" : dataDir + "/settings.txt");
     config.videos = videoMode(options.videos);
+    config.consentRulesApply = !dataDir.empty() && resolveConsentRules(dataDir + "/settings.txt");
     config.analyticsPath = dataDir.empty() ? "" : dataDir + "/analytics.log";
     Quorbit::configure(std::move(config));
     engine.addFrameStartHook(Quorbit::deliverPending);

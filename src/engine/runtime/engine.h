@@ -55,6 +55,7 @@ public:
         services_[std::type_index(typeid(T))] = std::move(s);
         return ref;
     }
+    template <class T> void removeService() { services_.erase(std::type_index(typeid(T))); }
 
     /// Draws the active scene after LateUpdate; unset when headless.
     void setPresenter(std::function<void(Scene&)> presenter) { presenter_ = std::move(presenter); }

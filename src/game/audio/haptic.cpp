@@ -10,4 +10,9 @@ void Haptic(const Engine& engine, HapticImpact type) {
     if (Haptics* haptics = engine.service<Haptics>()) haptics->impact(type);
 }
 
+void Vibrate(const Engine& engine) {
+    if (GameData::data.hapticsMuted) return;
+    if (Haptics* haptics = engine.service<Haptics>()) haptics->vibrate();
+}
+
 } // namespace bb

@@ -9,5 +9,7 @@ class Engine;
 
 /// An impact pulse of `type`, unless vibration is off or the engine has no haptics.
 void Haptic(const Engine& engine, HapticImpact type);
+/// The device's plain vibration, through the same gate.
+void Vibrate(const Engine& engine);
 
 } // namespace bb

@@ -6,19 +6,12 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "game/audio/sound_synth.h"
 #include "game/ball/ball_stage.h"
 
 namespace bb {
 
 class AudioSource;
-
-inline constexpr int kSoundRate = 44100; ///< samples per second
-
-struct SynthClip {
-    std::string_view name;
-    std::vector<float> samples;
-    float seconds() const { return float(samples.size()) / kSoundRate; }
-};
 
 /// One clip of the sound; `variant` picks one of a few takes (hits and boings come in lists).
 SynthClip synthesizeBallSound(BallSound sound, int variant = 0);

@@ -43,8 +43,6 @@ public:
     bool locked = false;
     double lockTime = 0;
     std::optional<StickHit> hit;
-    /// While it returns true the drag is ignored (a shop or settings screen is open).
-    std::function<bool()> inputBlocked;
 
     void OnStateEnter(Animator& g, const AnimatorStateInfo& state, int layer) override;
     void OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int layer) override;

@@ -32,10 +32,7 @@ enum class LevelLook {
     Coin0,       ///< in-level coin of reward tier 0; tiers follow in order
     ChestCoin = Coin0 + 8,
     BonusCube,
-    Chest,
     CheckpointTorus,
-    HomeTower,
-    HomeTowerShorter,
     CrateWhole,  ///< cube of kCrateSize about its centre
     CratePiece,
     Wheel,

@@ -87,23 +87,36 @@ void Quorbit::ShowGDPRBanner() {}
 void Quorbit::ShowGDPRSettings() {}
 
 void Quorbit::RequestGdprApplicability(std::function<void(bool)> callback) {
-    // Nothing is collected, so there is nothing to consent to.
-    if (callback) state().due.push_back([callback = std::move(callback)] { callback(false); });
+    if (callback)
+        state().due.push_back(
+            [callback = std::move(callback), applies = state().config.consentRulesApply] { callback(applies); });
 }
 
 void Quorbit::ShowCohortDebugMenu() {}
+
+namespace {
+
+// The value of the first non-empty "key=VALUE" line of the settings file.
+std::optional<std::string> settingsValue(const std::string& settingsPath, const std::string& key) {
+    std::ifstream in(settingsPath);
+    std::string line;
+    const std::string prefix = key + "=";
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.starts_with(prefix) && line.size() > prefix.size()) return line.substr(prefix.size());
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 std::optional<std::string> resolveCohort(const std::string& flag, const char* environment,
                                          const std::string& settingsPath) {
     if (!flag.empty()) return flag;
     if (environment && *environment) return std::string(environment);
-    std::ifstream in(settingsPath);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.starts_with("cohort=") && line.size() > 7) return line.substr(7);
-    }
-    return std::nullopt;
+    return settingsValue(settingsPath, "cohort");
 }
+
+bool resolveConsentRules(const std::string& settingsPath) { return settingsValue(settingsPath, "consent") == "yes"; }
 
 } // namespace bb

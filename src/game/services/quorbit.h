@@ -15,6 +15,8 @@ struct QuorbitConfig {
     std::optional<std::string> cohort;
     VideoMode videos = VideoMode::Complete;
     std::string analyticsPath; ///< "" logs nothing
+    /// Whether consent rules apply to the player (the settings screen then offers privacy).
+    bool consentRulesApply = false;
 };
 
 class Quorbit {
@@ -46,5 +48,7 @@ public:
 /// the settings file; none when all are empty.
 std::optional<std::string> resolveCohort(const std::string& flag, const char* environment,
                                          const std::string& settingsPath);
+/// Whether the settings file says consent rules apply: a line "consent=yes"; no by default.
+bool resolveConsentRules(const std::string& settingsPath);
 
 } // namespace bb

@@ -7,7 +7,10 @@
 #include "engine/ui/text.h"
 #include "game/records/game_data.h"
 #include "game/services/quorbit.h"
+#include "engine/ui/button.h"
 #include "game/ui/game_view.h"
+#include "game/ui/settings_icons.h"
+#include "game/ui/settings_view.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/view_root.h"
 
@@ -62,7 +65,24 @@ void MenuView::HideForJump() {
     xPromoHidden = true;
 }
 
+void MenuView::SettingsTapped() {
+    SettingsView* settings = SettingsView::instance.get();
+    if (!settings) return;
+    Hide();
+    settings->Show();
+}
+
 namespace {
+
+// The gear in the top-left corner, below the level bar.
+GameObject& buildSettingsButton(Scene& s, Transform& parent, MenuView& view) {
+    GameObject& go = box(s, "settingsButton", parent, {{0, 1}, {0.5f, 0.5f}, {110, -360}, {130, 130}});
+    button(s, go, Color::white(), 65).onClick.addListener([self = Ref<MenuView>(&view)] {
+        if (MenuView* m = self.get()) m->SettingsTapped();
+    });
+    settings_icons::gear(s, go.transform(), kInk, Color::white()).transform().setLocalScale({0.85f, 0.85f, 1});
+    return go;
+}
 
 // The game's mark: the title over a ball with a beak.
 GameObject& buildLogo(Scene& s, Transform& parent) {
@@ -95,7 +115,10 @@ GameObject& buildLogo(Scene& s, Transform& parent) {
 
 MenuView& buildMenuView(Scene& s, Transform& canvas) {
     return buildViewRoot<MenuView>(s, canvas, "MenuView",
-                                   [&s](MenuView& view, Transform& c) { view.logo = &buildLogo(s, c); });
+                                   [&s](MenuView& view, Transform& c) {
+                                       view.logo = &buildLogo(s, c);
+                                       view.settingsButton = &buildSettingsButton(s, c, view);
+                                   });
 }
 
 } // namespace bb

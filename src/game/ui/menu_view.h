@@ -12,6 +12,8 @@ class MenuView : public ViewScript {
   public:
     static Ref<MenuView> instance;
     Ref<GameObject> logo;
+    /// The gear that opens the settings screen.
+    Ref<GameObject> settingsButton;
     bool xPromoHidden = false;
 
     void Awake() override;
@@ -20,6 +22,8 @@ class MenuView : public ViewScript {
     void Show() override;
     /// The first jump of an attempt: the menu goes, with the cross-promotion.
     void HideForJump();
+    /// The gear: the settings screen comes up in the menu's place.
+    void SettingsTapped();
 
   private:
     void hidePromo();
