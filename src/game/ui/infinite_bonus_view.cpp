@@ -16,6 +16,7 @@
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_states.h"
 #include "game/ball/jump_behaviour.h"
+#include "game/levels/level_context.h"
 #include "game/records/game_data.h"
 #include "game/records/save_location.h"
 #include "game/rules/custom_cohort.h"
@@ -73,8 +74,7 @@ void InfiniteBonusView::OnDisable() {
 
 bool InfiniteBonusView::IsAvailable() const {
     BallScript* ball = BallScript::ball.get();
-    const BallStage* stage = scene().findSystem<BallStage>();
-    GameObject* goal = stage ? stage->goal.get() : nullptr;
+    GameObject* goal = LevelContext::of(scene()).goal.get();
     bool passed = ball && goal && ball->transform().position().y >= goal->transform().position().y;
     return passed && CustomCohort::CheckCohort(CustomCohortType::InfiniteLastPoke, Quorbit::GetPlayerCohort());
 }
