@@ -31,7 +31,7 @@ struct InfiniteBonus : ::testing::Test {
         StillBehaviour::OnStop(ball(), ball().gameObject());
         g.frames(15); // the fade of 0.2 s
     }
-    void passTheGoal() { stage().goal->transform().setPosition({0, ball().transform().position().y - 1, 0}); }
+    void passTheGoal() { stage().level.goal->transform().setPosition({0, ball().transform().position().y - 1, 0}); }
     void tap() {
         Vec2 centre{g.engine.input().screen().width * 0.5f, g.engine.input().screen().height * 0.5f};
         g.engine.input().queuePointer({PointerEvent::Type::Down, centre});
@@ -46,7 +46,7 @@ struct InfiniteBonus : ::testing::Test {
 TEST_F(InfiniteBonus, LandingBelowTheGoalNeverShowsTheOverlay) {
     open("InfiniteLastPoke");
     ASSERT_TRUE(view().gameObject().activeInHierarchy());
-    ASSERT_LT(ball().transform().position().y, stage().goal->transform().position().y);
+    ASSERT_LT(ball().transform().position().y, stage().level.goal->transform().position().y);
     comeToRest();
     EXPECT_FALSE(view().shown);
     passTheGoal();
