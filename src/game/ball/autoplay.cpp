@@ -28,6 +28,8 @@ constexpr int kHoldFrames = 6;
 // The launch speeds the bot weighs, units/s: all a full bend reaches, down to just past the
 // slowest, in small steps.
 constexpr float kFastestTry = 45, kSlowestTry = 15.5f, kTryStep = 0.25f;
+// Frames a wheel may carry the ball round looking for a way up before the bot jumps anyway.
+constexpr int kWheelPatience = 60 * 12;
 
 /// Height above the launch point where the stick goes out when the bot taps at the top of a
 /// jump launched at `speed`, stepped frame by frame as the flight is.
@@ -62,7 +64,7 @@ std::optional<int> AutoplayBot::valueAhead(Vec3 from, BallStage& stage) const {
     return surfaceValue(hit->tag, stage.lastPoke);
 }
 
-float AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage) const {
+AutoplayBot::Launch AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage) const {
     // Nothing in sight: climb as fast as possible, but in the bonus level, whose crates turn at
     // the ball's height, hop.
     float bestSpeed = stage.bonusScene ? kSlowestTry : kFastestTry;
@@ -75,7 +77,19 @@ float AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage) const {
             bestSpeed = v;
         }
     }
-    return bestSpeed;
+    return {bestSpeed, bestValue >= 0};
+}
+
+void AutoplayBot::launchOrWait(BallScript& ball, BallStage& stage) {
+    Launch launch = chooseLaunch(ball.transform().position(), stage);
+    Transform* holder = ball.transform().parent();
+    bool onWheel = holder && holder->gameObject().tag() == "wheel";
+    if (onWheel && !launch.aimed && ++framesOnWheel_ < kWheelPatience) return;
+    framesOnWheel_ = 0;
+    dragInches_ = dragForSpeed(launch.speed);
+    press(restPoint(engine_.input().screen()));
+    phase_ = Phase::Bending;
+    phaseFrames_ = 0;
 }
 
 void AutoplayBot::press(Vec2 p) { engine_.input().queuePointer({PointerEvent::Type::Down, p}); }
@@ -114,10 +128,7 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
             press(rest);
             tapping_ = true;
         } else if (stuck && !stage.lastPoke) {
-            dragInches_ = dragForSpeed(chooseLaunch(ball.transform().position(), stage));
-            press(rest);
-            phase_ = Phase::Bending;
-            phaseFrames_ = 0;
+            launchOrWait(ball, stage);
         } else if (flying) {
             // The stick goes out on the frame after the tap, one flight step later.
             float vel = a.getFloat("vel");

@@ -28,9 +28,16 @@ public:
 
 private:
     enum class Phase { Watching, Bending, Holding, Waiting };
+    struct Launch {
+        float speed;
+        bool aimed; ///< its peak faces something worth landing on
+    };
     void watch(BallScript& ball, Animator& a, BallStage& stage);
+    /// Begins the pull for a launch from a landing, or waits: a wheel carries the ball round
+    /// until a launch from where it is reaches something.
+    void launchOrWait(BallScript& ball, BallStage& stage);
     /// The launch speed whose peak faces the best surface.
-    float chooseLaunch(Vec3 at, BallStage& stage) const;
+    Launch chooseLaunch(Vec3 at, BallStage& stage) const;
     std::optional<int> valueAhead(Vec3 from, BallStage& stage) const;
     void press(Vec2 p);
     void move(Vec2 p);
@@ -41,6 +48,7 @@ private:
     int phaseFrames_ = 0;
     float dragInches_ = 1;
     bool tapping_ = false;
+    int framesOnWheel_ = 0;
 };
 
 } // namespace bb
