@@ -17,6 +17,10 @@ namespace bb {
 namespace {
 
 pid_t start(const ChildJob& job, const std::string& program) {
+#ifdef __EMSCRIPTEN__
+    (void)job, (void)program;
+    return -1; // a page cannot start processes
+#else
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : job.args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -29,6 +33,7 @@ pid_t start(const ChildJob& job, const std::string& program) {
     if (posix_spawn(&pid, program.c_str(), &io, nullptr, argv.data(), environ) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&io);
     return pid;
+#endif
 }
 
 int exitStatusOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
@@ -42,13 +47,13 @@ std::string selfExecutable() {
 }
 
 void runChildJobs(const std::vector<ChildJob>& jobs, int parallel,
-                  const std::function<void(size_t index, int exitStatus, double seconds)>& done) {
+                  const std::function<void(size_t index, int exitStatus, double seconds)>& done,
+                  const std::string& program) {
     using Clock = std::chrono::steady_clock;
     struct Running {
         size_t index;
         Clock::time_point started;
     };
-    const std::string program = selfExecutable();
     std::map<pid_t, Running> running;
     size_t next = 0;
     while (next < jobs.size() || !running.empty()) {

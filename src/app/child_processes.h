@@ -12,12 +12,14 @@ struct ChildJob {
     std::string outputFile;        ///< standard output and error go here
 };
 
-/// Runs every job with at most `parallel` at once, calling `done(index, exitStatus, seconds)` as
-/// each ends (exit status -1 when it could not be started or was killed; seconds of wall time).
-void runChildJobs(const std::vector<ChildJob>& jobs, int parallel,
-                  const std::function<void(size_t index, int exitStatus, double seconds)>& done);
-
 /// The running program's own path, for starting copies of it.
 std::string selfExecutable();
+
+/// Runs every job with at most `parallel` at once, calling `done(index, exitStatus, seconds)` as
+/// each ends (exit status -1 when it could not be started or was killed; seconds of wall time).
+/// `program` is the path of the program to run, this one unless given.
+void runChildJobs(const std::vector<ChildJob>& jobs, int parallel,
+                  const std::function<void(size_t index, int exitStatus, double seconds)>& done,
+                  const std::string& program = selfExecutable());
 
 } // namespace bb

@@ -152,7 +152,7 @@ constexpr ToolSubcommand kTools[] = {
     {"reward-tier", "reward-tier --level L            reward tier and the worth of one coin", rewardTier},
     {"dump-level", "dump-level N [--cohort NAME]     the objects level N places, as JSON lines", dumpLevel},
     {"check-pack", "check-pack FILE ...              every problem of each level pack, one a line", checkPack},
-    {"verify-levels", "verify-levels [FROM TO] [--cohort NAME] [--jobs N] [--frames N] [--report FILE]  the bot plays each level",
+    {"verify-levels", "verify-levels [FROM TO | L,L,...] [--cohort NAME] [--jobs N] [--frames N] [--report FILE]  the bot plays each level",
      verifyLevels},
     {"render-audio", "render-audio NAME FILE [--seconds S]  the song or a world's ambience as WAV", renderAudio},
 };

@@ -28,13 +28,13 @@ using Clock = std::chrono::steady_clock;
 using json = nlohmann::json;
 
 constexpr const char* kUsage =
-    "usage: beakball tool verify-levels [FROM TO] [--cohort NAME] [--jobs N] [--frames N] [--report FILE]";
+    "usage: beakball tool verify-levels [FROM TO | L,L,...] [--cohort NAME] [--jobs N] [--frames N] [--report FILE]";
 constexpr int kMaxLevel = 100000;
 constexpr int kDefaultFrames = 20000;
 constexpr int kMaxFrames = 1000000;
 
 struct Request {
-    int from = 0, to = 199;
+    std::vector<int> levels;
     std::string cohort;
     int jobs = int(std::max(1u, std::thread::hardware_concurrency()));
     int frames = kDefaultFrames;
@@ -73,9 +73,22 @@ std::optional<int> wholeNumber(const std::string& s, int lo, int hi) {
     }
 }
 
+// "3,15,16": the levels of a list.
+std::optional<std::vector<int>> levelList(const std::string& text) {
+    std::vector<int> levels;
+    std::stringstream in(text);
+    for (std::string item; std::getline(in, item, ',');) {
+        std::optional<int> n = wholeNumber(item, 0, kMaxLevel);
+        if (!n) return std::nullopt;
+        levels.push_back(*n);
+    }
+    return levels;
+}
+
 std::optional<Request> parse(const std::vector<std::string>& args, std::ostream& err) {
     Request r;
     std::vector<int> range;
+    std::optional<std::vector<int>> list;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         bool takesValue = a == "--cohort" || a == "--jobs" || a == "--frames" || a == "--report";
@@ -89,19 +102,21 @@ std::optional<Request> parse(const std::vector<std::string>& args, std::ostream&
         else if (a == "--jobs" && (n = wholeNumber(args[++i], 1, 256))) r.jobs = *n;
         else if (a == "--frames" && (n = wholeNumber(args[++i], 1, kMaxFrames))) r.frames = *n;
         else if (!takesValue && (n = wholeNumber(a, 0, kMaxLevel))) range.push_back(*n);
+        else if (!takesValue && !list && a.find(',') != std::string::npos && levelList(a)) list = levelList(a);
         else {
             err << "not understood: \"" << a << "\"" << (takesValue ? " \"" + args[i] + "\"" : "") << "\n" << kUsage << "\n";
             return std::nullopt;
         }
     }
-    if (range.size() == 1 || range.size() > 2 || (range.size() == 2 && range[0] > range[1])) {
-        err << "give the levels as FROM TO, FROM no larger than TO\n" << kUsage << "\n";
+    bool badRange = range.size() == 1 || range.size() > 2 || (range.size() == 2 && range[0] > range[1]);
+    if (badRange || (list && !range.empty())) {
+        err << "give the levels as FROM TO (FROM no larger than TO) or as a list L,L,...\n" << kUsage << "\n";
         return std::nullopt;
     }
-    if (range.size() == 2) {
-        r.from = range[0];
-        r.to = range[1];
-    }
+    if (list) r.levels = *list;
+    int from = range.empty() ? 0 : range[0], to = range.empty() ? 199 : range[1];
+    if (!list)
+        for (int level = from; level <= to; ++level) r.levels.push_back(level);
     return r;
 }
 
@@ -112,7 +127,7 @@ std::vector<std::string> cohortArgs(const Request& r) {
 // Two jobs a level: the level's description (its layout and goal) and the bot's run of it.
 std::vector<ChildJob> jobsFor(const Request& r, const fs::path& work) {
     std::vector<ChildJob> jobs;
-    for (int level = r.from; level <= r.to; ++level) {
+    for (int level : r.levels) {
         std::string n = std::to_string(level);
         fs::path dir = work / n;
         ChildJob describe{{"tool", "dump-level", n}, (work / (n + ".dump")).string()};
@@ -191,9 +206,12 @@ json toJson(const std::vector<Outcome>& outcomes, const Request& r, double secon
                           {"coins", o.coins},
                           {"seconds", o.seconds}});
     }
-    return {{"from", r.from},       {"to", r.to},        {"cohort", r.cohort.empty() ? json() : json(r.cohort)},
-            {"frames", r.frames},   {"levels", levels},  {"finished", finished},
-            {"total", outcomes.size()}, {"seconds", seconds}};
+    return {{"cohort", r.cohort.empty() ? json() : json(r.cohort)},
+            {"frames", r.frames},
+            {"levels", levels},
+            {"finished", finished},
+            {"total", outcomes.size()},
+            {"seconds", seconds}};
 }
 
 fs::path makeWorkFolder() {
@@ -221,7 +239,7 @@ int runVerifyLevelsCommand(const std::vector<std::string>& args, std::ostream& o
     }
     const Request& r = *request;
     std::vector<Outcome> outcomes;
-    for (int level = r.from; level <= r.to; ++level) outcomes.push_back({level});
+    for (int level : r.levels) outcomes.push_back({level});
     std::vector<ChildJob> jobs = jobsFor(r, work);
     const Clock::time_point begin = Clock::now();
     size_t levelsDone = 0;
