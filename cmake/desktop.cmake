@@ -35,6 +35,10 @@ function(beakball_extras)
   # The backend's own tests feed it SDL events.
   target_link_libraries(engine_tests PRIVATE PkgConfig::SDL2)
   file(GLOB bench_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+  # Benchmarks measure the optimised build only; a checked build leaves them out.
+  if(BEAKBALL_SANITIZE OR BEAKBALL_FUZZ)
+    set(bench_srcs "")
+  endif()
   foreach(src ${bench_srcs})
     get_filename_component(bench_name ${src} NAME_WE)
     add_executable(${bench_name} ${src})

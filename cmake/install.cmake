@@ -5,6 +5,7 @@ include(GNUInstallDirs)
 install(TARGETS beakball RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/beakball.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/beakball.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/levelpacks DESTINATION ${CMAKE_INSTALL_DATADIR}/beakball)
 
 # The icon is the game's own picture of the ball on its stick, rendered offscreen while
 # installing, once per size the desktop asks for.

@@ -62,7 +62,8 @@ function(beakball_extras)
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
   target_link_options(beakball_page PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sTOTAL_STACK=1048576 -lidbfs.js -sMINIFY_HTML=0 --shell-file ${web}/page/shell.html
-    --pre-js ${web}/page/storage.pre.js --post-js ${web}/page/saves.post.js --preload-file ${fonts}@${fonts})
+    --pre-js ${web}/page/storage.pre.js --post-js ${web}/page/saves.post.js --preload-file ${fonts}@${fonts}
+    --preload-file ${CMAKE_SOURCE_DIR}/data/levelpacks@${CMAKE_SOURCE_DIR}/data/levelpacks)
   set_property(TARGET beakball_page APPEND PROPERTY LINK_DEPENDS ${web}/page/shell.html ${web}/page/storage.pre.js ${web}/page/saves.post.js)
 endfunction()
 

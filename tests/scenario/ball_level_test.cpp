@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "game/ball/hit_effects.h"
 #include "game/ball/jump_behaviour.h"
+#include "game/ball/level_end_states.h"
 #include "game/flow/game_behaviour.h"
 #include "game/records/game_data.h"
 
@@ -67,8 +68,6 @@ TEST_F(BallLevel, FinalPokeLocksTheStickThenTheBallDropsOutOfTheLevel) {
 
 TEST_F(BallLevel, ChestLevelsLeaveFlightForTheChestAtTheGoal) {
     GameData::data.level = 9;
-    float chestSpeed = -1;
-    w.stage->chestReached = [&](float v) { chestSpeed = v; };
     w.column(60);
     w.stage->goal = &marker(20);
     w.spawnBall();
@@ -78,7 +77,7 @@ TEST_F(BallLevel, ChestLevelsLeaveFlightForTheChestAtTheGoal) {
     EXPECT_FALSE(w.stage->lastPoke);
     EXPECT_EQ(goalPasses, 0);
     EXPECT_TRUE(w.graph().getBool("dead"));
-    EXPECT_GT(chestSpeed, 0);
+    EXPECT_GT(w.graph().getBehaviour<WinBehaviour>()->startVel, 0) << "the arc starts from the flight's speed";
 }
 
 TEST_F(BallLevel, CheckpointCatchesAFallingBallAtHalfSpeed) {

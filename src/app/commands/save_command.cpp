@@ -9,6 +9,7 @@
 #include "game/records/save_file.h"
 #include "game/records/xml_number_text.h"
 #include "game/rules/my_constants.h"
+#include "game/rules/skins.h"
 
 namespace bb {
 
@@ -112,8 +113,10 @@ struct FieldSetter {
         if (!is(field)) return;
         auto parsed = parseXmlInt(value);
         if (!parsed) return bad("a 32-bit integer");
-        // The game never counts these below zero: `--level` refuses it and no skin has such an ID.
-        if (*parsed < 0 && (name == "level" || name == "skinID")) return bad("a number from 0 up");
+        // Values the game never holds: `--level` refuses a negative level, and a skinID names a skin.
+        if (name == "level" && *parsed < 0) return bad("a number from 0 up");
+        if (name == "skinID" && !findSkin(*parsed))
+            return bad("a skin number from 0 to " + std::to_string(kSkinCount - 1));
         v = *parsed;
     }
     void operator()(const char* field, bool& v) {

@@ -15,6 +15,13 @@ inline constexpr float kRad2Deg = 180.0f / kPi;
 inline constexpr float clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline constexpr int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline constexpr float clamp01(float v) { return clamp(v, 0.0f, 1.0f); }
+/// `v` held within the int's range (NaN counts as 0): a computed count that cannot overflow.
+inline constexpr int saturatingInt(double v) {
+    if (!(v == v)) return 0;
+    if (v >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (v <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return int(v);
+}
 /// a + b, held at the int's limits instead of overflowing.
 inline constexpr int saturatingAdd(int a, int b) {
     int sum = 0;

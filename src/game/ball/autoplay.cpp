@@ -5,12 +5,17 @@
 
 #include "engine/anim/animator.h"
 #include "engine/runtime/engine.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ball/aim_rules.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_states.h"
 #include "game/ball/flight_rules.h"
+#include "game/records/game_data.h"
+#include "game/rules/coin_number_handler.h"
 
 namespace bb {
 
@@ -92,9 +97,67 @@ void AutoplayBot::launchOrWait(BallScript& ball, BallStage& stage) {
     phaseFrames_ = 0;
 }
 
+void AutoplayBot::tap(Vec2 p) {
+    press(p);
+    tapPoint_ = p;
+    tapping_ = true;
+}
+
 void AutoplayBot::press(Vec2 p) { engine_.input().queuePointer({PointerEvent::Type::Down, p}); }
 void AutoplayBot::move(Vec2 p) { engine_.input().queuePointer({PointerEvent::Type::Move, p}); }
 void AutoplayBot::lift(Vec2 p) { engine_.input().queuePointer({PointerEvent::Type::Up, p}); }
+
+namespace {
+
+// The centre of a shown, touchable button of the active scene named `name`.
+std::optional<Vec2> buttonCentre(Scene& scene, const char* name) {
+    GameObject* go = scene.find(name);
+    auto* rect = go && go->activeInHierarchy() ? go->getComponent<RectTransform>() : nullptr;
+    if (!rect) return std::nullopt;
+    for (Transform* t = &go->transform(); t; t = t->parent())
+        if (auto* group = t->gameObject().getComponent<CanvasGroup>(); group && (group->alpha < 0.99f || !group->interactable))
+            return std::nullopt;
+    return rect->windowRect().center();
+}
+
+// The home tower is worth a visit when the coins buy at least the next gift box.
+bool homeTowerAffordable() {
+    return GameData::data.coins >= CoinNumberHandler::GenerateNumberValue(GameData::data.numHomeTowerPiecesUnlocked).coinAmount;
+}
+
+} // namespace
+
+bool AutoplayBot::levelEnd(Animator& a, Vec2 rest) {
+    Scene& scene = a.scene();
+    AnimatorStateInfo body = a.getCurrentStateInfo(1);
+    if (body.isName("canHit")) {
+        tap(rest); // opens the chest
+        return true;
+    }
+    if (!body.isName("chestOpened")) return false;
+    if (std::optional<Vec2> home = buttonCentre(scene, homeTowerAffordable() ? "home" : "next")) {
+        tap(*home);
+        return true;
+    }
+    return false;
+}
+
+bool AutoplayBot::homeTower(Animator& a, BallStage& stage) {
+    if (!stage.homeTowerScene) return false;
+    if (!a.enabled()) return true; // a box is opening, or the ball is leaving
+    Scene& scene = a.scene();
+    if (!homeTowerAffordable()) {
+        if (std::optional<Vec2> exit = buttonCentre(scene, "exit")) tap(*exit);
+        return true;
+    }
+    auto* ext = a.getBehaviour<ExtendedBehaviour>();
+    bool onBox = a.getCurrentStateInfo(0).isName("extended") && ext && ext->hit && ext->hit->tag == "GiftBox";
+    if (!onBox) return false; // climb to it, or smash the disk in its way
+    GameObject* button = scene.find("purchaseButton");
+    bool grown = button && button->transform().localScale().x > 0.99f;
+    if (std::optional<Vec2> buy = buttonCentre(scene, "purchaseButton"); buy && grown) tap(*buy);
+    return true;
+}
 
 void AutoplayBot::beforeFrame() {
     Scene* scene = engine_.scenes().active();
@@ -111,22 +174,23 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
     Vec2 bent{rest.x, rest.y - dragInches_ * screen.dpi};
     ++phaseFrames_;
     if (tapping_) { // a tap is one frame down, then up
-        lift(rest);
+        lift(tapPoint_);
         tapping_ = false;
         return;
     }
+    if (phase_ == Phase::Watching && (levelEnd(a, rest) || homeTower(a, stage))) return;
     bool stuck = a.getCurrentStateInfo(0).isName("extended") && a.getCurrentStateInfo(1).isName("still");
     bool retracted = a.getCurrentStateInfo(0).isName("retracted");
     bool flying = retracted && a.getCurrentStateInfo(1).isName("jump");
-    // A level that starts with the stick drawn in (the bonus level): tap once something is ahead.
-    bool resting = retracted && a.getCurrentStateInfo(1).isName("still") && !stage.started;
+    // A level that starts with the stick drawn in (the bonus level), or a ball set down after a
+    // gift box opened: tap once something is ahead.
+    bool resting = retracted && a.getCurrentStateInfo(1).isName("still") && (!stage.started || stage.homeTowerScene);
     // A hint that holds the game still is tapped away, as a player would.
     bool held = engine_.time().timeScale == 0 && !stuck;
     switch (phase_) {
     case Phase::Watching:
         if (held || (resting && valueAhead(ball.transform().position(), stage))) {
-            press(rest);
-            tapping_ = true;
+            tap(rest);
         } else if (stuck && !stage.lastPoke) {
             launchOrWait(ball, stage);
         } else if (flying) {
@@ -138,8 +202,7 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
             bool top = nextVel < kTopSpeed;
             bool goingDown = nextVel < -6; // past the top: better a late poke than a fall
             if (ahead && (top || goingDown)) {
-                press(rest);
-                tapping_ = true;
+                tap(rest);
             }
         }
         return;

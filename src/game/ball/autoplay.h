@@ -39,9 +39,16 @@ private:
     /// The launch speed whose peak faces the best surface.
     Launch chooseLaunch(Vec3 at, BallStage& stage) const;
     std::optional<int> valueAhead(Vec3 from, BallStage& stage) const;
+    /// The moments that are not a climb: the chest, the home-tower prompt; true when it acted.
+    bool levelEnd(Animator& a, Vec2 rest);
+    /// In the home tower: buys the poked box while the coins reach its price, else leaves;
+    /// true when it acted or waits.
+    bool homeTower(Animator& a, BallStage& stage);
     void press(Vec2 p);
     void move(Vec2 p);
     void lift(Vec2 p);
+    /// Down this frame, up at the same point the next.
+    void tap(Vec2 p);
 
     Engine& engine_;
     Phase phase_ = Phase::Watching;
@@ -49,6 +56,7 @@ private:
     float dragInches_ = 1;
     bool tapping_ = false;
     int framesOnWheel_ = 0;
+    Vec2 tapPoint_;
 };
 
 } // namespace bb

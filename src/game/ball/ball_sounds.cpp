@@ -9,65 +9,11 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/math/mathf.h"
+#include "game/audio/sound_synth.h"
 
 namespace bb {
 
 namespace {
-
-constexpr float kTau = 2 * kPi;
-
-struct Synth {
-    std::vector<float> out;
-    uint32_t noiseState;
-    explicit Synth(float seconds, uint32_t seed) : out(size_t(seconds * kSoundRate), 0.0f), noiseState(seed) {}
-    float t(size_t i) const { return float(i) / kSoundRate; }
-    float noise() { // white noise in -1..1, repeatable
-        noiseState = noiseState * 1664525u + 1013904223u;
-        return float(noiseState >> 8) / float(1 << 23) - 1.0f;
-    }
-    /// A decaying partial: `freq` Hz, gain, decay time constant in seconds, start time.
-    void partial(float freq, float gain, float decay, float start = 0) {
-        for (size_t i = size_t(start * kSoundRate); i < out.size(); ++i) {
-            float s = t(i) - start;
-            out[i] += gain * std::exp(-s / decay) * std::sin(kTau * freq * s);
-        }
-    }
-    /// Noise through a one-pole low-pass of `cutoff` Hz, shaped by a decay.
-    void noiseBurst(float cutoff, float gain, float decay, bool highPass = false) {
-        float a = 1 - std::exp(-kTau * cutoff / kSoundRate), low = 0;
-        for (size_t i = 0; i < out.size(); ++i) {
-            float n = noise();
-            low += a * (n - low);
-            out[i] += gain * std::exp(-t(i) / decay) * (highPass ? n - low : low);
-        }
-    }
-    /// A tone at `freqAt(s)` Hz `s` seconds in, rising over `attack` seconds and fading to the end.
-    template <class F> void glide(F freqAt, float gain, float attack) {
-        float phase = 0, len = float(out.size()) / kSoundRate;
-        for (size_t i = 0; i < out.size(); ++i) {
-            float s = t(i);
-            phase += kTau * freqAt(s) / kSoundRate;
-            float env = std::min(s / attack, 1.0f) * std::pow(1 - s / len, 2.0f);
-            out[i] += gain * env * std::sin(phase);
-        }
-    }
-    /// Short fades at both ends (no clicks) and a peak of `peak`.
-    std::vector<float> finish(float peak = 0.8f) {
-        size_t fade = std::min(out.size() / 4, size_t(kSoundRate / 500));
-        for (size_t i = 0; i < fade; ++i) {
-            float g = float(i) / float(fade);
-            out[i] *= g;
-            out[out.size() - 1 - i] *= g;
-        }
-        float m = 0;
-        for (float v : out) m = std::max(m, std::fabs(v));
-        if (m > 0)
-            for (float& v : out) v *= peak / m;
-        return std::move(out);
-    }
-};
-
-float semitones(int n) { return std::pow(2.0f, float(n) / 12); }
 
 std::vector<float> hit(int v) { // a dull knock into the block
     Synth s(0.14f, 11u + uint32_t(v));
@@ -174,10 +120,11 @@ std::shared_ptr<AudioClip> ballSoundClip(BallSound sound, int variant) {
     static std::map<std::pair<int, int>, std::shared_ptr<AudioClip>> made;
     int v = std::clamp(variant, 0, ballSoundVariants(sound) - 1);
     std::shared_ptr<AudioClip>& clip = made[{int(sound), v}];
-    if (!clip) {
-        SynthClip c = synthesizeBallSound(sound, v);
-        clip = AudioClip::mono(std::string(c.name), kSoundRate, std::move(c.samples));
-    }
+    if (!clip)
+        clip = AudioClip::deferred(std::string(ballSoundName(sound)), [sound, v] {
+            SynthClip c = synthesizeBallSound(sound, v);
+            return AudioClip::mono(std::string(c.name), kSoundRate, std::move(c.samples));
+        });
     return clip;
 }
 
@@ -189,21 +136,37 @@ void installBallSounds(BallStage& stage, AudioSource& source) {
     };
 }
 
+std::string_view ballSoundName(BallSound sound) {
+    switch (sound) {
+    case BallSound::Hit: return "hit";
+    case BallSound::PerfectHit: return "perfectHit";
+    case BallSound::Bullseye: return "bullseye";
+    case BallSound::Metal: return "metal";
+    case BallSound::Glass: return "glass";
+    case BallSound::Crate: return "crate";
+    case BallSound::Boing: return "boing";
+    case BallSound::Woosh: return "woosh";
+    case BallSound::Portal: return "portal";
+    case BallSound::ChancePoke: return "chancePoke";
+    }
+    return "hit";
+}
+
 SynthClip synthesizeBallSound(BallSound sound, int variant) {
     int v = std::clamp(variant, 0, ballSoundVariants(sound) - 1);
     switch (sound) {
-    case BallSound::Hit: return {"hit", hit(v)};
-    case BallSound::PerfectHit: return {"perfectHit", perfectHit(v)};
-    case BallSound::Bullseye: return {"bullseye", bullseye()};
-    case BallSound::Metal: return {"metal", metal(v)};
-    case BallSound::Glass: return {"glass", glass(v)};
-    case BallSound::Crate: return {"crate", crate(v)};
-    case BallSound::Boing: return {"boing", boing(v)};
-    case BallSound::Woosh: return {"woosh", woosh()};
-    case BallSound::Portal: return {"portal", portal()};
-    case BallSound::ChancePoke: return {"chancePoke", chancePoke()};
+    case BallSound::Hit: return {ballSoundName(sound), hit(v)};
+    case BallSound::PerfectHit: return {ballSoundName(sound), perfectHit(v)};
+    case BallSound::Bullseye: return {ballSoundName(sound), bullseye()};
+    case BallSound::Metal: return {ballSoundName(sound), metal(v)};
+    case BallSound::Glass: return {ballSoundName(sound), glass(v)};
+    case BallSound::Crate: return {ballSoundName(sound), crate(v)};
+    case BallSound::Boing: return {ballSoundName(sound), boing(v)};
+    case BallSound::Woosh: return {ballSoundName(sound), woosh()};
+    case BallSound::Portal: return {ballSoundName(sound), portal()};
+    case BallSound::ChancePoke: return {ballSoundName(sound), chancePoke()};
     }
-    return {"hit", hit(0)};
+    return {ballSoundName(BallSound::Hit), hit(0)};
 }
 
 } // namespace bb

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "game/audio/haptic.h"
 #include "game/flow/game_behaviour.h"
+#include "game/levels/building.h"
 #include "game/records/game_data.h"
 
 namespace bb {
@@ -33,6 +34,9 @@ void BallStage::earlyUpdate() {
     goal = gb->goal;
     curCheckpoint = gb->curCheckpoint;
     meadow = gb->meadow;
+    chest = gb->theChest;
+    Building* building = Building::instance.get();
+    homeTower = building ? building->homeTowerInstance : Ref<GameObject>{};
     straightCamera = gb->straightCamera;
     underwater = gb->underwater;
     annoyingRingsLevel = gb->annoyingRingsLevel;

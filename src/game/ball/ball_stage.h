@@ -66,6 +66,9 @@ public:
     int decorLevelGap = 5;
     std::vector<Ref<GameObject>> blocks, destructables;
     Ref<GameObject> goal, curCheckpoint, camera, meadow;
+    /// The chest of a chest level and the home tower behind it (its doors swing open); empty
+    /// on other levels.
+    Ref<GameObject> chest, homeTower;
     float groundY = 0;
     bool bonusScene = false;
     bool homeTowerScene = false; ///< the "LV10" scene
@@ -97,8 +100,16 @@ public:
     std::function<void()> levelCompleted;
     std::function<void()> goalPassed;
     std::function<void(bool show)> finalPokeHint;
-    /// The ball crossed the goal of a chest level going up at `speedY` units/s.
-    std::function<void(float speedY)> chestReached;
+    /// The arc onto the chest platform begins: the next level's badge lights up.
+    std::function<void()> winArc;
+    /// The ball lands by the chest of a level past the tenth: the prompt offers the home tower.
+    std::function<void()> homeTowerPrompt;
+    /// The end of a chest level that has no chest to open: the level completed screen.
+    std::function<void()> levelDone;
+    /// Covers the screen with black, then calls back (the controller's fade).
+    std::function<void(std::function<void()>)> fadeToBlack;
+    /// Writes the persistent record to the save file.
+    std::function<void()> save;
     /// The first jump of the level (the skip button listens).
     std::function<void()> levelStarted;
     /// The tutorial's state (2: swiped, 4: done); empty when the level has no tutorial.

@@ -3,6 +3,8 @@
 #include "game/ball/ball_looks.h"
 #include "game/ball/ball_states.h"
 #include "game/ball/jump_behaviour.h"
+#include "game/ball/level_end_states.h"
+#include "game/ball/path_travel.h"
 
 namespace bb {
 
@@ -10,9 +12,9 @@ namespace {
 
 void declareParameters(AnimatorController& c) {
     for (const char* t : {"extend", "retract", "jump", "release", "wobble", "dropping", "ballDead", "win", "greatFlash",
-                          "doneFlash", "jumpPath", "followPath", "rollForward", "hit", "shortTower"})
+                          "doneFlash", "jumpPath", "followPath", "rollForward", "hit", "shortTower", "landed"})
         c.addTrigger(t);
-    for (const char* b : {"poke", "dead", "bonus"}) c.addBool(b);
+    for (const char* b : {"poke", "dead", "bonus", "chestEmptied"}) c.addBool(b);
     c.addFloat("vel");
     c.addInt("accuracy");
 }
@@ -39,9 +41,23 @@ void buildBody(AnimatorController& c) {
     AnimatorLayer& l = c.addLayer("body");
     AnimatorState& still = l.addState("still").addBehaviour<StillBehaviour>();
     AnimatorState& jump = l.addState("jump").addBehaviour<JumpBehaviour>();
-    AnimatorState& win = l.addState("win");     // the arc onto the chest platform
     AnimatorState& ended = l.addState("ended"); // the ball left through the portal
+    // A checkpoint ring throws the ball onto the path; it rides it, then flies on.
+    AnimatorState& toPath = l.addState("jumpToPath").addBehaviour<JumpToPath>();
+    AnimatorState& onPath = l.addState("followPath").addBehaviour<FollowPath>();
+    l.addTransition(jump, toPath).whenTrigger("jumpPath");
+    l.addTransition(toPath, onPath).whenTrigger("followPath");
+    l.addTransition(onPath, jump).whenTrigger("jump");
+    // A chest level: the arc onto the platform, the tap that opens the chest, the coins, the
+    // roll into the home tower.
+    AnimatorState& win = l.addState("win").addBehaviour<WinBehaviour>();
+    AnimatorState& canHit = l.addState("canHit").addBehaviour<CanHit>();
+    AnimatorState& opened = l.addState("chestOpened").addBehaviour<ChestEmptying>();
+    AnimatorState& roll = l.addState("rollForward").addBehaviour<rollForwardBehavior>();
     l.addTransition(jump, win).whenTrigger("win");
+    l.addTransition(win, canHit).whenTrigger("landed");
+    l.addTransition(canHit, opened).whenTrigger("hit");
+    l.addTransition(opened, roll).whenTrigger("rollForward").whenTrue("chestEmptied");
     l.addTransition(jump, ended).whenTrigger("ballDead");
     l.addTransition(still, jump).whenTrigger("jump");
     l.addTransition(jump, still).whenTrue("poke");

@@ -267,7 +267,7 @@ void StillBehaviour::scoreSurface(Animator& g, BallScript& ball, const StickHit&
     }
     int points = getPointsValue(GameData::data.level, *mult);
     if (stage.points) stage.points({hit.collider->transform().position(), points, false});
-    GameData::data.score += points;
+    GameData::data.score = saturatingAdd(GameData::data.score, points);
 }
 
 void StillBehaviour::finalPoke(BallStage& stage, const StickHit& hit) {
@@ -283,7 +283,7 @@ void StillBehaviour::scoreTiming(Animator& g, BallScript& ball) {
     if (t.pokeMultiplier && stage.points) { // timing points need the HUD that shows them
         int points = getPokePointsValue(GameData::data.level, *t.pokeMultiplier);
         stage.points({ball.transform().position() + Vec3{2, 0, 1}, points, true});
-        GameData::data.score += points;
+        GameData::data.score = saturatingAdd(GameData::data.score, points);
     }
     if (accuracy >= 1 && stage.grade) stage.grade(true, accuracy, GameData::data.combo);
     stage.play(accuracy >= 2 ? BallSound::PerfectHit : BallSound::Hit);

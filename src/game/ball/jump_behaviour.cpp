@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/flight_rules.h"
+#include "game/ball/level_end_states.h"
 #include "game/records/game_data.h"
 #include "game/services/quorbit.h"
 
@@ -138,13 +139,14 @@ void JumpBehaviour::goalRules(Animator& g, BallScript& ball) {
         won = true;
         stage.lastPoke = stage.cohort != "InfiniteLastPoke";
         stage.passGoal();
-        if (stage.finalPokeHint) stage.finalPokeHint(true);
+        // The infinite bonus drives its own final poke, and its hint stays hidden.
+        if (stage.lastPoke && stage.finalPokeHint) stage.finalPokeHint(true);
     }
     GameData::data.curLevelScore = int(goalY + 0.8f);
     if (stage.chestLevel()) {
         g.setTrigger("win");
         g.setBool("dead", true);
-        if (stage.chestReached) stage.chestReached(speed.y);
+        if (auto* arc = g.getBehaviour<WinBehaviour>()) arc->startVel = speed.y;
     }
 }
 

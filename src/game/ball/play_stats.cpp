@@ -26,7 +26,9 @@ std::string toJson(const PlayReport& r) {
     std::snprintf(height, sizeof height, "%.2f", r.maxHeight);
     out += "],\"maxHeight\":" + std::string(height) + ",\"passedGoal\":" + (r.passedGoal ? "true" : "false") +
            ",\"deaths\":" + std::to_string(r.deaths) + ",\"score\":" + std::to_string(r.score) +
-           ",\"level\":" + std::to_string(r.level) + "}";
+           ",\"level\":" + std::to_string(r.level) + ",\"scene\":" + jsonQuoted(r.scene) +
+           ",\"levelsCompleted\":" + std::to_string(r.levelsCompleted) + ",\"homeVisits\":" + std::to_string(r.homeVisits) +
+           ",\"giftBoxesBought\":" + std::to_string(r.giftBoxesBought) + ",\"longestStall\":" + std::to_string(r.longestStall) + "}";
     return out;
 }
 
@@ -34,9 +36,12 @@ void PlayStats::follow(Engine& engine) {
     Scene* scene = engine.scenes().active();
     if (!scene || watchedLoad_ == engine.scenes().loadCount()) return;
     watchedLoad_ = engine.scenes().loadCount();
-    scene->system<BallStage>().observers.push_back([this](const BallEvent& e) {
+    BallStage& stage = scene->system<BallStage>();
+    if (stage.homeTowerScene) ++report_.homeVisits;
+    stage.observers.push_back([this](const BallEvent& e) {
         switch (e.kind) {
         case BallEvent::Kind::Landing:
+            stall_ = 0;
             ++report_.landings[e.tag];
             ++report_.accuracy[size_t(std::clamp(e.accuracy, 0, 3))];
             break;
@@ -53,6 +58,23 @@ void PlayStats::afterFrame(Engine& engine) {
     if (BallScript* ball = BallScript::ball.get()) report_.maxHeight = std::max(report_.maxHeight, ball->transform().position().y);
     report_.score = GameData::data.score;
     report_.level = GameData::data.level;
+    if (Scene* scene = engine.scenes().active()) report_.scene = scene->name();
+    if (countProgress()) stall_ = 0;
+    else ++stall_;
+    report_.longestStall = std::max(report_.longestStall, stall_);
+}
+
+bool PlayStats::countProgress() {
+    const GameData& d = GameData::data;
+    if (!BallScript::ball) return false;
+    bool moved = lastLevel_ >= 0 && (d.level != lastLevel_ || d.numHomeTowerPiecesUnlocked != lastBoxes_);
+    if (lastLevel_ >= 0) {
+        report_.levelsCompleted += std::max(d.level - lastLevel_, 0);
+        report_.giftBoxesBought += std::max(d.numHomeTowerPiecesUnlocked - lastBoxes_, 0);
+    }
+    lastLevel_ = d.level;
+    lastBoxes_ = d.numHomeTowerPiecesUnlocked;
+    return moved;
 }
 
 bool PlayStats::save(const std::string& path, std::string& error) const {

@@ -18,6 +18,12 @@ struct PlayReport {
     int deaths = 0; ///< failed attempts: death blocks and falls
     int score = 0;
     int level = 0;
+    std::string scene;       ///< the active scene at the end
+    int levelsCompleted = 0; ///< steps of the level counter (a home-tower visit's exit is one)
+    int homeVisits = 0;      ///< loads of the home tower's scene
+    int giftBoxesBought = 0;
+    /// The most frames in a row with no landing, no level change and no purchase.
+    int longestStall = 0;
 };
 
 /// The report as one JSON object.
@@ -36,8 +42,13 @@ public:
 
 private:
     void follow(Engine& engine);
+    /// Counts the level's and the purchases' steps; true when either moved on.
+    bool countProgress();
     PlayReport report_;
     int watchedLoad_ = -1;
+    /// The counters last seen, once a ball exists (the record has been read).
+    int lastLevel_ = -1, lastBoxes_ = -1;
+    int stall_ = 0;
 };
 
 } // namespace bb

@@ -121,6 +121,9 @@ void GameBehaviour::GoToHome() {
 
 void GameBehaviour::NextLevelFromTower() {
     fadePromptOut(enterHomeTowerPrompt.get());
+    // The chest's coins went into the level's; passing the tower by must not lose them.
+    GameData::data.coins += GameData::data.levelCoins;
+    GameData::data.levelCoins = 0;
     Ref<GameBehaviour> self = this;
     FadeToBlack([self] {
         if (GameBehaviour* g = self.get()) g->next();

@@ -256,7 +256,7 @@ LevelPackReading readLevelPack(std::string_view json, std::string_view fileName)
     Json root;
     try {
         root = Json::parse(json.begin(), json.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) { // a syntax error, or a number no double holds (1e999)
         c.problem("", "not JSON: " + syntaxMessage(e));
         return out;
     }

@@ -22,7 +22,10 @@ LevelPack* LevelPacks::find(const std::string& name) {
 }
 
 std::filesystem::path LevelPacks::shippedFolder() {
-    return std::filesystem::path(BEAKBALL_SOURCE_DIR) / "data" / "levelpacks";
+    std::filesystem::path source = std::filesystem::path(BEAKBALL_SOURCE_DIR) / "data" / "levelpacks";
+    std::error_code ec;
+    if (std::filesystem::is_directory(source, ec)) return source;
+    return std::filesystem::path(BEAKBALL_INSTALLED_DATA_DIR) / "levelpacks";
 }
 
 } // namespace bb

@@ -19,7 +19,8 @@ public:
     LevelPack* find(const std::string& name);
 
     const std::filesystem::path& folder() const { return folder_; }
-    /// The packs shipped with the game: data/levelpacks of the source tree.
+    /// The packs shipped with the game: data/levelpacks of the source tree, or of the installed
+    /// game's data folder when there is no source tree.
     static std::filesystem::path shippedFolder();
 
 private:

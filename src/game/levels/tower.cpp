@@ -63,9 +63,10 @@ void moveTo(const Ref<GameObject>& go, Vec3 p) {
     if (go) go->transform().setPosition(p);
 }
 
-// A stack stands still until a crate under it breaks.
+// A stack is held still until a crate under it breaks (CrateBehaviour lets go of everything
+// above it then): movers, wheels and tower paths beside it must not shove it.
 void rest(GameObject& go) {
-    if (auto* rb = go.getComponent<Rigidbody>()) rb->sleep();
+    if (auto* rb = go.getComponent<Rigidbody>()) rb->setIsKinematic(true);
 }
 
 } // namespace

@@ -7,11 +7,28 @@
 
 namespace bb {
 
+namespace {
+
+// A stack the tower holds still (kinematic, so that nothing brushing past can shove it) lets go
+// of everything above the broken crate, up to the tower on top. A resting stack (the building's)
+// only needs the body above woken.
+void release(Rigidbody& above) {
+    for (Rigidbody* body = &above; body && body->isKinematic();) {
+        body->setIsKinematic(false);
+        body->wakeUp();
+        auto* crate = body->gameObject().getComponent<CrateBehaviour>();
+        body = crate ? crate->aboveBody.get() : nullptr;
+    }
+    above.wakeUp();
+}
+
+} // namespace
+
 void CrateBehaviour::destruct() {
     Vec3 centre = crateWhole ? crateWhole->transform().position() : transform().position();
     if (crateWhole) crateWhole->setActive(false);
     if (cratePieces) cratePieces->setActive(true);
-    if (aboveBody) aboveBody->wakeUp();
+    if (aboveBody) release(*aboveBody);
     if (CrateBehaviour* below = belowCrate.get()) below->aboveBody = aboveBody;
     if (aboveBody)
         if (auto* above = aboveBody->gameObject().getComponent<CrateBehaviour>())

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/haptics/haptics.h"
+#include "engine/math/mathf.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -62,7 +63,7 @@ void scoreRing(Scene& scene, Vec3 ringPosition) {
     BallStage& stage = scene.system<BallStage>();
     int points = getPointsValue(GameData::data.level, 1);
     if (stage.points) stage.points({ringPosition + Vec3{0.5f, 0, 0}, points, false});
-    GameData::data.score += points;
+    GameData::data.score = saturatingAdd(GameData::data.score, points);
     stage.pulse(HapticImpact::Medium);
 }
 

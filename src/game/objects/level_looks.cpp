@@ -88,10 +88,7 @@ const std::map<LevelLook, Shown>& looks() {
             {LevelLook::Wall, {primitives::box({1, 1.0f / 3, 1}), {buildingMaterial()}}},
             {LevelLook::ChestCoin, {coin, {gold}}},
             {LevelLook::BonusCube, {primitives::box({2, 2, 2}), {white}}},
-            {LevelLook::Chest, {primitives::box({3, 2.4f, 2.4f}), {wood}}},
             {LevelLook::CheckpointTorus, {primitives::torus(2.5f, 0.2f), {ring}}},
-            {LevelLook::HomeTower, {primitives::cylinder(4, 40, 12), {wood}}},
-            {LevelLook::HomeTowerShorter, {primitives::cylinder(4, 24, 12), {wood}}},
             {LevelLook::CrateWhole, {primitives::box(Vec3::one() * kCrateSize), {crate}}},
             {LevelLook::CratePiece, {primitives::box({2.4f, 2.4f, 2.4f}), {crate}}},
             {LevelLook::Wheel, {wheel, {red}}},
@@ -212,21 +209,6 @@ ParticleSystem& addBurst(GameObject& go, Color a, Color b, int count) {
 
 ParticleSystem& addBurst(GameObject& parent, const char* name, Color a, Color b, int count) {
     return addBurst(parent.scene().createObject(name, &parent.transform()), a, b, count);
-}
-
-void setPieceMesh(GameObject& piece, const PieceGeometry& g) {
-    auto* renderer = piece.getComponent<MeshRenderer>();
-    if (!renderer) return;
-    auto m = Mesh::create();
-    m->positions = g.positions;
-    m->normals = g.normals;
-    m->uvs.assign(g.positions.size(), Vec2{});
-    for (const std::vector<uint32_t>& part : g.parts) {
-        m->beginSubMesh();
-        for (size_t i = 0; i + 2 < part.size(); i += 3) m->addTriangle(part[i], part[i + 1], part[i + 2]);
-    }
-    m->recalculateBounds();
-    renderer->mesh = std::move(m);
 }
 
 } // namespace bb

@@ -32,10 +32,7 @@ enum class LevelLook {
     Coin0,       ///< in-level coin of reward tier 0; tiers follow in order
     ChestCoin = Coin0 + 8,
     BonusCube,
-    Chest,
     CheckpointTorus,
-    HomeTower,
-    HomeTowerShorter,
     CrateWhole,  ///< cube of kCrateSize about its centre
     CratePiece,
     Wheel,
@@ -83,8 +80,5 @@ struct PieceGeometry {
     /// Triangles of the top, the underside and the sides.
     std::array<std::vector<uint32_t>, 3> parts;
 };
-
-/// Gives a rail or tower piece's renderer its mesh, one sub-mesh per part.
-void setPieceMesh(GameObject& piece, const PieceGeometry& geometry);
 
 } // namespace bb

@@ -17,6 +17,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "game/camera/camera_states.h"
+#include "game/economy/chest.h"
+#include "game/home/home_tower_model.h"
 #include "game/objects/block_behaviour.h"
 #include "game/objects/bonus_block.h"
 #include "game/objects/branch_behaviour.h"
@@ -340,9 +343,8 @@ void registerBlocks(Resources& r) {
                       go.addComponent<DropTower>();
                       addBody(go, false);
                   }));
-    r.addTemplate(path("homeTowerTemplate"), make({"HomeTower", "Untagged", one, 0, L::HomeTower}));
-    r.addTemplate(path("homeTowerTemplateShorter"),
-                  make({"HomeTowerShorter", "Untagged", one, 0, L::HomeTowerShorter}));
+    r.addTemplate(path("homeTowerTemplate"), homeTowerTemplate(true));
+    r.addTemplate(path("homeTowerTemplateShorter"), homeTowerTemplate(false));
     r.addTemplate(path("goalCube"), make({"GoalCube", "Untagged", one, 0, L::GoalCube}, solid({5, 0.1f, 5})));
     r.addTemplate(path("roadSegment"), make({"RoadSegment", "Untagged", one, kIgnore, L::Road}));
     r.addTemplate(path("towerSegment"),
@@ -360,11 +362,12 @@ void registerRewards(Resources& r) {
     r.addTemplate(path("target"), make({"Target"}, addTarget));
     r.addTemplate(path("checkpoint"), make({"Checkpoint", "Untagged", one, kIgnore}, addCheckpoint));
     r.addTemplate(path("bonusBlockTemplate"), make({"BonusBlock"}, buildBonusBlock));
-    r.addTemplate(path("chestTemplate"), make({"Chest", "Untagged", one, 0, L::Chest}, solid({3, 3, 3})));
-    r.addTemplate(path("chestCoinTemplate"),
-                  make({"ChestCoin", "Untagged", one, kIgnore, L::ChestCoin}, addCoin));
+    registerChestTemplates(r, path("chestTemplate"), path("chestCoinTemplate"));
+    // The ring above the path's start: once the ball rises through it, the ball rides the path.
     r.addTemplate(path("checkpointTorusTemplate"),
-                  make({"CheckpointTorus", "Untagged", one, kIgnore, L::CheckpointTorus}));
+                  make({"CheckpointTorus", "Untagged", one, kIgnore, L::CheckpointTorus}, [](GameObject& go) {
+                      go.addComponent<Animator>(ringController(true));
+                  }));
     r.addTemplate(path("crateTemplate"), make({"Crate"}, addCrate));
 }
 

@@ -32,6 +32,19 @@ GameObject* find(GameObject& root, const char* path) {
     return t ? &t->gameObject() : nullptr;
 }
 
+// Blocks stacked in the tower touch their neighbours; a block carried by a mover would rub the
+// blocks above and below and shove the drop tower they ride. A hair of space between them keeps
+// every block to itself (5 % of a unit, far below what the stick can tell).
+GameObject& towerBlock(Scene& s, const Resources& r) {
+    GameObject& block = levelPart(s, r, "block0");
+    if (GameObject* cube = find(block, "parts/cube"))
+        if (auto* box = cube->getComponent<BoxCollider>()) {
+            Vec3 size = box->size();
+            box->setSize({size.x, size.y * 0.95f, size.z});
+        }
+    return block;
+}
+
 // The in-level coin of the level's reward tier, as the building places it.
 GameObject& levelCoin(Scene& s, const Resources& r, bool moving) {
     int tier = LevelReward().FetchRewardIndex(GameData::data.level);
@@ -42,13 +55,25 @@ GameObject& levelCoin(Scene& s, const Resources& r, bool moving) {
 
 // An ordinary block with the bull's-eye target on its face, just in front of the block.
 GameObject& targetBlock(Scene& s, const Resources& r) {
-    GameObject& block = levelPart(s, r, "block0");
+    GameObject& block = towerBlock(s, r);
     GameObject& target = levelPart(s, r, "target");
     target.transform().setParent(&block.transform(), false);
     Vec3 scale = block.transform().localScale();
     target.transform().setLocalPosition({0, 0, -2.55f / scale.z});
     target.transform().setLocalScale({1 / scale.x, 1 / scale.y, 1 / scale.z});
     return block;
+}
+
+// The tower stacks every block on its slot's middle, so its crate stands half a unit lower on its
+// origin than the building's, whose crates stand on theirs: a crate fills its five slots exactly.
+GameObject& towerCrate(Scene& s, const Resources& r) {
+    GameObject& crate = levelPart(s, r, "crateTemplate");
+    for (const char* part : {"crateWhole", "cratePieces"})
+        if (GameObject* go = find(crate, part)) {
+            Transform& t = go->transform();
+            t.setLocalPosition(t.localPosition() - Vec3{0, 0.5f, 0});
+        }
+    return crate;
 }
 
 // A wide slab the stick glances off like metal; 3 tall at the builder's y scale of 3.
@@ -70,10 +95,10 @@ struct Part {
 std::vector<Part> parts(const Resources& r) {
     auto field = [&r](const char* f) { return [&r, f](Scene& s) -> GameObject& { return levelPart(s, r, f); }; };
     return {
-        {"BaseBlock", field("block0"), {"parts/cube"}},
+        {"BaseBlock", [&r](Scene& s) -> GameObject& { return towerBlock(s, r); }, {"parts/cube"}},
         {"Metal", field("metal"), {""}},
         {"DeathMetal", field("deathMetal"), {""}},
-        {"Crate", field("crateTemplate"), {"crateWhole"}},
+        {"Crate", [&r](Scene& s) -> GameObject& { return towerCrate(s, r); }, {"crateWhole"}},
         {"TargetBlock", [&r](Scene& s) -> GameObject& { return targetBlock(s, r); }, {"parts/cube"}},
         {"Checkpoint", field("checkpoint"), {"plat"}},
         {"Glass", field("destructable"), {"cube"}},

@@ -14,7 +14,7 @@ namespace {
 // Remembers the outcome of a write: a failure keeps the record pending, a success clears it.
 bool noteWrite(Engine& engine, int error) {
     if (error == 0) {
-        engine.setService<UnsavedRecord>(nullptr);
+        engine.removeService<UnsavedRecord>();
         return true;
     }
     UnsavedRecord* pending = unsavedRecord(engine);

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/math/mathf.h"
 #include "game/rules/my_constants.h"
 
 namespace bb {
 
-int levelBaseValue(int level) { return 10 * level + 10; }
+// Held at the int's limits: the largest level counters would overflow the products.
+int levelBaseValue(int level) { return saturatingInt(10.0 * level + 10); }
 
-int getPointsValue(int level, int mult) { return levelBaseValue(level) * mult; }
+int getPointsValue(int level, int mult) { return saturatingInt(double(levelBaseValue(level)) * mult); }
 
-int getPokePointsValue(int level, float mult) { return int(float(levelBaseValue(level)) * mult); }
+int getPokePointsValue(int level, float mult) { return saturatingInt(double(float(levelBaseValue(level)) * mult)); }
 
 std::optional<int> spotMultiplier(std::string_view tag) {
     if (tag == "perfect") return 10;
@@ -47,7 +49,7 @@ std::string pointsText(int points) { return "+" + std::to_string(points); }
 
 int countUpValue(int start, int score, float normalizedTime) {
     float t = std::clamp(3 * normalizedTime, 0.0f, 1.0f);
-    return int(double(start) + double(t) * double(score - start));
+    return int(double(start) + double(t) * (double(score) - double(start)));
 }
 
 } // namespace bb

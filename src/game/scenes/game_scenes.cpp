@@ -1,5 +1,7 @@
 #include "game/scenes/game_scenes.h"
 
+#include <optional>
+
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -17,6 +19,7 @@
 #include "game/camera/camera_states.h"
 #include "game/economy/bonus_coin.h"
 #include "game/economy/bonus_crates.h"
+#include "game/economy/chest.h"
 #include "game/economy/bonus_level.h"
 #include "game/economy/bonus_rewards.h"
 #include "game/economy/chance_coin.h"
@@ -31,6 +34,7 @@
 #include "game/objects/worlds/more_worlds.h"
 #include "game/objects/worlds/world_ambience.h"
 #include "game/objects/worlds/world_viewer.h"
+#include "game/scenes/home_scene.h"
 #include "game/services/quorbit.h"
 #include "game/ui/bonus_level_hint.h"
 #include "game/ui/screens.h"
@@ -56,6 +60,22 @@ GameObject& addCamera(Scene& s) {
     return cam;
 }
 
+// The chest's coins, the fade and the save the end of a chest level asks the controller for.
+void connectLevelEnd(BallStage& stage, GameBehaviour& gb) {
+    Ref<GameBehaviour> controller = &gb;
+    ChestOpen::coins = [] () -> const std::vector<Ref<GameObject>>& {
+        static const std::vector<Ref<GameObject>> none;
+        GameBehaviour* g = GameBehaviour::gb.get();
+        return g ? g->chestCoins : none;
+    };
+    stage.fadeToBlack = [controller](std::function<void()> then) {
+        if (GameBehaviour* g = controller.get()) g->FadeToBlack(std::move(then));
+    };
+    stage.save = [controller] {
+        if (GameBehaviour* g = controller.get()) g->saveState();
+    };
+}
+
 } // namespace
 
 void registerGameResources(Engine& engine) {
@@ -69,6 +89,7 @@ void registerGameResources(Engine& engine) {
     bonus_coins::registerTemplates(r);
     registerBallTemplates(r);
     registerSkinTemplates(r);
+    registerHomeTemplates(r);
 }
 
 void buildGameplayScene(Scene& s) {
@@ -76,26 +97,31 @@ void buildGameplayScene(Scene& s) {
     GameObject& cam = addCamera(s);
     BallStage& stage = s.system<BallStage>();
     stage.camera = &cam;
-    Screens screens = installScreens(s, stage, *cam.getComponent<Camera>());
+    // The home tower has a screen of its own instead of the levels' ones.
+    bool home = s.name() == kHomeScene;
+    std::optional<Screens> screens;
+    if (!home) screens.emplace(installScreens(s, stage, *cam.getComponent<Camera>()));
     LevelScene level = setUpLevelScene(s, Quorbit::GetPlayerCohort());
     level.gb.ground = addGround(s);
     ensureAmbientAudio(s.engine());
     ensureMusic(s.engine());
     addFrameRateTuning(s);
     level.gb.blackScreen = &blackScreenTemplate();
-    level.gb.enterHomeTowerPrompt = &screens.homeTowerPrompt;
+    if (screens) level.gb.enterHomeTowerPrompt = &screens->homeTowerPrompt;
     installHitEffects(s, stage);
     installBallSounds(stage, s.createObject("Sounds").addComponent<AudioSource>());
     connectLevelObjects(stage);
     installBonusRewards(s, stage, level.gb);
     installBonusLevel(s, stage, level.gb);
-    if (BonusCrateMovement* ring = level.gb.bonusCrates.get()) buildBonusLevelHint(s, screens.canvas, *ring);
+    connectLevelEnd(stage, level.gb);
+    if (home) installHomeTower(s, stage, level.gb);
+    if (BonusCrateMovement* ring = level.gb.bonusCrates.get(); ring && screens) buildBonusLevelHint(s, screens->canvas, *ring);
 }
 
 void registerGameScenes(Engine& engine) {
     SceneManager& scenes = engine.scenes();
     scenes.registerScene(kLoaderScene, [](Scene& s) { s.createObject("SceneLoader").addComponent<SceneLoader>(); });
-    for (const char* name : {"main", "Bonus_New", "Bonus", "LV10"}) scenes.registerScene(name, buildGameplayScene);
+    for (const char* name : {"main", "Bonus_New", "Bonus", kHomeScene}) scenes.registerScene(name, buildGameplayScene);
     registerWorldViewers(scenes);
 }
 

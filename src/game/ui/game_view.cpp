@@ -60,6 +60,7 @@ void GameView::SetupLevel() {
     if (coinTxt) coinTxt->text = CoinTextAppear::counterText(d.coins + d.levelCoins);
     ShowBestScore();
     if (bossTxt) bossTxt->setActive(false);
+    if (lastPokeTxt) lastPokeTxt->setActive(false);
     // The score lines are drawn black on the one palette whose sky is too light for white.
     Color ink = blackScoreTexts(level) ? Color::black() : Color::white();
     for (Text* t : {scoreTxt.get(), bestScoreTxt.get()})
@@ -79,6 +80,16 @@ void GameView::ShowBossBanner(bool tricky) {
     if (auto* b = bossTxt->getComponent<BossTextBehaviour>()) b->isTricky = tricky;
     bossTxt->setActive(true);
     popIn(bossTxt->transform(), 0.4f).setDelay(0.3f).setUnscaled();
+}
+
+void GameView::ShowLastPokeHint(bool show) {
+    GameObject* hint = lastPokeTxt.get();
+    if (!hint || show == hint->activeSelf()) return;
+    if (!show) return hint->setActive(false);
+    // It takes the banner's place: a boss level's banner has said its piece by the goal.
+    if (bossTxt) bossTxt->setActive(false);
+    hint->setActive(true);
+    popIn(hint->transform(), 0.35f);
 }
 
 void GameView::MarkNextLevelReached() {
@@ -186,13 +197,20 @@ GameObject& houseIcon(Scene& s, Transform& parent) {
     return icon;
 }
 
-void buildBossBanner(Scene& s, Transform& parent, GameView& view) {
-    GameObject& banner = box(s, "bossTxt", parent, {{0.5f, 1}, {0.5f, 0.5f}, {0, kRowY - 390}, {560, 104}});
-    pill(s, banner, kRed, 52).outlineWidth = 6;
+// A word on a pill below the score lines, shimmering; down until something puts it up.
+GameObject& buildBanner(Scene& s, Transform& parent, const char* name, Color colour, Color ink, bool lastPoke) {
+    GameObject& banner = box(s, name, parent, {{0.5f, 1}, {0.5f, 0.5f}, {0, kRowY - 390}, {560, 104}});
+    pill(s, banner, colour, 52).outlineWidth = 6;
     GameObject& word = fill(s, "word", banner.transform());
     Text& t = label(word, "", 60);
-    t.outlineColor = Color(0.4f, 0, 0.05f, 0.7f);
-    banner.addComponent<BossTextBehaviour>();
+    t.outlineColor = ink;
+    banner.addComponent<BossTextBehaviour>().isLastPoke = lastPoke;
+    banner.setActive(false);
+    return banner;
+}
+
+void buildBossBanner(Scene& s, Transform& parent, GameView& view) {
+    GameObject& banner = buildBanner(s, parent, "bossTxt", kRed, Color(0.4f, 0, 0.05f, 0.7f), false);
     auto c = std::make_shared<AnimatorController>("boss");
     c->addTrigger("hide");
     AnimatorLayer& l = c->addLayer("banner");
@@ -200,8 +218,6 @@ void buildBossBanner(Scene& s, Transform& parent, GameView& view) {
     AnimatorState& gone = l.addState("hidden", 0.3f);
     l.addTransition(shown, gone).whenTrigger("hide");
     banner.addComponent<Animator>(std::shared_ptr<const AnimatorController>(c));
-    // Down until the level builders put it up for a boss or tricky level.
-    banner.setActive(false);
     view.bossTxt = &banner;
 }
 
@@ -268,6 +284,7 @@ GameView& buildGameView(Scene& s, Transform& canvas) {
         view.bestScoreTxt = &label(best, "", 46, Color(1, 1, 1, 0.85f));
         buildCoinCounter(s, c, view);
         buildBossBanner(s, c, view);
+        view.lastPokeTxt = &buildBanner(s, c, "lastPokeTxt", kGold, Color(0.45f, 0.18f, 0, 0.8f), true);
     });
 }
 

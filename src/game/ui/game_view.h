@@ -33,6 +33,8 @@ class GameView : public ViewScript {
     Ref<Text> bestScoreTxt;
     /// Boss banner (BossTextBehaviour, trigger "hide").
     Ref<GameObject> bossTxt;
+    /// "Last Poke": up from the goal until the final poke lands (or the ball drops below it).
+    Ref<GameObject> lastPokeTxt;
     Ref<GameObject> homeIcon;
     /// Fill of the bar between the badges: how far up the level the ball has climbed.
     Ref<Image> progressFill;
@@ -48,6 +50,8 @@ class GameView : public ViewScript {
     void ShowBestScore();
     /// Puts up the boss banner ("Tricky Level!" in rainbow colours when `tricky`).
     void ShowBossBanner(bool tricky);
+    /// Puts the final-poke hint up or takes it down.
+    void ShowLastPokeHint(bool show);
     /// The goal is passed: the next badge takes the current badge's colour.
     void MarkNextLevelReached();
     /// Takes over the score counter the score feedback made and styles it with the grade words

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/tween/tweens.h"
 #include "game/flow/game_behaviour.h"
 #include "game/ui/ui_kit.h"
 
@@ -33,6 +34,13 @@ Button& choice(Scene& s, Transform& parent, const char* name, float x, Color c) 
 }
 
 } // namespace
+
+void showHomeTowerPrompt(CanvasGroup& prompt) {
+    prompt.interactable = true;
+    prompt.blocksRaycasts = true;
+    CanvasGroup* p = &prompt;
+    tween::alpha(prompt, prompt.alpha, [p](float a) { p->alpha = a; }, 1, 0.3f);
+}
 
 CanvasGroup& buildHomeTowerPrompt(Scene& s, Transform& canvas) {
     GameObject& root = fill(s, "enterHomeTowerPrompt", canvas);

@@ -9,5 +9,7 @@ class Transform;
 
 /// Builds the prompt under `canvas`; its opacity group is what the controller fades.
 CanvasGroup& buildHomeTowerPrompt(Scene& scene, Transform& canvas);
+/// The prompt starts taking input and fades in over 0.3 s.
+void showHomeTowerPrompt(CanvasGroup& prompt);
 
 } // namespace bb

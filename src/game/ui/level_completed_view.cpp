@@ -30,11 +30,11 @@ Ref<LevelCompletedView> LevelCompletedView::instance;
 
 namespace {
 constexpr float kCollectWait = 2; // seconds for the coins to reach the counter
-// The seal lands on the full climb bar between the level badges, the words under the score
-// lines: the middle of the screen stays clear for the bonus column, where the last poke of the
-// level has yet to land.
+// The seal lands on the full climb bar between the level badges, its words just under it: the
+// middle of the screen stays clear for the bonus column, where the last poke of the level has
+// yet to land, and the band under the score lines for the "Last Poke" hint.
 constexpr float kSealScale = 0.6f;
-constexpr float kWordsY = -585; // from the top edge
+constexpr float kWordsY = -322; // from the top edge
 } // namespace
 
 void LevelCompletedView::Awake() {
@@ -206,7 +206,7 @@ GameObject& clearCaption(Scene& s, Transform& c) {
     clearSeal(s, caption.transform());
     GameObject& words = box(s, "words", caption.transform(),
                             {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, kWordsY - GameView::kLevelRowY}, {900, 90}});
-    Text& t = label(words, localized("clear"), 64, kGold);
+    Text& t = label(words, localized("clear"), 46, kGold);
     t.outlineWidth = 6;
     t.outlineColor = Color(0.45f, 0.18f, 0, 0.95f);
     caption.setActive(false);

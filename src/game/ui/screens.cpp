@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ball/ball_stage.h"
@@ -25,11 +26,14 @@ namespace bb {
 
 namespace {
 
-void wireBallReports(BallStage& stage) {
+void wireBallReports(BallStage& stage, CanvasGroup& prompt) {
     stage.levelFailed = [] { LevelFailedView::ShowForDeath(); };
     stage.goalPassed = [] {
         if (GameView* hud = GameView::instance.get()) hud->MarkNextLevelReached();
         if (LevelCompletedView* view = LevelCompletedView::instance.get()) view->Show();
+    };
+    stage.finalPokeHint = [](bool show) {
+        if (GameView* hud = GameView::instance.get()) hud->ShowLastPokeHint(show);
     };
     // The skip button counts the attempt from its first jump, which it knows by the menu still
     // being up; so the menu goes after.
@@ -47,6 +51,15 @@ void wireBallReports(BallStage& stage) {
     stage.inputBlocked = [] { return SettingsView::isOpen(); };
     stage.showTapHint = [] {
         if (TutorialView* t = TutorialView::instance.get()) t->ShowTap();
+    };
+    stage.winArc = [] {
+        if (GameView* hud = GameView::instance.get()) hud->MarkNextLevelReached();
+    };
+    stage.homeTowerPrompt = [group = Ref<CanvasGroup>(&prompt)] {
+        if (CanvasGroup* p = group.get()) showHomeTowerPrompt(*p);
+    };
+    stage.levelDone = [] {
+        if (LevelCompletedView* view = LevelCompletedView::instance.get()) view->LevelDone();
     };
 }
 
@@ -79,7 +92,7 @@ Screens installScreens(Scene& s, BallStage& stage, Camera& camera) {
     CanvasGroup& prompt = buildHomeTowerPrompt(s, root);
     buildTutorialView(s, root);
     buildSaveWarning(s, root);
-    wireBallReports(stage);
+    wireBallReports(stage, prompt);
     wireRewards(s.system<RewardStage>());
     return {prompt, root};
 }

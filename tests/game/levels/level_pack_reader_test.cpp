@@ -73,6 +73,8 @@ TEST(LevelPackReader, MalformedPacksNameThePlaceOfEveryProblem) {
     };
     const Case cases[] = {
         {"not_json.json", {"not_json.json: not JSON: parse error at line 2"}},
+        // Found by fuzzing: a number too large for a double threw past the reader and ended the game.
+        {"number_overflow.json", {"number_overflow.json: not JSON: number overflow parsing '1e999'"}},
         {"not_an_object.json", {"not_an_object.json: must be an object, not array"}},
         {"index_outside.json", {"levels[1]: sequences[1]: index 3 is outside the pack (0 to 0)"}},
         {"level_without_sequences.json",

@@ -74,6 +74,12 @@ TEST_F(TowerWorld, BlocksAboveACrateRunRideItsDropTower) {
     EXPECT_EQ(upper->belowCrate.get(), lower);
     EXPECT_EQ(upper->aboveBody.get(), towers[0]->getComponent<Rigidbody>());
     EXPECT_EQ(gb().goal->transform().parent(), &towers[0]->transform()) << "the goal falls with the top tower";
+    auto* towerBody = towers[0]->getComponent<Rigidbody>();
+    EXPECT_TRUE(towerBody->isKinematic()) << "held still until a crate under it breaks";
+    lower->destruct();
+    EXPECT_FALSE(crates[1]->getComponent<Rigidbody>()->isKinematic());
+    EXPECT_FALSE(towerBody->isKinematic()) << "everything above the broken crate comes loose";
+    EXPECT_EQ(upper->belowCrate.get(), nullptr);
 }
 
 TEST_F(TowerWorld, ALevelEndingInACrateGetsItsFirstSequenceOnTop) {

@@ -67,12 +67,58 @@ TEST_F(SaveFileTest, SaveThenLoadGivesBackABalanceWiderThanSixtyFourBits) {
     EXPECT_EQ(back, expected);
 }
 
-TEST_F(SaveFileTest, ADamagedFileIsKeptAsideAndTheGameStartsFresh) {
-    const std::string fresh = gameDataToXml(GameData::fresh());
-    for (std::string damaged : {std::string("not xml at all"), std::string(),
-                                fresh.substr(0, fresh.size() / 2),
-                                std::string(fresh).replace(fresh.find("<coinstring>0<"), 14, "<coinstring>12a<")}) {
-        SCOPED_TRACE(damaged.substr(0, 60));
+namespace {
+
+// One case per kind of damage; each must leave the bytes aside untouched and start fresh.
+std::vector<std::pair<std::string, std::string>> damageTable() {
+    GameData filled;
+    filled.level = 12;
+    filled.coins = 5000;
+    filled.coinstring = "5000";
+    filled.homeTowerPieceIDs = {1, 2};
+    const std::string file = gameDataToXml(filled);
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string out = file;
+        return out.replace(out.find(from), from.size(), to);
+    };
+    std::string nested;
+    for (int i = 0; i < 20000; ++i) nested += "<a>";
+    std::vector<std::pair<std::string, std::string>> table = {
+        {"garbage", "not xml at all"},
+        {"empty", ""},
+        {"binary", std::string("\0\xff\xfe<\x01GameData", 12)},
+        {"bad coinstring", replaced("<coinstring>5000<", "<coinstring>12a<")},
+        {"negative balance", replaced("<coinstring>5000<", "<coinstring>-5<")},
+        {"duplicate field", replaced("<level>12</level>", "<level>12</level><level>13</level>")},
+        {"second root", file + "<GameData><coinstring>1</coinstring></GameData>"},
+        {"billion laughs", "<!DOCTYPE l [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+                           "<GameData><coinstring>&b;</coinstring></GameData>"},
+        {"external entity", "<!DOCTYPE g [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><GameData><coinstring>&x;"
+                            "</coinstring></GameData>"},
+        {"deep nesting", "<GameData><coinstring>1</coinstring>" + nested + "</GameData>"},
+        {"larger than any save", file + std::string(17u << 20, ' ')},
+        {"bad date", replaced("0001-01-01T00:00:00", "2023-02-29T00:00:00")},
+        {"bad float", replaced("<y>0</y>", "<y>1e99999</y>")},
+        {"int overflow", replaced("<level>12</level>", "<level>2147483648</level>")},
+    };
+    // Cut at every line end and in the middle of each line, and every 97th byte flipped.
+    for (size_t cut = file.find('\n'); cut != std::string::npos; cut = file.find('\n', cut + 1)) {
+        table.push_back({"truncated at " + std::to_string(cut), file.substr(0, cut)});
+        table.push_back({"truncated at " + std::to_string(cut + 3), file.substr(0, cut + 3)});
+    }
+    for (size_t at = 40; at < file.size(); at += 97) {
+        std::string flipped = file;
+        flipped[at] = char(flipped[at] ^ 0x5a);
+        if (!gameDataFromXml(flipped).data) table.push_back({"byte " + std::to_string(at) + " flipped", flipped});
+    }
+    return table;
+}
+
+} // namespace
+
+TEST_F(SaveFileTest, EveryKindOfDamageIsKeptAsideByteForByteAndTheGameStartsFresh) {
+    for (const auto& [kind, damaged] : damageTable()) {
+        SCOPED_TRACE(kind);
         fs::remove(folder.file("poke.dat.damaged"));
         test::writeBytes(savePath(), damaged);
         test::LogCapture log;

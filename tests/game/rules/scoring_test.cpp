@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/rules/my_constants.h"
 #include "game/rules/scoring.h"
 
@@ -68,4 +70,15 @@ TEST(Scoring, CounterReachesTheScoreAtAThirdOfItsState) {
     EXPECT_EQ(countUpValue(100, 250, 1.0f / 3), 250);
     EXPECT_EQ(countUpValue(100, 250, 0.9f), 250);
     EXPECT_EQ(countUpValue(0, 2000000000, 0.5f), 2000000000) << "no overflow on a huge score";
+}
+
+// At the largest level counters the products once overflowed (UBSan) and wrapped negative.
+TEST(Scoring, PointsHoldAtTheIntLimitOnTheLargestLevels) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    EXPECT_EQ(levelBaseValue(kMax), kMax);
+    EXPECT_EQ(levelBaseValue(214748363), 2147483640) << "the last level whose points still fit";
+    EXPECT_EQ(getPointsValue(kMax, 10), kMax);
+    EXPECT_EQ(getPointsValue(300'000'000, 3), kMax);
+    EXPECT_EQ(getPokePointsValue(kMax, 3.5f), kMax);
+    EXPECT_EQ(countUpValue(0, kMax, 1), kMax);
 }

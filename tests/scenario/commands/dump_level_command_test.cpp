@@ -60,3 +60,16 @@ TEST(DumpLevelCommand, BadCommandLines) {
         EXPECT_FALSE(d.err.empty());
     }
 }
+
+TEST(DumpLevelCommand, ALevelGCohortGetsTheTowerOfItsPack) {
+    Dump d = dump({"3", "--cohort", "LevelG1"});
+    ASSERT_EQ(d.status, 0) << d.err;
+    EXPECT_NE(d.lines.back().find("\"tower\": {\"sequences\": [0, 5, 6, 1, 7, 2, 10, 3, 1]"), std::string::npos)
+        << d.lines.back();
+    EXPECT_GT(d.count("\"source\": \"TargetBlock\""), 3u);
+    Dump edgy = dump({"3", "--cohort", "LevelG1EdgyTower"});
+    EXPECT_EQ(edgy.lines.size(), d.lines.size()) << "the same level, in the other templates";
+    Dump none = dump({"3", "--cohort", "LevelGNoSuchPack"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_NE(none.lines.back().find("\"layout\": 3"), std::string::npos) << "the standard level instead";
+}

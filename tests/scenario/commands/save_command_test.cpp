@@ -103,7 +103,8 @@ TEST_F(SaveCommandTest, ABadAssignmentLeavesTheFileUntouched) {
                    Case{"overrideTheme=red", "overrideTheme"}, Case{"homeTowerPieceIDs=1,,2", "homeTowerPieceIDs"},
                    Case{"levelCompletedTime=yesterday", "levelCompletedTime"}, Case{"coinstring=5", "coins"},
                    Case{"levelCoins=5", "levelCoins"}, Case{"coins=-5", "never negative"},
-                   Case{"skinID=-7", "from 0 up"}, Case{"level=-1", "from 0 up"}}) {
+                   Case{"skinID=-7", "a skin number from 0 to 34"}, Case{"skinID=35", "a skin number"},
+                   Case{"level=-1", "from 0 up"}}) {
         // A good assignment before the bad one must not be written either.
         EXPECT_EQ(run({"set", path, "level=9", c.assignment}), 2) << c.assignment;
         EXPECT_NE(err.find(c.says), std::string::npos) << c.assignment << ": " << err;

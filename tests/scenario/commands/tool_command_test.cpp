@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include "app/app.h"
 #include "app/commands/tool_command.h"
+#include "game/levels/level_packs.h"
 #include "temp_folder.h"
 
 using namespace bb;
@@ -69,6 +72,23 @@ TEST(ToolCommand, TheAppRoutesToolAndSaveToTheirCommands) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(runApp(3, const_cast<char**>(save)), 2);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("usage"), std::string::npos);
+}
+
+TEST(ToolCommand, CheckPackIsSilentOnTheShippedPacksAndListsEveryProblemOfABadOne) {
+    std::vector<std::string> args{"check-pack"};
+    for (const auto& e : std::filesystem::directory_iterator(LevelPacks::shippedFolder())) args.push_back(e.path().string());
+    ASSERT_GE(args.size(), 4u) << "three packs at least";
+    ToolRun good = tool(args);
+    EXPECT_EQ(good.status, 0);
+    EXPECT_EQ(good.out, "");
+    std::string bad = (std::filesystem::path(BEAKBALL_SOURCE_DIR) / "tests/data/levelpacks/wrong_type.json").string();
+    ToolRun r = tool({"check-pack", bad, args[1]});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 4) << r.out;
+    EXPECT_EQ(tool({"check-pack"}).status, 2);
+    ToolRun missing = tool({"check-pack", "/nonexistent/LevelGX.json"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "/nonexistent/LevelGX.json: cannot be read\n");
 }
 
 TEST(ToolCommand, RenderAudioWritesAWorldsAmbienceAsWavWithItsLevels) {
