@@ -33,8 +33,11 @@ constexpr int kHoldFrames = 6;
 // The launch speeds the bot weighs, units/s: all a full bend reaches, down to just past the
 // slowest, in small steps.
 constexpr float kFastestTry = 45, kSlowestTry = 15.5f, kTryStep = 0.25f;
-// Frames a wheel may carry the ball round looking for a way up before the bot jumps anyway.
+constexpr int kCrateValue = 1;
+// Frames the bot waits for something to come in reach before it jumps anyway: a wheel's turn,
+// a moment for falling crates to settle.
 constexpr int kWheelPatience = 60 * 12;
+constexpr int kSettlePatience = 60 * 2;
 
 /// Height above the launch point where the stick goes out when the bot taps at the top of a
 /// jump launched at `speed`, stepped frame by frame as the flight is.
@@ -54,7 +57,7 @@ std::optional<int> AutoplayBot::surfaceValue(const std::string& tag, bool finalP
     if (tag == "perfect") return 5;
     if (tag == "great") return 4;
     if (tag == "good") return 3;
-    if (tag == "crate" || tag == "treeBranch") return 1; // scores, but drops the ball
+    if (tag == "crate" || tag == "treeBranch") return kCrateValue; // scores, but drops the ball
     return 2;
 }
 
@@ -75,9 +78,13 @@ AutoplayBot::Launch AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage) const {
     float bestSpeed = stage.bonusScene ? kSlowestTry : kFastestTry;
     int bestValue = -1;
     float boost = stage.perfectJump() ? kPerfectBoost : 0;
-    for (float v = kFastestTry; v >= kSlowestTry; v -= kTryStep) { // from the highest: climbing faster wins ties
+    // From the highest: climbing faster wins ties, but for crates the lowest does. A stack of
+    // crates is broken from the bottom, as a player does, so the tower on it comes down to the
+    // ball; a ball that climbs the crates leaves the blocks under the tower's foot to crumble.
+    for (float v = kFastestTry; v >= kSlowestTry; v -= kTryStep) {
         Vec3 peak = at + Vec3{0, tapHeight(v + boost), 0};
-        if (std::optional<int> value = valueAhead(peak, stage); value && *value > bestValue) {
+        std::optional<int> value = valueAhead(peak, stage);
+        if (value && (*value > bestValue || (*value == bestValue && *value == kCrateValue))) {
             bestValue = *value;
             bestSpeed = v;
         }
@@ -87,10 +94,12 @@ AutoplayBot::Launch AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage) const {
 
 void AutoplayBot::launchOrWait(BallScript& ball, BallStage& stage) {
     Launch launch = chooseLaunch(ball.transform().position(), stage);
+    // Nothing in reach: a wheel carries the ball round to where something is, a falling stack
+    // comes down to it. Only then does the bot jump blind.
     Transform* holder = ball.transform().parent();
     bool onWheel = holder && holder->gameObject().tag() == "wheel";
-    if (onWheel && !launch.aimed && ++framesOnWheel_ < kWheelPatience) return;
-    framesOnWheel_ = 0;
+    if (!launch.aimed && ++framesWaiting_ < (onWheel ? kWheelPatience : kSettlePatience)) return;
+    framesWaiting_ = 0;
     dragInches_ = dragForSpeed(launch.speed);
     press(restPoint(engine_.input().screen()));
     phase_ = Phase::Bending;

@@ -33,8 +33,8 @@ private:
         bool aimed; ///< its peak faces something worth landing on
     };
     void watch(BallScript& ball, Animator& a, BallStage& stage);
-    /// Begins the pull for a launch from a landing, or waits: a wheel carries the ball round
-    /// until a launch from where it is reaches something.
+    /// Begins the pull for a launch from a landing, or waits a while for something to come in
+    /// reach (a wheel carries the ball round, a falling stack settles).
     void launchOrWait(BallScript& ball, BallStage& stage);
     /// The launch speed whose peak faces the best surface.
     Launch chooseLaunch(Vec3 at, BallStage& stage) const;
@@ -55,7 +55,7 @@ private:
     int phaseFrames_ = 0;
     float dragInches_ = 1;
     bool tapping_ = false;
-    int framesOnWheel_ = 0;
+    int framesWaiting_ = 0;
     Vec2 tapPoint_;
 };
 

@@ -339,9 +339,11 @@ void registerBlocks(Resources& r) {
                       go.addComponent<BoxCollider>(Vec3{1, 1.0f / 3, 1});
                       go.addComponent<WallBehaviour>();
                   }));
+    // A tower drops straight down its column as the crates under it break: it neither tips
+    // over nor drifts off the column.
     r.addTemplate(path("dropTowerTemplate"), make({"DropTower"}, [](GameObject& go) {
                       go.addComponent<DropTower>();
-                      addBody(go, false);
+                      addBody(go, false).setConstraints(Freeze::Rotation | Freeze::PositionX | Freeze::PositionZ);
                   }));
     r.addTemplate(path("homeTowerTemplate"), homeTowerTemplate(true));
     r.addTemplate(path("homeTowerTemplateShorter"), homeTowerTemplate(false));
