@@ -66,13 +66,13 @@ float AutoplayBot::dragForSpeed(float speed) {
     return std::clamp(angle / kMaxBend, 0.0f, 1.0f);
 }
 
-std::optional<int> AutoplayBot::valueAhead(Vec3 from, BallStage& stage) const {
+std::optional<int> AutoplayBot::valueAhead(Vec3 from, BallStage& stage, const GameObject* riding) const {
     std::optional<StickHit> hit = stage.castRay(from, Vec3::forward(), kStickReach, kDefaultRaycastLayers);
-    if (!hit) return std::nullopt;
+    if (!hit || (riding && hit->collider.get() == riding)) return std::nullopt;
     return surfaceValue(hit->tag, stage.lastPoke);
 }
 
-AutoplayBot::Launch AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage) const {
+AutoplayBot::Launch AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage, const GameObject* riding) const {
     // Nothing in sight: climb as fast as possible, but in the bonus level, whose crates turn at
     // the ball's height, hop.
     float bestSpeed = stage.bonusScene ? kSlowestTry : kFastestTry;
@@ -83,7 +83,7 @@ AutoplayBot::Launch AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage) const {
     // ball; a ball that climbs the crates leaves the blocks under the tower's foot to crumble.
     for (float v = kFastestTry; v >= kSlowestTry; v -= kTryStep) {
         Vec3 peak = at + Vec3{0, tapHeight(v + boost), 0};
-        std::optional<int> value = valueAhead(peak, stage);
+        std::optional<int> value = valueAhead(peak, stage, riding);
         if (value && (*value > bestValue || (*value == bestValue && *value == kCrateValue))) {
             bestValue = *value;
             bestSpeed = v;
@@ -93,11 +93,12 @@ AutoplayBot::Launch AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage) const {
 }
 
 void AutoplayBot::launchOrWait(BallScript& ball, BallStage& stage) {
-    Launch launch = chooseLaunch(ball.transform().position(), stage);
-    // Nothing in reach: a wheel carries the ball round to where something is, a falling stack
-    // comes down to it. Only then does the bot jump blind.
+    // Nothing in reach: a wheel carries the ball round to where something is (a jump back onto
+    // the wheel it rides gets it nowhere), a falling stack comes down to it. Only then does the
+    // bot jump blind.
     Transform* holder = ball.transform().parent();
     bool onWheel = holder && holder->gameObject().tag() == "wheel";
+    Launch launch = chooseLaunch(ball.transform().position(), stage, onWheel ? &holder->gameObject() : nullptr);
     if (!launch.aimed && ++framesWaiting_ < (onWheel ? kWheelPatience : kSettlePatience)) return;
     framesWaiting_ = 0;
     dragInches_ = dragForSpeed(launch.speed);
