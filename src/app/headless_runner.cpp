@@ -1,24 +1,21 @@
 #include "app/headless_runner.h"
 
 #include <cstdio>
-#include <memory>
 
-#include "engine/render/renderer.h"
 #include "engine/runtime/engine.h"
 
 namespace bb {
 
+// Nothing is shown, so nothing is collected or painted for drawing either: particles and trails
+// still step in the render system's lateUpdate, which is all the game's state depends on.
+void prepareHeadless(Engine& engine) {
+    engine.setPresenter(nullptr);
+    engine.setHeadless(true);
+}
+
 int runHeadless(Engine& engine, const Options& options) {
     constexpr float kStep = 1.0f / 60.0f;
-    // The null renderer still walks the scene, so culling and batching run as in a window.
-    auto renderer = std::make_shared<NullRenderer>();
-    engine.setService<Renderer>(renderer);
-    const Screen& screen = engine.input().screen();
-    engine.setPresenter([renderer, &screen](Scene& s) {
-        renderer->beginFrame(screen.width, screen.height);
-        renderer->renderScene(s);
-        renderer->endFrame();
-    });
+    prepareHeadless(engine);
     if (!engine.scenes().loadSceneNow(options.scene)) return 2;
     // Without a frame limit a headless run would never end; a minute of game time is plenty.
     int frames = options.frames >= 0 ? options.frames : 3600;

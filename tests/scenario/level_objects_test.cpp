@@ -19,6 +19,7 @@
 #include "game/objects/rings.h"
 #include "game/objects/wall_behaviour.h"
 #include "game/rules/level_reward.h"
+#include "sounding_device.h"
 
 using namespace bb;
 using namespace bb::test;
@@ -158,6 +159,7 @@ TEST_F(LevelObjects, CheckpointIsTakenOnceWhenTheBallClimbsPastIt) {
 }
 
 TEST_F(LevelObjects, CoinIsCollectedOnceAndTheCounterShowsTheTotal) {
+    w.engine.setService<AudioDevice>(std::make_shared<test::SoundingDevice>()); // else no sound is made
     GameObject& counter = w.engine.scene().createObject("coinTxt");
     Text& text = counter.addComponent<Text>();
     auto graph = std::make_shared<AnimatorController>("coins");

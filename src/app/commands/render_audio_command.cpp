@@ -58,6 +58,7 @@ int runRenderAudioCommand(const std::vector<std::string>& args, std::ostream& ou
     }
     if (words.size() != 2) return usage(err, "give a NAME and a FILE");
     std::shared_ptr<AudioClip> clip = namedClip(words[0]);
+    if (clip) clip->makeNow();
     if (!clip) return usage(err, "no sound named \"" + words[0] + "\"");
     std::shared_ptr<AudioClip> excerpt = loopedExcerpt(*clip, seconds);
     if (!writeFileAtomically(words[1], encodeWav(*excerpt))) {

@@ -10,7 +10,8 @@ constexpr float kSlewPerFrame = 1.0f / 256;
 }
 
 AudioMixer::VoiceId AudioMixer::play(std::shared_ptr<const AudioClip> clip, VoiceParams params) {
-    if (!clip || clip->frames() == 0 || clip->sampleRate <= 0) return 0;
+    // A deferred clip nobody prepared would never sound (the null device does not make them).
+    if (!clip || clip->unprepared() || (clip->ready() && (clip->frames() == 0 || clip->sampleRate <= 0))) return 0;
     std::lock_guard lock(mutex_);
     Voice v{++lastId_, std::move(clip), params};
     v.gain = std::max(0.0f, params.volume) * master_; // clips start on their own envelope
@@ -43,7 +44,7 @@ bool AudioMixer::isPlaying(VoiceId id) const {
 float AudioMixer::position(VoiceId id) const {
     std::lock_guard lock(mutex_);
     const Voice* v = find(id);
-    return v ? float(v->position / v->clip->sampleRate) : 0;
+    return v && v->clip->ready() ? float(v->position / v->clip->sampleRate) : 0;
 }
 
 size_t AudioMixer::voiceCount() const {
@@ -63,6 +64,10 @@ void AudioMixer::setSampleRate(int rate) {
 
 void AudioMixer::mixVoice(Voice& v, float* out, int frames) {
     const AudioClip& c = *v.clip;
+    if (!c.ready()) { // still being made: wait at the start, silent
+        v.finished = v.stopping;
+        return;
+    }
     const size_t n = c.frames();
     const int ch = c.channels;
     const double step = std::max(0.0f, v.params.pitch) * double(c.sampleRate) / sampleRate_;
@@ -102,6 +107,10 @@ void AudioMixer::mixVoice(Voice& v, float* out, int frames) {
 void AudioMixer::skip(double frames) {
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_) {
+        if (!v.clip->ready()) {
+            v.finished = v.stopping;
+            continue;
+        }
         const double n = double(v.clip->frames());
         v.position += std::max(0.0f, v.params.pitch) * double(v.clip->sampleRate) / sampleRate_ * frames;
         if (v.stopping || (v.position >= n && !v.params.loop))

@@ -14,6 +14,11 @@ AudioMixer* AudioSource::mixer() const {
     return &d.mixer();
 }
 
+// Deferred clips are made only for a device that sounds.
+void AudioSource::prepare(AudioClip* c) const {
+    if (c && audioDevice(engine()).isOutput()) c->prepare();
+}
+
 VoiceParams AudioSource::params(float scale, bool loops) const {
     return {mute_ ? 0.0f : std::max(0.0f, volume_ * scale), std::max(0.0f, pitch_), loops};
 }
@@ -49,6 +54,7 @@ void AudioSource::setLoop(bool l) {
 void AudioSource::play() {
     AudioMixer* m = mixer();
     if (main_) m->stop(main_);
+    prepare(clip.get());
     main_ = m->play(clip, params(1, loop_));
 }
 
@@ -64,6 +70,7 @@ void AudioSource::stop() {
 void AudioSource::playOneShot(std::shared_ptr<AudioClip> c, float volumeScale) {
     AudioMixer* m = mixer();
     std::erase_if(oneShots_, [m](const OneShot& s) { return !m->isPlaying(s.id); });
+    prepare(c.get());
     if (AudioMixer::VoiceId id = m->play(std::move(c), params(volumeScale, false)))
         oneShots_.push_back({id, volumeScale});
 }

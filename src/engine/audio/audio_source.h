@@ -3,7 +3,8 @@
 //
 // play() restarts the source's clip; playOneShot() layers independent sounds that share the
 // source's volume, pitch and mute. Muting keeps the sound running silently, so unmuting resumes
-// in step. Disabling or destroying the source stops everything it plays.
+// in step. Disabling or destroying the source stops everything it plays. A deferred clip is
+// prepared when it is played on a device that sounds.
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,7 @@ private:
     };
     /// The device's mixer, brought up to the engine's clock.
     AudioMixer* mixer() const;
+    void prepare(AudioClip* c) const;
     VoiceParams params(float scale, bool loops) const;
     void refresh();
 

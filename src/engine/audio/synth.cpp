@@ -87,4 +87,8 @@ std::shared_ptr<AudioClip> Synth::build(std::string name, float peak) const {
     return AudioClip::mono(std::move(name), sampleRate_, std::move(samples));
 }
 
+std::shared_ptr<AudioClip> Synth::deferred(std::string name, float peak) const {
+    return AudioClip::deferred(name, [synth = *this, name, peak] { return synth.build(name, peak); });
+}
+
 } // namespace bb

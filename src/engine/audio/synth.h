@@ -61,6 +61,8 @@ public:
     }
     /// Renders the tones into one mono clip; peaks above `peak` are scaled down to it.
     std::shared_ptr<AudioClip> build(std::string name, float peak = 0.9f) const;
+    /// The clip build() would make, made only when a device that sounds first plays it.
+    std::shared_ptr<AudioClip> deferred(std::string name, float peak = 0.9f) const;
     /// Renders one tone into `out` (mixed in at its delay), growing `out` as needed.
     static void render(const Tone& t, int sampleRate, std::vector<float>& out);
 

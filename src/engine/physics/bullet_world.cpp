@@ -19,6 +19,7 @@ constexpr float kLinearSleep = 0.1f;  // units/s
 constexpr float kAngularSleep = 0.1f; // rad/s
 constexpr float kFriction = 0.6f;
 constexpr float kRestingPenetration = 0.005f; // units
+constexpr int kPoolSize = 256;             // manifolds, collision algorithms
 
 uint32_t layerBit(int layer) { return 1u << layer; }
 
@@ -75,7 +76,12 @@ float dampingFor(float drag, float dt) {
 
 World::World(Scene& scene) : scene_(scene) {
     std::fill(std::begin(layerMatrix), std::end(layerMatrix), ~0u);
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's default pools hold 4,096 manifolds and algorithms (megabytes, cleared at every
+    // scene load); a level touches a few dozen at once, and a full pool only falls back to the heap.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();

@@ -19,6 +19,7 @@ namespace {
 struct Framebuffer {
     GLuint fbo = 0, color = 0, depth = 0;
     int width = 0, height = 0, samples = 0;
+    bool hasDepth = false;
 
     void release() {
         if (fbo) glDeleteFramebuffers(1, &fbo);
@@ -32,20 +33,21 @@ struct Framebuffer {
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     }
-    /// Colour and depth renderbuffers of this size; remade only when something changed.
-    void ensure(int w, int h, int s) {
-        if (fbo && w == width && h == height && s == samples) return;
+    /// Colour (and depth) renderbuffers of this size; remade only when something changed.
+    void ensure(int w, int h, int s, bool withDepth = true) {
+        if (fbo && w == width && h == height && s == samples && withDepth == hasDepth) return;
         release();
         width = w;
         height = h;
         samples = s;
+        hasDepth = withDepth;
         glGenFramebuffers(1, &fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glGenRenderbuffers(1, &color);
         glBindRenderbuffer(GL_RENDERBUFFER, color);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, GL_RGBA8, w, h);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-        makeDepth();
+        if (withDepth) makeDepth();
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) logError("render: screen framebuffer is incomplete");
     }
 };
@@ -128,7 +130,9 @@ void GlRenderer::beginFrame(int width, int height) {
     Impl& d = *impl_;
     d.resources.sweep();
     int samples = quality() == 0 ? std::min(4, d.maxSamples) : 0;
-    d.final.ensure(width_, height_, 0);
+    // With multisampling the scene's depth lives in the multisampled buffer; the final one only
+    // takes the resolved colour and the UI, which tests no depth.
+    d.final.ensure(width_, height_, 0, samples == 0);
     if (samples > 0) d.scene.ensure(width_, height_, samples);
     else d.scene.release();
     glBindFramebuffer(GL_FRAMEBUFFER, d.scene.fbo ? d.scene.fbo : d.final.fbo);
@@ -287,6 +291,7 @@ void GlRenderer::drawUi(const UiDrawList& list) {
     glUseProgram(d.ui.id());
     glUniform2f(d.ui.uniform("u_screen"), float(width_), float(height_));
     glUniform1i(d.ui.uniform("u_texture"), 0);
+    const GLint alphaOnly = d.ui.uniform("u_alphaOnly");
     glBindVertexArray(d.uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, d.uiVertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
@@ -303,6 +308,7 @@ void GlRenderer::drawUi(const UiDrawList& list) {
             glDisable(GL_SCISSOR_TEST);
         }
         glBindTexture(GL_TEXTURE_2D, d.resources.texture(b.texture));
+        glUniform1i(alphaOnly, b.texture && b.texture->channels == 1);
         glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(size_t(b.firstIndex) * 4));
         ++stats_.drawCalls;

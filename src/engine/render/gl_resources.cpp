@@ -106,11 +106,12 @@ GLuint GlResources::texture(const std::shared_ptr<Texture>& t) {
 
 void GlResources::upload(const Texture& t, GLuint name) {
     glBindTexture(GL_TEXTURE_2D, name);
-    bool sized = t.pixels.size() == size_t(t.width) * size_t(t.height) * 4;
+    const bool alpha = t.channels == 1;
+    bool sized = t.pixels.size() == size_t(t.width) * size_t(t.height) * size_t(alpha ? 1 : 4);
     const void* data = sized ? t.pixels.data() : nullptr;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(t.width, 1), std::max(t.height, 1), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, data);
+    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, std::max(t.width, 1), std::max(t.height, 1), 0,
+                 alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, data);
     GLint filter = t.filterLinear ? GL_LINEAR : GL_NEAREST;
     GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);

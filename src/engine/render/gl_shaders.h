@@ -106,10 +106,14 @@ void main() {
 inline constexpr const char* kUiFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D u_texture;
+uniform bool u_alphaOnly; // a one-channel texture: white with that alpha (the text atlas)
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
-void main() { o_color = v_color * texture(u_texture, v_uv); }
+void main() {
+    vec4 t = texture(u_texture, v_uv);
+    o_color = v_color * (u_alphaOnly ? vec4(1.0, 1.0, 1.0, t.r) : t);
+}
 )";
 
 } // namespace bb::gl_shaders

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/render/camera.h"
 #include "engine/render/frustum.h"
@@ -18,11 +19,6 @@
 
 namespace bb {
 namespace {
-
-bool mirrors(const Mat4& m) {
-    Vec3 x{m.m[0][0], m.m[0][1], m.m[0][2]}, y{m.m[1][0], m.m[1][1], m.m[1][2]}, z{m.m[2][0], m.m[2][1], m.m[2][2]};
-    return dot(x, cross(y, z)) < 0;
-}
 
 bool onLayer(uint32_t mask, const Component& c) { return (mask >> (c.gameObject().layer() & 31)) & 1u; }
 
@@ -108,35 +104,59 @@ void RenderSystem::collect(Camera& camera, RenderList& out) {
     out.instances.clear();
     out.culled = 0;
     scratch_.clear();
-    std::vector<Item> items;
-    gatherRenderers(camera, out, items);
-    gatherParticles(camera, out, items);
-    gatherTrails(camera, out, items);
-    buildBatches(out, items);
+    items_.clear();
+    gatherRenderers(camera, out);
+    gatherParticles(camera, out);
+    gatherTrails(camera, out);
+    buildBatches(out);
 }
 
-void RenderSystem::gatherRenderers(Camera& camera, RenderList& out, std::vector<Item>& items) {
+RenderSystem::Item RenderSystem::item(float distance, const Mesh* mesh, int subMesh, const Material* material,
+                                      uint32_t first, uint32_t count, bool mirrored) {
+    Item it{material->queue(), material->blended(), 0, 0, 0, mesh, subMesh, material, first, count, mirrored};
+    if (it.blended) {
+        // Squared distances are never negative, so their bits order like the numbers.
+        uint32_t bits;
+        std::memcpy(&bits, &distance, sizeof bits);
+        it.order = ~uint64_t(bits);
+    } else {
+        it.order = uint64_t(reinterpret_cast<uintptr_t>(material));
+        it.meshId = mesh->id();
+        it.detail = uint32_t(subMesh) << 1 | uint32_t(mirrored);
+    }
+    return it;
+}
+
+bool RenderSystem::Item::operator<(const Item& o) const {
+    if (queue != o.queue) return queue < o.queue;
+    if (blended != o.blended) return !blended;
+    if (order != o.order) return order < o.order;
+    if (meshId != o.meshId) return meshId < o.meshId;
+    return detail < o.detail;
+}
+
+void RenderSystem::gatherRenderers(Camera& camera, RenderList& out) {
     Frustum frustum(out.projection * out.view);
     for (MeshRenderer* r : renderers_) {
-        if (!r->mesh || r->mesh->indices.empty() || r->materials.empty() || !onLayer(camera.cullingMask, *r)) continue;
-        const Mat4& m = r->transform().localToWorldMatrix();
-        Bounds box = transformBounds(r->mesh->bounds(), m);
+        const Mesh* mesh = r->mesh.get();
+        if (!mesh || mesh->indices.empty() || r->materials.empty() || !onLayer(camera.cullingMask, *r)) continue;
+        const Bounds& box = r->worldBounds();
         if (!frustum.intersects(box)) {
             ++out.culled;
             continue;
         }
         auto index = uint32_t(scratch_.size());
-        scratch_.push_back({m, r->tint});
+        scratch_.push_back({r->transform().localToWorldMatrix(), r->tint});
         float dist = (box.center() - out.eye).sqrMagnitude();
         int last = int(r->materials.size()) - 1;
-        bool mirrored = mirrors(m);
-        for (int s = 0; s < r->mesh->subMeshCount(); ++s)
+        bool mirrored = r->mirrored();
+        for (int s = 0; s < mesh->subMeshCount(); ++s)
             if (const Material* mat = r->materials[size_t(std::min(s, last))].get())
-                items.push_back({dist, r->mesh.get(), s, mat, index, 1, mirrored});
+                items_.push_back(item(dist, mesh, s, mat, index, 1, mirrored));
     }
 }
 
-void RenderSystem::gatherParticles(Camera& camera, RenderList& out, std::vector<Item>& items) {
+void RenderSystem::gatherParticles(Camera& camera, RenderList& out) {
     Quat facing = camera.transform().rotation();
     for (ParticleSystem* p : particles_) {
         if (p->particles().empty() || !onLayer(camera.cullingMask, *p)) continue;
@@ -150,11 +170,11 @@ void RenderSystem::gatherParticles(Camera& camera, RenderList& out, std::vector<
         const Material* mat = p->material ? p->material.get() : &defaultParticleMaterial();
         const Mesh* mesh = p->mesh ? p->mesh.get() : particleQuad_.get();
         float dist = (p->transform().position() - out.eye).sqrMagnitude();
-        items.push_back({dist, mesh, 0, mat, first, uint32_t(p->particles().size()), false});
+        items_.push_back(item(dist, mesh, 0, mat, first, uint32_t(p->particles().size()), false));
     }
 }
 
-void RenderSystem::gatherTrails(Camera& camera, RenderList& out, std::vector<Item>& items) {
+void RenderSystem::gatherTrails(Camera& camera, RenderList& out) {
     float now = float(scene_.engine().time().time);
     for (TrailRenderer* t : trails_) {
         if (!onLayer(camera.cullingMask, *t)) continue;
@@ -164,27 +184,15 @@ void RenderSystem::gatherTrails(Camera& camera, RenderList& out, std::vector<Ite
         scratch_.push_back({Mat4::identity(), Color::white()});
         const Material* mat = t->material ? t->material.get() : &defaultTrailMaterial();
         float dist = (t->transform().position() - out.eye).sqrMagnitude();
-        items.push_back({dist, mesh, 0, mat, index, 1, false});
+        items_.push_back(item(dist, mesh, 0, mat, index, 1, false));
     }
 }
 
-void RenderSystem::buildBatches(RenderList& out, std::vector<Item>& items) {
-    // Opaque: grouped by material, then mesh, for instancing and fewer state changes.
-    // Blended: back to front so that what is behind shows through.
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        int qa = a.material->queue(), qb = b.material->queue();
-        if (qa != qb) return qa < qb;
-        bool blended = a.material->blended();
-        if (blended != b.material->blended()) return !blended;
-        if (blended) return a.distance > b.distance;
-        if (a.material != b.material) return std::less<const Material*>{}(a.material, b.material);
-        if (a.mesh != b.mesh) return a.mesh->id() < b.mesh->id();
-        if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
-        return a.mirrored < b.mirrored;
-    });
+void RenderSystem::buildBatches(RenderList& out) {
+    std::sort(items_.begin(), items_.end());
     out.instances.reserve(scratch_.size());
-    for (const Item& it : items) {
-        bool merge = !out.batches.empty() && !it.material->blended();
+    for (const Item& it : items_) {
+        bool merge = !out.batches.empty() && !it.blended;
         if (merge) {
             const DrawBatch& last = out.batches.back();
             merge = last.material == it.material && last.mesh == it.mesh && last.subMesh == it.subMesh &&

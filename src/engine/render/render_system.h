@@ -53,25 +53,36 @@ public:
     static RenderSystem& of(Scene& scene);
 
 private:
+    // One sub-mesh to draw. The sort key is kept in the item itself, so sorting reads no
+    // material or mesh: render queue, opaque before blended, then for opaque items the
+    // material, mesh, sub-mesh and winding, for blended ones the distance, far first.
     struct Item {
-        float distance; // squared, from the eye
+        int queue;
+        bool blended;
+        uint64_t order;  // opaque: the material's address; blended: the distance, inverted
+        uint64_t meshId; // opaque only
+        uint32_t detail; // opaque only: sub-mesh and winding
         const Mesh* mesh;
         int subMesh;
         const Material* material;
         uint32_t firstInstance, instanceCount;
         bool mirrored;
+        bool operator<(const Item& o) const;
     };
+    static Item item(float distance, const Mesh* mesh, int subMesh, const Material* material, uint32_t first,
+                     uint32_t count, bool mirrored);
+    // From the back: what was added last (a level's pieces, a burst) tends to go first.
     template <class T> static void erase(std::vector<T*>& v, T* p) {
-        for (size_t i = 0; i < v.size(); ++i)
+        for (size_t i = v.size(); i-- > 0;)
             if (v[i] == p) {
                 v.erase(v.begin() + long(i));
                 return;
             }
     }
-    void gatherRenderers(Camera& camera, RenderList& out, std::vector<Item>& items);
-    void gatherParticles(Camera& camera, RenderList& out, std::vector<Item>& items);
-    void gatherTrails(Camera& camera, RenderList& out, std::vector<Item>& items);
-    void buildBatches(RenderList& out, std::vector<Item>& items);
+    void gatherRenderers(Camera& camera, RenderList& out);
+    void gatherParticles(Camera& camera, RenderList& out);
+    void gatherTrails(Camera& camera, RenderList& out);
+    void buildBatches(RenderList& out);
     const Material& defaultParticleMaterial();
     const Material& defaultTrailMaterial();
 
@@ -83,6 +94,8 @@ private:
     std::vector<MeshRenderer*> renderers_;
     std::vector<ParticleSystem*> particles_;
     std::vector<TrailRenderer*> trails_;
+    // Kept between frames so that collecting allocates nothing once warmed up.
+    std::vector<Item> items_;
     std::vector<InstanceData> scratch_;
     std::shared_ptr<Mesh> particleQuad_;
     std::shared_ptr<Material> particleMaterial_, trailMaterial_;

@@ -16,4 +16,13 @@ std::shared_ptr<Texture> Texture::create(int w, int h, uint32_t rgba) {
     return t;
 }
 
+std::shared_ptr<Texture> Texture::createAlpha(int w, int h) {
+    auto t = std::make_shared<Texture>();
+    t->width = w;
+    t->height = h;
+    t->channels = 1;
+    t->pixels.assign(size_t(w) * h, 0);
+    return t;
+}
+
 } // namespace bb

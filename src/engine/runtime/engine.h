@@ -59,6 +59,10 @@ public:
 
     /// Draws the active scene after LateUpdate; unset when headless.
     void setPresenter(std::function<void(Scene&)> presenter) { presenter_ = std::move(presenter); }
+    /// Nothing will ever be drawn (a headless run): work that only changes the picture (UI
+    /// painting, visual mesh animation) is skipped. Off by default.
+    bool headless() const { return headless_; }
+    void setHeadless(bool headless) { headless_ = headless; }
 
     /// Runs `hook` before every frame.
     void addFrameStartHook(std::function<void()> hook) { frameStart_.push_back(std::move(hook)); }
@@ -81,6 +85,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     SceneManager scenes_; // after the services: scenes are torn down first
     std::function<void(Scene&)> presenter_;
+    bool headless_ = false;
     std::vector<std::function<void()>> frameStart_, frameEnd_;
     float fixedAccumulator_ = 0;
 };

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/log/log.h"
 #include "engine/ui/coin_icon.h"
@@ -12,33 +15,44 @@
 namespace bb {
 
 namespace {
-constexpr int kAtlasSize = 2048;
+// The atlas starts small and doubles while glyphs do not fit; at the largest it starts over.
+constexpr int kFirstAtlasSize = 512, kLargestAtlasSize = 2048;
 constexpr int kPadding = 1;
 constexpr int kMinBake = 6, kMaxBake = 160;
 
-std::vector<unsigned char> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return {};
-    std::vector<unsigned char> data(size_t(std::max<std::streamoff>(0, in.tellg())));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(data.data()), std::streamsize(data.size()));
-    if (!in) data.clear();
-    return data;
-}
+// A font file mapped read-only: only the tables and glyphs used are ever read in.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path) {
+        int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                data_ = static_cast<const unsigned char*>(p);
+                size_ = size_t(st.st_size);
+            }
+        }
+        close(fd);
+    }
+    ~MappedFile() {
+        if (data_) munmap(const_cast<unsigned char*>(data_), size_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    const unsigned char* data() const { return data_; }
+    size_t size() const { return size_; }
 
-// White everywhere, transparent: filtering at glyph edges then blends toward white, not black.
-void clearAtlas(Texture& t) {
-    static constexpr uint8_t kTexel[4] = {255, 255, 255, 0};
-    const size_t row = size_t(t.width) * 4;
-    for (size_t i = 0; i < row; i += 4)
-        std::copy_n(kTexel, 4, &t.pixels[i]);
-    for (int y = 1; y < t.height; ++y)
-        std::copy_n(t.pixels.data(), row, &t.pixels[size_t(y) * row]);
-}
+private:
+    const unsigned char* data_ = nullptr;
+    size_t size_ = 0;
+};
 } // namespace
 
 struct FontLibrary::Face {
-    std::vector<unsigned char> data;
+    explicit Face(const std::string& path) : file(path) {}
+    MappedFile file;
     stbtt_fontinfo info{};
     float emScale = 1; ///< font units to ems
 };
@@ -50,10 +64,9 @@ std::vector<std::string> FontLibrary::defaultFontPaths() {
 
 FontLibrary::FontLibrary(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
-        auto face = std::make_unique<Face>();
-        face->data = readFile(path);
-        int offset = face->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(face->data.data(), 0);
-        if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) {
+        auto face = std::make_unique<Face>(path);
+        int offset = face->file.data() ? stbtt_GetFontOffsetForIndex(face->file.data(), 0) : -1;
+        if (offset < 0 || !stbtt_InitFont(&face->info, face->file.data(), offset)) {
             logWarning("font not usable, texts use the other fonts: " + path);
             continue;
         }
@@ -68,10 +81,7 @@ FontLibrary::FontLibrary(const std::vector<std::string>& paths) {
         float s = faces_[0]->emScale;
         metrics_ = {a * s, d * s, g * s};
     }
-    atlas_ = std::make_shared<Texture>();
-    atlas_->width = atlas_->height = kAtlasSize;
-    atlas_->pixels.resize(size_t(kAtlasSize) * kAtlasSize * 4);
-    clearAtlas(*atlas_);
+    atlas_ = Texture::createAlpha(kFirstAtlasSize, kFirstAtlasSize);
     sprites_.push_back(Sprite::of(makeCoinIcon()));
 }
 
@@ -114,18 +124,37 @@ void FontLibrary::reset() {
     logWarning("font atlas full; baking glyphs again");
     glyphs_.clear();
     std::fill(atlas_->pixels.begin(), atlas_->pixels.end(), uint8_t(0));
-    for (size_t i = 0; i < atlas_->pixels.size(); i += 4)
-        atlas_->pixels[i] = atlas_->pixels[i + 1] = atlas_->pixels[i + 2] = 255;
+    atlas_->version++;
     shelfX_ = shelfY_ = shelfH_ = 0;
 }
 
-bool FontLibrary::place(int w, int h, int& x, int& y) {
+// Twice the size, the glyphs where they were (texel positions do not move; their texture
+// coordinates are worked out when drawn).
+bool FontLibrary::grow() {
+    if (atlas_->width >= kLargestAtlasSize) return false;
+    auto bigger = Texture::createAlpha(atlas_->width * 2, atlas_->height * 2);
+    for (int y = 0; y < atlas_->height; ++y)
+        std::copy_n(atlas_->pixel(0, y), atlas_->width, bigger->pixel(0, y));
+    atlas_->width = bigger->width;
+    atlas_->height = bigger->height;
+    atlas_->pixels = std::move(bigger->pixels);
+    atlas_->version++;
+    return true;
+}
+
+bool FontLibrary::fits(int w, int h) const {
     if (w + 2 * kPadding > atlas_->width || h + 2 * kPadding > atlas_->height) return false;
+    int y = shelfX_ + w + 2 * kPadding > atlas_->width ? shelfY_ + shelfH_ : shelfY_;
+    return y + h + 2 * kPadding <= atlas_->height;
+}
+
+bool FontLibrary::place(int w, int h, int& x, int& y) {
+    while (!fits(w, h))
+        if (!grow()) return false;
     if (shelfX_ + w + 2 * kPadding > atlas_->width) {
         shelfY_ += shelfH_;
         shelfX_ = shelfH_ = 0;
     }
-    if (shelfY_ + h + 2 * kPadding > atlas_->height) return false;
     x = shelfX_ + kPadding;
     y = shelfY_ + kPadding;
     shelfX_ += w + 2 * kPadding;
@@ -156,7 +185,7 @@ const FontLibrary::Glyph& FontLibrary::glyph(uint32_t cp, float pixelSize) {
         // The bitmap's rows run top-down; the atlas's bottom-up.
         for (int r = 0; r < h; ++r)
             for (int c = 0; c < w; ++c)
-                atlas_->pixel(ax + c, ay + h - 1 - r)[3] = bitmap[size_t(r) * w + c];
+                *atlas_->pixel(ax + c, ay + h - 1 - r) = bitmap[size_t(r) * w + c];
         atlas_->version++;
         g = {ax, ay, w, h, x0 / float(bake), -y1 / float(bake), x1 / float(bake), -y0 / float(bake)};
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The UI's fonts: a bold Latin face first and a CJK face for every glyph the first lacks, with
-// glyphs rasterised on demand (stb_truetype) into one shared atlas texture.
+// glyphs rasterised on demand (stb_truetype) into one shared alpha-only atlas texture that
+// starts at 512 x 512 and doubles, up to 2048 x 2048, as glyphs are added.
 //
 // Glyphs are baked at the whole pixel size they are drawn at (crisp, one texel per pixel). A
 // text's transform scale is not part of that size, so texts that pop or grow through a tween
@@ -60,6 +61,8 @@ public:
 
 private:
     struct Face;
+    bool fits(int w, int h) const;
+    bool grow();
     bool place(int w, int h, int& x, int& y);
     void reset();
 

@@ -146,8 +146,7 @@ void UiSystem::earlyUpdate() {
     routePointer();
 }
 
-void UiSystem::lateUpdate() {
-    drawList_.clear();
+void UiSystem::paintCanvases() {
     UiPainter painter(drawList_);
     FontLibrary& f = fonts();
     walk([&](const Visit& v) {
@@ -156,6 +155,12 @@ void UiSystem::lateUpdate() {
         painter.setClip(v.clip);
         v.graphic.paint(painter, ctx);
     });
+}
+
+void UiSystem::lateUpdate() {
+    drawList_.clear();
+    if (!engine_.headless()) paintCanvases();
+    // The developer windows run their buttons here, so they go on even when nothing is drawn.
     if (UiOverlay* overlay = engine_.service<UiOverlay>()) overlay->endFrame(drawList_);
 }
 

@@ -6,7 +6,8 @@
 // order, respecting active objects, enabled graphics, canvas groups and masks) picks the nearest
 // handler above it; an interactable handler takes the press and Input::consumePointerDown() hides
 // it from the game. A click fires when the press is released over the same handler.
-// lateUpdate: paints every canvas into drawList(), then the overlay (the developer windows) on top.
+// lateUpdate: paints every canvas into drawList() (not in a headless engine), then the overlay
+// (the developer windows) on top.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,6 +69,7 @@ private:
                     float scale, const Visitor& fn);
     PointerHandler* findHandler(Vec2 p, bool dragOnly);
     void routePointer();
+    void paintCanvases();
     void endGesture(Vec2 p);
 
     Scene& scene_;

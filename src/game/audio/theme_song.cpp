@@ -229,7 +229,7 @@ std::shared_ptr<AudioClip> buildThemeSong() {
 }
 
 std::shared_ptr<AudioClip> themeSong() {
-    static const std::shared_ptr<AudioClip> song = buildThemeSong();
+    static const std::shared_ptr<AudioClip> song = AudioClip::deferred("theme song", buildThemeSong);
     return song;
 }
 

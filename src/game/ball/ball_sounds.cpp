@@ -120,10 +120,11 @@ std::shared_ptr<AudioClip> ballSoundClip(BallSound sound, int variant) {
     static std::map<std::pair<int, int>, std::shared_ptr<AudioClip>> made;
     int v = std::clamp(variant, 0, ballSoundVariants(sound) - 1);
     std::shared_ptr<AudioClip>& clip = made[{int(sound), v}];
-    if (!clip) {
-        SynthClip c = synthesizeBallSound(sound, v);
-        clip = AudioClip::mono(std::string(c.name), kSoundRate, std::move(c.samples));
-    }
+    if (!clip)
+        clip = AudioClip::deferred(std::string(ballSoundName(sound)), [sound, v] {
+            SynthClip c = synthesizeBallSound(sound, v);
+            return AudioClip::mono(std::string(c.name), kSoundRate, std::move(c.samples));
+        });
     return clip;
 }
 
@@ -135,21 +136,37 @@ void installBallSounds(BallStage& stage, AudioSource& source) {
     };
 }
 
+std::string_view ballSoundName(BallSound sound) {
+    switch (sound) {
+    case BallSound::Hit: return "hit";
+    case BallSound::PerfectHit: return "perfectHit";
+    case BallSound::Bullseye: return "bullseye";
+    case BallSound::Metal: return "metal";
+    case BallSound::Glass: return "glass";
+    case BallSound::Crate: return "crate";
+    case BallSound::Boing: return "boing";
+    case BallSound::Woosh: return "woosh";
+    case BallSound::Portal: return "portal";
+    case BallSound::ChancePoke: return "chancePoke";
+    }
+    return "hit";
+}
+
 SynthClip synthesizeBallSound(BallSound sound, int variant) {
     int v = std::clamp(variant, 0, ballSoundVariants(sound) - 1);
     switch (sound) {
-    case BallSound::Hit: return {"hit", hit(v)};
-    case BallSound::PerfectHit: return {"perfectHit", perfectHit(v)};
-    case BallSound::Bullseye: return {"bullseye", bullseye()};
-    case BallSound::Metal: return {"metal", metal(v)};
-    case BallSound::Glass: return {"glass", glass(v)};
-    case BallSound::Crate: return {"crate", crate(v)};
-    case BallSound::Boing: return {"boing", boing(v)};
-    case BallSound::Woosh: return {"woosh", woosh()};
-    case BallSound::Portal: return {"portal", portal()};
-    case BallSound::ChancePoke: return {"chancePoke", chancePoke()};
+    case BallSound::Hit: return {ballSoundName(sound), hit(v)};
+    case BallSound::PerfectHit: return {ballSoundName(sound), perfectHit(v)};
+    case BallSound::Bullseye: return {ballSoundName(sound), bullseye()};
+    case BallSound::Metal: return {ballSoundName(sound), metal(v)};
+    case BallSound::Glass: return {ballSoundName(sound), glass(v)};
+    case BallSound::Crate: return {ballSoundName(sound), crate(v)};
+    case BallSound::Boing: return {ballSoundName(sound), boing(v)};
+    case BallSound::Woosh: return {ballSoundName(sound), woosh()};
+    case BallSound::Portal: return {ballSoundName(sound), portal()};
+    case BallSound::ChancePoke: return {ballSoundName(sound), chancePoke()};
     }
-    return {"hit", hit(0)};
+    return {ballSoundName(BallSound::Hit), hit(0)};
 }
 
 } // namespace bb

@@ -13,12 +13,14 @@ namespace bb {
 
 class AudioSource;
 
+/// The sound's name ("hit", "metal", ...), also its clips' name.
+std::string_view ballSoundName(BallSound sound);
 /// One clip of the sound; `variant` picks one of a few takes (hits and boings come in lists).
 SynthClip synthesizeBallSound(BallSound sound, int variant = 0);
 /// How many takes each sound has.
 int ballSoundVariants(BallSound sound);
 
-/// The take as a clip for the mixer, made on first use and kept.
+/// The take as a clip for the mixer, deferred (made when first heard) and kept.
 std::shared_ptr<AudioClip> ballSoundClip(BallSound sound, int variant = 0);
 /// Lets `stage` play its sounds on `source` (the controller's), a random take each time.
 void installBallSounds(BallStage& stage, AudioSource& source);

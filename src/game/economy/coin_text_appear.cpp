@@ -38,7 +38,7 @@ void CoinTextAppear::OnStateEnter(Animator& animator, const AnimatorStateInfo&, 
     GameObject& go = animator.gameObject();
     if (auto* text = go.getComponent<Text>())
         text->text = counterText(GameData::data.coins + GameData::data.levelCoins);
-    if (coinsfx.empty()) coinsfx.push_back(synthCoin());
+    if (coinsfx.empty()) coinsfx.push_back(AudioClip::deferred("coin", [] { return synthCoin(); }));
     soundSource(go).playOneShot(coinsfx[size_t(levelRandom().range(0, int(coinsfx.size())))]);
 }
 

@@ -72,7 +72,7 @@ std::vector<std::shared_ptr<AudioClip>> coinLadderClips() {
                    .held = 0.02f,
                    .volume = 0.2f,
                    .envelope = {0.001f, 0.2f, 0.0f, 0.1f}};
-        clips.push_back(Synth().add(ding).add(fifth).add(shine).build("coin"));
+        clips.push_back(Synth().add(ding).add(fifth).add(shine).deferred("coin"));
     }
     return clips;
 }

@@ -10,6 +10,7 @@
 #include "game/levels/level_random.h"
 #include "game/levels/placed_by.h"
 #include "game/objects/level_looks.h"
+#include "game/objects/piece_meshes.h"
 
 namespace bb {
 
@@ -68,7 +69,8 @@ void PathBuilder::GenerateTowerPath(Vec3 s, float pathLength, float curviness) {
     store(bezier, anchors.back() + Vec3{0, 3, 0}, {.maxAngleError = 0, .minVertexSpacing = 0.5f});
 }
 
-void PathBuilder::placePiece(const Template* t, const char* source, int k, Vec3 q0, Vec3 q1, float w, float d) {
+void PathBuilder::placePiece(PieceMeshes& meshes, const Template* t, const char* source, int k, Vec3 q0, Vec3 q1,
+                             float w, float d) {
     if (!t || !*t) {
         logError(std::string("could not load from resources: ") + source);
         return;
@@ -86,7 +88,7 @@ void PathBuilder::placePiece(const Template* t, const char* source, int k, Vec3 
         for (const std::vector<uint32_t>& part : g.parts) indices.insert(indices.end(), part.begin(), part.end());
         collider->setMesh(g.positions, std::move(indices));
     }
-    setPieceMesh(*go, g);
+    meshes.add(*go, g);
 }
 
 PieceGeometry PathBuilder::pieceGeometry(Vec3 q0, Vec3 q1, Vec3 r0, Vec3 r1, Vec3 u, float w, float d, Vec3 c) {
@@ -105,18 +107,25 @@ PieceGeometry PathBuilder::pieceGeometry(Vec3 q0, Vec3 q1, Vec3 r0, Vec3 r1, Vec
 
 void PathBuilder::CreatePath() {
     if (!path) return logError("CreatePath before a path was generated");
+    PieceMeshes meshes(scene());
     for (int k = 0; k + 1 < path->vertexCount(); ++k) {
         Vec3 r0 = cross(path->up(), path->tangent(k)), r1 = cross(path->up(), path->tangent(k + 1));
         Vec3 p0 = path->point(k), p1 = path->point(k + 1);
-        placePiece(roadSegment, "roadSegment", k, p0 - r0 * roadWidth, p1 - r1 * roadWidth, trackWidth, thickness);
-        placePiece(roadSegment, "roadSegment", k, p0 + r0 * roadWidth, p1 + r1 * roadWidth, trackWidth, thickness);
+        placePiece(meshes, roadSegment, "roadSegment", k, p0 - r0 * roadWidth, p1 - r1 * roadWidth, trackWidth,
+                   thickness);
+        placePiece(meshes, roadSegment, "roadSegment", k, p0 + r0 * roadWidth, p1 + r1 * roadWidth, trackWidth,
+                   thickness);
     }
+    meshes.finish();
 }
 
 void PathBuilder::CreateTower(float towerWidth) {
     if (!path) return logError("CreateTower before a path was generated");
+    PieceMeshes meshes(scene());
     for (int k = 0; k + 1 < path->vertexCount(); ++k)
-        placePiece(towerSegment, "towerSegment", k, path->point(k), path->point(k + 1), towerWidth, towerThickness);
+        placePiece(meshes, towerSegment, "towerSegment", k, path->point(k), path->point(k + 1), towerWidth,
+                   towerThickness);
+    meshes.finish();
 }
 
 } // namespace bb

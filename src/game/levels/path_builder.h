@@ -12,6 +12,8 @@
 
 namespace bb {
 
+class PieceMeshes;
+
 class PathBuilder : public Behaviour {
 public:
     /// The path builder of the scene.
@@ -44,7 +46,8 @@ public:
 
 private:
     void store(BezierPath& bezier, Vec3 lastHandle, PathSampling sampling);
-    void placePiece(const Template* t, const char* source, int k, Vec3 q0, Vec3 q1, float w, float d);
+    void placePiece(PieceMeshes& meshes, const Template* t, const char* source, int k, Vec3 q0, Vec3 q1, float w,
+                    float d);
 };
 
 } // namespace bb

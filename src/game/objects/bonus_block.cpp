@@ -159,7 +159,7 @@ std::string BonusBlock::labelText(int numCoins, const mpz_class& value) {
 
 void BonusBlock::paintLabel() {
     GameObject* label = txt.get();
-    if (!label) return;
+    if (!label || engine().headless()) return; // a picture only
     float height = cube ? cube->transform().localScale().y : 1;
     Color ink = numCoins >= kJackpotCoins ? kJackpotRed : Color::white();
     Scene& s = scene();

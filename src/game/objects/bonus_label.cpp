@@ -54,11 +54,11 @@ std::shared_ptr<Texture> copyGlyphs(const FontLibrary& fonts, const std::vector<
         height = std::max(height, p.glyph.h + 2 * kPad);
     }
     auto tex = Texture::create(width, height, 0xffffff00u); // white, clear
-    Texture& atlas = *fonts.atlas();
+    const Texture& atlas = *fonts.atlas();
     for (const PlacedGlyph& p : glyphs)
         for (int y = 0; y < p.glyph.h; ++y)
             for (int x = 0; x < p.glyph.w; ++x)
-                tex->pixel(p.column + x, kPad + y)[3] = atlas.pixel(p.glyph.x + x, p.glyph.y + y)[3];
+                tex->pixel(p.column + x, kPad + y)[3] = atlas.alphaAt(p.glyph.x + x, p.glyph.y + y);
     return tex;
 }
 

@@ -51,7 +51,7 @@ std::shared_ptr<AudioClip> splashClip() {
                   .held = 0.09f,
                   .volume = 0.5f,
                   .envelope = {0.002f, 0.08f, 0.0f, 0.05f}};
-        return Synth().add(spray).add(plop).build("splash");
+        return Synth().add(spray).add(plop).deferred("splash");
     }();
     return clip;
 }

@@ -104,7 +104,7 @@ const std::map<LevelLook, Shown>& looks() {
             {LevelLook::Lock, {padlockMesh(), {gold, paint(Color::rgb8(170, 176, 186), "steel")}}},
             {LevelLook::GoalCube, {primitives::box({5, 0.1f, 5}), {white}}},
             {LevelLook::TreeLog, {primitives::cylinder(2.5f, 1, 12), {wood}}},
-            {LevelLook::TreeBranch, {primitives::box({0.5f, 1, 3}), {wood}}},
+            {LevelLook::TreeBranch, {primitives::box({0.4f, 1.2f, 3}), {wood}}},
             // Branches are turned 90 degrees about x, so their length runs along local y.
             {LevelLook::Branch, {primitives::box({2, 0.6f, 0.6f}), {white}}},
             {LevelLook::Blocker, {joined({{primitives::box({2.5f, 1, 2}), {0, 1.0f / 3, 0}}}),
@@ -209,21 +209,6 @@ ParticleSystem& addBurst(GameObject& go, Color a, Color b, int count) {
 
 ParticleSystem& addBurst(GameObject& parent, const char* name, Color a, Color b, int count) {
     return addBurst(parent.scene().createObject(name, &parent.transform()), a, b, count);
-}
-
-void setPieceMesh(GameObject& piece, const PieceGeometry& g) {
-    auto* renderer = piece.getComponent<MeshRenderer>();
-    if (!renderer) return;
-    auto m = Mesh::create();
-    m->positions = g.positions;
-    m->normals = g.normals;
-    m->uvs.assign(g.positions.size(), Vec2{});
-    for (const std::vector<uint32_t>& part : g.parts) {
-        m->beginSubMesh();
-        for (size_t i = 0; i + 2 < part.size(); i += 3) m->addTriangle(part[i], part[i + 1], part[i + 2]);
-    }
-    m->recalculateBounds();
-    renderer->mesh = std::move(m);
 }
 
 } // namespace bb

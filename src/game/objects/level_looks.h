@@ -81,7 +81,4 @@ struct PieceGeometry {
     std::array<std::vector<uint32_t>, 3> parts;
 };
 
-/// Gives a rail or tower piece's renderer its mesh, one sub-mesh per part.
-void setPieceMesh(GameObject& piece, const PieceGeometry& geometry);
-
 } // namespace bb

@@ -138,7 +138,7 @@ std::shared_ptr<AudioClip> fanfare() {
             t.lowPassStartHz = t.lowPassEndHz = 5000;
             s.add(t);
         }
-        return s.build("highScore");
+        return s.deferred("highScore");
     }();
     return clip;
 }

@@ -8,6 +8,7 @@
 #include "engine/backend/platform.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
+#include "sounding_device.h"
 
 using namespace bb;
 
@@ -114,4 +115,32 @@ TEST(PlatformAudio, OpeningNeverFails) {
     d->mixer().play(constant(0.1f, 0.1f), {});
     d.reset();
     unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST_F(Sources, DeferredClipsAreMadeOnlyForADeviceThatSounds) {
+    int made = 0;
+    auto deferred = [&made] {
+        return AudioClip::deferred("later", [&made] {
+            ++made;
+            return constant(0.5f, 0.1f);
+        });
+    };
+    auto headless = deferred();
+    AudioSource& quiet = source(headless);
+    quiet.play();
+    quiet.playOneShot(headless);
+    EXPECT_FALSE(quiet.isPlaying()) << "the null device plays nothing it would have to make";
+    EXPECT_FALSE(headless->ready());
+
+    engine.setService<AudioDevice>(std::make_shared<test::SoundingDevice>());
+    auto heard = deferred();
+    AudioSource& s = source(heard);
+    s.play();
+    EXPECT_TRUE(s.isPlaying()) << "the voice waits for its samples";
+    ASSERT_TRUE(test::waitUntilReady(*heard));
+    EXPECT_EQ(heard->name, "later");
+    EXPECT_EQ(heard->frames(), 4800u);
+    EXPECT_NEAR(render(10)[0], 0.5f, 1e-3f) << "from its first sample once made";
+    s.playOneShot(heard);
+    EXPECT_EQ(made, 1);
 }

@@ -136,7 +136,7 @@ TEST(FontLibrary, ChineseGlyphsComeFromTheCjkFace) {
     int inked = 0;
     for (int y = g.y; y < g.y + g.h; ++y)
         for (int x = g.x; x < g.x + g.w; ++x)
-            inked += f.atlas()->pixel(x, y)[3] > 128;
+            inked += f.atlas()->alphaAt(x, y) > 128;
     EXPECT_GT(inked, g.w * g.h / 10);
     EXPECT_GT(f.advance(zhong), 0.8f);
 }

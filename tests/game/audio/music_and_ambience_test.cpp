@@ -10,6 +10,7 @@
 #include "game/audio/sound_switch.h"
 #include "game/audio/theme_song.h"
 #include "log_capture.h"
+#include "sounding_device.h"
 
 namespace bb {
 namespace {
@@ -17,6 +18,9 @@ namespace {
 struct AudioScene : ::testing::Test {
     Engine engine;
     AudioScene() {
+        // The song is made only for a device that sounds; made up front, it plays in step.
+        engine.setService<AudioDevice>(std::make_shared<test::SoundingDevice>());
+        themeSong()->makeNow();
         engine.scenes().registerScene("level", [](Scene& s) { ensureMusic(s.engine()); });
         engine.scenes().loadSceneNow("level");
     }

@@ -41,14 +41,13 @@ TEST(ScoreNotation, LinesKeepTimeThroughRestsAndBadTokens) {
 TEST(ThemeSong, LoopsAMinuteAndMoreAtAnEvenLoudness) {
     std::shared_ptr<AudioClip> song = themeSong();
     ASSERT_TRUE(song);
+    song->makeNow();
     EXPECT_GE(song->length(), 60.0f);
     EXPECT_EQ(themeSong(), song) << "made once for the run";
     for (float start : {0.0f, 30.0f, 56.0f}) {
-        AudioClip excerpt = *song;
-        auto from = size_t(start * float(song->sampleRate));
-        excerpt.samples.assign(song->samples.begin() + long(from),
-                               song->samples.begin() + long(from + size_t(8 * song->sampleRate)));
-        AudioLevels levels = measureLevels(excerpt);
+        auto from = song->samples.begin() + long(start * float(song->sampleRate));
+        auto excerpt = AudioClip::mono("excerpt", song->sampleRate, {from, from + 8 * song->sampleRate});
+        AudioLevels levels = measureLevels(*excerpt);
         EXPECT_LT(levels.peak, 0.95f) << "from " << start << " s";
         EXPECT_EQ(levels.clippedSamples, 0);
         EXPECT_GT(toDecibels(levels.rms), -26.0f) << "from " << start << " s";

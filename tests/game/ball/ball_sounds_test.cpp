@@ -59,9 +59,11 @@ TEST(BallSounds, Repeatable) {
     EXPECT_EQ(synthesizeBallSound(BallSound::Glass, 1).samples, synthesizeBallSound(BallSound::Glass, 1).samples);
 }
 
-TEST(BallSounds, ClipsAreMadeOnceAtTheirRate) {
+TEST(BallSounds, ClipsAreMadeOnceAtTheirRateWhenFirstPrepared) {
     auto a = ballSoundClip(BallSound::Metal, 1);
     EXPECT_EQ(a, ballSoundClip(BallSound::Metal, 1));
+    EXPECT_EQ(a->name, "metal");
+    a->makeNow();
     EXPECT_EQ(a->sampleRate, kSoundRate);
     EXPECT_EQ(a->samples, synthesizeBallSound(BallSound::Metal, 1).samples);
     EXPECT_EQ(ballSoundClip(BallSound::Woosh, 7), ballSoundClip(BallSound::Woosh, 0)) << "a missing take falls back";

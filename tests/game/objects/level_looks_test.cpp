@@ -5,6 +5,7 @@
 #include "../levels/level_fixture.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/levels/path_builder.h"
 #include "game/records/game_data.h"
 #include "game/rules/my_constants.h"
 
@@ -12,6 +13,8 @@ using namespace bb;
 using bb::test::LevelWorld;
 
 TEST(LevelLooks, PlacedObjectsAreDrawn) {
+    PieceGeometry piece = PathBuilder::pieceGeometry({}, {0, 0, 1}, {1, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1, 1, {});
+    const size_t kPieceTriangles = (piece.parts[0].size() + piece.parts[1].size() + piece.parts[2].size()) / 3;
     const std::set<std::string_view> carriers = {"movingBlock", "dropTowerTemplate", "thepath"};
     for (int level : {0, 5, 9, 21, 28, 30, 38, 40, 45, 50}) {
         LevelWorld w(level, "RotateTreeLog");
@@ -22,13 +25,21 @@ TEST(LevelLooks, PlacedObjectsAreDrawn) {
             bool drawn = !p->gameObject().getComponentsInChildren<MeshRenderer>(true).empty();
             EXPECT_TRUE(drawn) << p->source << " on level " << level;
         }
+        // Path pieces are drawn through their path's combined meshes, every triangle of them.
+        size_t pieceTriangles = 0, combinedTriangles = 0;
         for (PlacedBy* p : w.scene().findObjectsOfType<PlacedBy>(true))
             if (p->source == "towerSegment" || p->source == "roadSegment") {
-                auto* r = p->gameObject().getComponent<MeshRenderer>();
-                ASSERT_TRUE(r->mesh) << "level " << level;
-                EXPECT_EQ(r->mesh->subMeshCount(), 3);
-                EXPECT_EQ(r->materials.size(), 3u);
+                EXPECT_FALSE(p->gameObject().getComponent<MeshRenderer>()->enabled()) << "level " << level;
+                pieceTriangles += kPieceTriangles;
             }
+        for (GameObject* go : w.scene().rootObjects()) {
+            if (go->name() != "pathMesh") continue;
+            auto* r = go->getComponent<MeshRenderer>();
+            EXPECT_EQ(r->mesh->subMeshCount(), 3);
+            EXPECT_EQ(r->materials.size(), 3u);
+            combinedTriangles += r->mesh->indices.size() / 3;
+        }
+        EXPECT_EQ(combinedTriangles, pieceTriangles) << "level " << level;
     }
 }
 

@@ -76,10 +76,12 @@ TEST(WorldFog, ColourMixesTheWorldsHazeIntoTheHorizonByItsAlpha) {
     }
 }
 
-TEST(WorldAmbience, EveryWorldHasItsOwnLoopingBed) {
+TEST(WorldAmbience, EveryWorldHasItsOwnLoopingBedMadeWhenFirstHeard) {
+    for (int i = 0; i < kWorldCount; ++i) worlds::ambienceClip(i)->prepare(); // made side by side
     for (int i = 0; i < kWorldCount; ++i) {
         auto clip = worlds::ambienceClip(i);
         ASSERT_TRUE(clip) << worldName(i);
+        clip->makeNow();
         EXPECT_NEAR(clip->length(), 8, 0.01f) << worldName(i) << ": every sound ends inside the loop";
         for (int j = 0; j < i; ++j)
             EXPECT_NE(clip, worlds::ambienceClip(j));

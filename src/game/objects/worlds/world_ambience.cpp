@@ -150,7 +150,7 @@ std::shared_ptr<AudioClip> build(int world) {
         notes(s, Wave::Square, {1.5f, 1.62f, 5.2f}, {1760, 2349}, 0.05f, 0.03f, 0.04f);
         break;
     }
-    return s.build("ambience " + std::string(worldName(world)), 0.5f);
+    return s.deferred("ambience " + std::string(worldName(world)), 0.5f);
 }
 
 } // namespace

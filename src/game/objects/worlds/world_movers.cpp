@@ -70,15 +70,20 @@ void WaterWaves::Start() {
     mesh_ = std::make_shared<Mesh>(*r->mesh);
     r->mesh = mesh_;
     rest_ = mesh_->positions;
+    float k = 2 * kPi / length;
+    for (Vec3 q : rest_)
+        phases_.push_back({std::sin(q.x * k), std::cos(q.x * k), std::sin(q.z * k * 0.7f), std::cos(q.z * k * 0.7f)});
 }
 
 void WaterWaves::Update() {
-    if (!mesh_) return;
-    float t = gameTime(*this) * speed, k = 2 * kPi / length;
+    if (!mesh_ || engine().headless()) return;
+    float t = gameTime(*this) * speed;
+    float sinT = std::sin(t), cosT = std::cos(t), sinT2 = std::sin(t * 0.8f), cosT2 = std::cos(t * 0.8f);
     std::vector<Vec3>& p = mesh_->positions;
     for (size_t i = 0; i < p.size(); ++i) {
+        const Phase& f = phases_[i];
         Vec3 q = rest_[i];
-        q.y += height * std::sin(q.x * k + t) * std::cos(q.z * k * 0.7f + t * 0.8f);
+        q.y += height * (f.sinX * cosT + f.cosX * sinT) * (f.cosZ * cosT2 - f.sinZ * sinT2);
         p[i] = q;
     }
     // The mesh is flat: every three vertices are one face with its own normal.

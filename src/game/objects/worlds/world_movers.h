@@ -66,8 +66,14 @@ class WaterWaves : public Behaviour {
     void Update() override;
 
   private:
+    // The wave is sin(x k + t) cos(0.7 z k + 0.8 t): each vertex keeps the sines and cosines of
+    // its own phases, so a frame only turns the time's.
+    struct Phase {
+        float sinX, cosX, sinZ, cosZ;
+    };
     std::shared_ptr<Mesh> mesh_;
     std::vector<Vec3> rest_;
+    std::vector<Phase> phases_;
 };
 
 /// The world's fog: its colour and start on the first frame, its end easing from `fogEnd1` at
