@@ -37,6 +37,7 @@
 #include "game/scenes/home_scene.h"
 #include "game/services/quorbit.h"
 #include "game/ui/bonus_level_hint.h"
+#include "game/ui/debug_menu.h"
 #include "game/ui/screens.h"
 
 namespace bb {
@@ -74,6 +75,18 @@ void connectLevelEnd(BallStage& stage, GameBehaviour& gb) {
     stage.save = [controller] {
         if (GameBehaviour* g = controller.get()) g->saveState();
     };
+}
+
+// The developer menu reaches the controller for the ball and the shop's rules for skins.
+DebugMenuActions debugMenuActions() {
+    DebugMenuActions a;
+    a.rebuildBall = [] {
+        if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->SetupBall(false);
+    };
+    a.unlockSkin = [](int skin) {
+        if (GameBehaviour::unlockSkinForVideo) GameBehaviour::unlockSkinForVideo(skin);
+    };
+    return a;
 }
 
 } // namespace
@@ -116,6 +129,7 @@ void buildGameplayScene(Scene& s) {
     connectLevelEnd(stage, level.gb);
     if (home) installHomeTower(s, stage, level.gb);
     if (BonusCrateMovement* ring = level.gb.bonusCrates.get(); ring && screens) buildBonusLevelHint(s, screens->canvas, *ring);
+    if (screens) installDebugMenu(s, screens->canvas, debugMenuActions());
 }
 
 void registerGameScenes(Engine& engine) {

@@ -91,6 +91,9 @@ void handle(const SDL_Event& e, Input& input) {
         input.queueKey(k, down);
         return;
     }
+    case SDL_TEXTINPUT:
+        input.queueText(e.text.text);
+        return;
     default: return;
     }
 }
