@@ -323,11 +323,12 @@ TEST_F(ScreensFlow, AFailedSkipVideoChangesNothing) {
 
 TEST_F(ScreensFlow, TheSkinVideoForgetsTheSkinWhetherOrNotItCompleted) {
     int unlocked = -1;
-    GameBehaviour::unlockSkinForVideo = [&](int skin) { unlocked = skin; };
     for (VideoMode mode : {VideoMode::Complete, VideoMode::Fail}) {
         unlocked = -1;
         Quorbit::configure({std::nullopt, mode, ""});
         start(1);
+        // The scene connects the shop; listen in its place.
+        GameBehaviour::unlockSkinForVideo = [&](int skin) { unlocked = skin; };
         gb().ShowUnlockSkinRewardVideo(12);
         EXPECT_EQ(gb().targetVideoUnlockSkin, 12);
         frames(1);
