@@ -48,7 +48,7 @@ endfunction()
 
 # The backend's own tests and the developer windows' are the desktop's.
 function(beakball_filter_tests var)
-  list(FILTER ${var} EXCLUDE REGEX "/tests/engine/(backend/desktop|devgui)/")
+  list(FILTER ${var} EXCLUDE REGEX "/tests/(engine/(backend/desktop|devgui)|scenario/devgui)/")
   set(${var} ${${var}} PARENT_SCOPE)
 endfunction()
 set(CMAKE_CROSSCOMPILING_EMULATOR node CACHE FILEPATH "" FORCE)

@@ -21,6 +21,12 @@ const std::filesystem::path& folder() {
     return made;
 }
 
+// A change that ends where it began: the store must write, whatever the file held under the key.
+void touch(bb::KeyValueStore& store) {
+    store.setInt("fuzz.touched", 0);
+    store.setInt("fuzz.touched", 1);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -35,14 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             bb::fuzz::check(bb::readWholeFile(damaged) == bytes, "a damaged store is kept byte for byte");
             return 0;
         }
-        store.setInt("fuzz.touched", 1); // forces a write of every entry read
+        touch(store); // forces a write of every entry read
     }
     const std::optional<std::string> first = bb::readWholeFile(file);
     {
         bb::KeyValueStore reread(file);
         bb::fuzz::check(!std::filesystem::exists(damaged), "a store it wrote reads back");
-        reread.setInt("fuzz.touched", 2);
-        reread.setInt("fuzz.touched", 1);
+        touch(reread);
     }
     bb::fuzz::check(bb::readWholeFile(file) == first, "a store survives its round trip");
     return 0;

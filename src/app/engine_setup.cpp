@@ -11,6 +11,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/storage/key_value_store.h"
 #ifdef BEAKBALL_DEV_TOOLS
+#include "app/creatives_manager_window.h"
 #include "engine/devgui/dev_gui.h"
 #endif
 
@@ -30,7 +31,7 @@ void setupEngineServices(Engine& engine, const Options& options) {
     engine.setService(std::make_shared<Random>());
     engine.setService<Haptics>(std::make_shared<NullHaptics>());
 #ifdef BEAKBALL_DEV_TOOLS
-    installDevGui(engine);
+    addCreativesManagerWindow(engine, installDevGui(engine));
 #endif
 }
 

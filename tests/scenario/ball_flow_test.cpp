@@ -6,6 +6,7 @@
 #include "ball_world.h"
 #include "engine/render/trail_renderer.h"
 #include "game/ball/ball_looks.h"
+#include "game/ball/ball_states.h"
 #include "game/ball/flight_rules.h"
 #include "game/ball/jump_behaviour.h"
 #include "game/records/game_data.h"
@@ -262,8 +263,9 @@ TEST(BallTiming, SpeedAtTheTapGradesItAndDrivesTheCombo) {
         GameData::data.combo = 4;
         w.points.clear();
         w.words.clear();
-        // The flight takes one more step of gravity before the stick reads the speed.
+        // One more step of gravity, then the tap reads the speed that step left.
         w.graph().getBehaviour<JumpBehaviour>()->speed.y = c.speed + 30.0f / 60;
+        w.frames(1);
         w.tap();
         ASSERT_TRUE(w.until([&] { return w.stuck(); }, 10)) << c.speed;
         ASSERT_NEAR(w.graph().getBehaviour<ExtendedBehaviour>()->enterSpeed, c.speed, 1e-5f);
@@ -331,6 +333,32 @@ TEST(BallTrail, LandingPicksTheTrailColour) {
     }
 }
 
+TEST_F(BallFlow, TheTapShootsTheStickInTheFrameItArrives) {
+    w.column(60);
+    w.spawnBall();
+    w.frames(5);
+    launchToApex(1);
+    auto reach = [&] { return w.ball->beak->transform().localScale().z; };
+    const float drawnIn = reach();
+    w.tap(); // the press and exactly one frame
+    EXPECT_TRUE(w.graph().getCurrentStateInfo(0).isName("extended"));
+    auto* stick = w.graph().getBehaviour<ExtendedBehaviour>();
+    ASSERT_TRUE(stick);
+    EXPECT_TRUE(stick->hit) << "the ray went out in this frame";
+    EXPECT_FALSE(stick->bad);
+    EXPECT_TRUE(w.stuck()) << "and the landing was resolved in it";
+    EXPECT_GT(reach(), drawnIn) << "the stick is on its way out";
+
+    // Out of reach: the miss is known in the tap's frame too.
+    w.frames(10);
+    launchToApex(1);
+    for (auto& b : w.boxes) b->setActive(false);
+    w.tap();
+    EXPECT_TRUE(w.graph().getCurrentStateInfo(0).isName("extended"));
+    EXPECT_TRUE(stick->bad);
+    EXPECT_FALSE(stick->hit);
+}
+
 TEST_F(BallFlow, StickIsDrawnInInFlightAndShootsOutOnTheTap) {
     w.column(60);
     w.spawnBall();
@@ -343,7 +371,6 @@ TEST_F(BallFlow, StickIsDrawnInInFlightAndShootsOutOnTheTap) {
     EXPECT_NEAR(reach(), 0.35f, 1e-4f) << "drawn in while flying";
     EXPECT_TRUE(nearlyEqual(w.ball->sphere->transform().position(), w.ballPos(), 1e-3f)) << "the body stays on the stick";
     w.tap();
-    w.frames(1);
     EXPECT_LT(reach(), 1) << "it runs out over a few frames";
     w.frames(3);
     EXPECT_TRUE(w.stuck());

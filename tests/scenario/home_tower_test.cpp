@@ -2,6 +2,9 @@
 // boxes' prices and the purchase button tapped through the input layer, the disks, the exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -56,7 +59,9 @@ struct HomeTower : ::testing::Test, test::GameInFolder {
 TEST_F(HomeTower, AFreshSaveHasAnEmptyColumnAndBoxesAt103Then209) {
     GameData d = GameData::fresh();
     d.coins = 1000;
+    engine.time().timeScale = 0; // as a tutorial hint in the scene before leaves it
     open(d);
+    EXPECT_EQ(engine.time().timeScale, 1) << "the home tower is never left paused";
     EXPECT_FLOAT_EQ(HomeBehavior::towerHeight, 4.5f);
     EXPECT_TRUE(GameData::data.inHomeTower);
     EXPECT_TRUE(save().read().data.inHomeTower) << "saved as the scene starts";
@@ -124,7 +129,14 @@ TEST_F(HomeTower, OneDiskSmashedOfThreeIsHiddenAndTheNextOneCracksThenBreaks) {
     }
     EXPECT_EQ(GameData::data.numWoodDisksDestroyed, 2);
     EXPECT_EQ(save().read().data.numWoodDisksDestroyed, 2);
-    EXPECT_TRUE(home().woodDisks[1]->getComponent<WoodDiskController>()->broken());
+    auto* disk = home().woodDisks[1]->getComponent<WoodDiskController>();
+    EXPECT_TRUE(disk->broken());
+    std::vector<Transform*> planks = disk->disks.back()->transform().children();
+    frames(20);
+    EXPECT_TRUE(disk->disks.back()->transform().children().empty()) << "the planks came loose";
+    float farthest = 0;
+    for (Transform* p : planks) farthest = std::max(farthest, (p->position() - disk->transform().position()).magnitude());
+    EXPECT_GT(farthest, 8) << "and flew apart";
 }
 
 TEST_F(HomeTower, ACheckpointReachedByTheLastRestoredPieceSwitchesTheSetFirst) {

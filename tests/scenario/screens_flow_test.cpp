@@ -99,6 +99,14 @@ TEST_F(ScreensFlow, TheBossBannerIsUpExactlyOnTheBuildersBossLevels) {
     EXPECT_GT(shown, 0);
 }
 
+TEST_F(ScreensFlow, TheFailedScreenTakesTheBossBannersPlace) {
+    start(19);
+    ASSERT_TRUE(GameView::instance->bossTxt->activeSelf()) << "a boss level";
+    stage().fail();
+    frames(2);
+    EXPECT_FALSE(GameView::instance->bossTxt->activeSelf());
+}
+
 TEST_F(ScreensFlow, CoinCounterShowsTheAbbreviatedTotalAndSaysWhereFlyingCoinsLand) {
     GameData d = GameData::fresh();
     d.coins = mpz_class("1234567");
@@ -315,11 +323,12 @@ TEST_F(ScreensFlow, AFailedSkipVideoChangesNothing) {
 
 TEST_F(ScreensFlow, TheSkinVideoForgetsTheSkinWhetherOrNotItCompleted) {
     int unlocked = -1;
-    GameBehaviour::unlockSkinForVideo = [&](int skin) { unlocked = skin; };
     for (VideoMode mode : {VideoMode::Complete, VideoMode::Fail}) {
         unlocked = -1;
         Quorbit::configure({std::nullopt, mode, ""});
         start(1);
+        // The scene connects the shop; listen in its place.
+        GameBehaviour::unlockSkinForVideo = [&](int skin) { unlocked = skin; };
         gb().ShowUnlockSkinRewardVideo(12);
         EXPECT_EQ(gb().targetVideoUnlockSkin, 12);
         frames(1);

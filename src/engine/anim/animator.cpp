@@ -186,13 +186,13 @@ void Animator::exitCurrent(int layer) {
     }
 }
 
-void Animator::runUpdate(int layer) {
+void Animator::runEach(int layer, StateHook hook) {
     LayerRun& run = layers_[size_t(layer)];
     int state = run.current;
     if (state < 0) return;
     for (auto& b : run.behaviours[size_t(state)]) {
         if (run.current != state || !isActiveAndEnabled()) return;
-        b->OnStateUpdate(*this, info(layer, state), layer);
+        ((*b).*hook)(*this, info(layer, state), layer);
     }
 }
 
@@ -221,13 +221,15 @@ void Animator::update(float dt) {
             exitCurrent(i);
             if (run.current == before) enter(i, target, run.pendingTime);
         } else {
-            if (run.current < 0)
+            if (run.current < 0) {
                 enter(i, def.entry(), 0);
-            else
+            } else {
                 run.time += dt * speed_ * def.states()[size_t(run.current)].speed();
+                runEach(i, &StateBehaviour::OnStateInput);
+            }
             if (run.current >= 0 && isActiveAndEnabled()) takeTransition(i);
         }
-        if (isActiveAndEnabled()) runUpdate(i);
+        if (isActiveAndEnabled()) runEach(i, &StateBehaviour::OnStateUpdate);
     }
     updating_ = false;
 }

@@ -7,7 +7,8 @@
 //   1. a state asked for with play() is entered (OnStateExit of the old state first, then
 //      OnStateEnter) and nothing else moves this layer in this update; otherwise
 //   2. a layer that has not started enters its entry state (time 0, OnStateEnter), or else
-//      the current state's time advances by dt x animator speed x state speed;
+//      the current state's time advances by dt x animator speed x state speed and
+//      OnStateInput runs for the current state (parameters it sets count in step 3);
 //   3. the transitions are evaluated: the any-state transitions first, then those of the
 //      current state, each list in the order added. The first whose exit time has been reached
 //      and whose conditions all hold is taken: the triggers it tests are cleared, then
@@ -122,7 +123,9 @@ class Animator : public Component {
     void takeTransition(int layer);
     void enter(int layer, int state, float normalizedTime);
     void exitCurrent(int layer);
-    void runUpdate(int layer);
+    using StateHook = void (StateBehaviour::*)(Animator&, const AnimatorStateInfo&, int);
+    /// Calls `hook` on each behaviour of the layer's current state, while it stays current.
+    void runEach(int layer, StateHook hook);
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<double> values_;

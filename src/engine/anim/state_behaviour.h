@@ -27,6 +27,12 @@ class StateBehaviour {
     virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layerIndex) {
         (void)animator, (void)state, (void)layerIndex;
     }
+    /// Once per machine update while the state is current, before its transitions are
+    /// evaluated: where a behaviour turns input into parameters, so that a tap moves the machine
+    /// in the frame it arrives.
+    virtual void OnStateInput(Animator& animator, const AnimatorStateInfo& state, int layerIndex) {
+        (void)animator, (void)state, (void)layerIndex;
+    }
     /// Once per machine update while the state is current, after transitions were evaluated.
     virtual void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int layerIndex) {
         (void)animator, (void)state, (void)layerIndex;

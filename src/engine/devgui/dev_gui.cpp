@@ -94,6 +94,7 @@ void DevGui::beginFrame(Engine& engine) {
     io.MouseDown[0] = in.pointerHeld() || in.pointerPressedThisFrame();
     for (auto [imguiKey, key] : kKeys)
         io.KeysDown[int(key)] = in.keyHeld(key);
+    if (!in.typedText().empty()) io.AddInputCharactersUTF8(in.typedText().c_str());
     ImGui::NewFrame();
     inFrame_ = true;
 }

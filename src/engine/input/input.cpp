@@ -40,6 +40,8 @@ void Input::beginFrame(int frame) {
         k.held = q.down;
     }
     queuedKeys_.clear();
+    typed_ = std::move(queuedText_);
+    queuedText_.clear();
 }
 
 } // namespace bb

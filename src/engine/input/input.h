@@ -6,13 +6,15 @@
 // bottom-left, y up.
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/vec.h"
 
 namespace bb {
 
-enum class Key { Escape, Space, Return, Backspace, Tab, Left, Right, Up, Down, F1, F2, F3, F11, D, R, S, Count };
+enum class Key { Escape, Space, Return, Backspace, Tab, Left, Right, Up, Down, F1, F2, F3, F11, D, R, S, LeftAlt, Count };
 
 struct PointerEvent {
     enum class Type { Down, Move, Up } type = Type::Down;
@@ -42,6 +44,8 @@ public:
     bool keyHeld(Key k) const { return keys_[int(k)].held; }
     bool keyUp(Key k) const { return keys_[int(k)].released; }
     const Screen& screen() const { return screen_; }
+    /// Text typed this frame (UTF-8), for text fields.
+    const std::string& typedText() const { return typed_; }
     /// The raw press, before UI took it.
     bool pointerPressedThisFrame() const { return pressed_; }
     /// UI calls this when a press landed on a control, so the game does not see it as a tap.
@@ -50,6 +54,7 @@ public:
     // ---- what backends and scripts feed
     void queuePointer(PointerEvent e) { queued_.push_back(e); }
     void queueKey(Key k, bool down) { queuedKeys_.push_back({k, down}); }
+    void queueText(std::string_view utf8) { queuedText_ += utf8; }
     /// The backend's screen; a pinned dpi outlasts it.
     void setScreen(Screen s) {
         screen_ = s;
@@ -87,6 +92,7 @@ private:
     std::optional<float> pinnedDpi_;
     std::vector<PointerEvent> queued_;
     std::vector<QueuedKey> queuedKeys_;
+    std::string typed_, queuedText_;
     std::vector<ScriptedPointer> script_;
     size_t scriptNext_ = 0;
     std::function<void(int, const PointerEvent&)> recorder_;

@@ -121,9 +121,9 @@ RenderSystem::Item RenderSystem::item(float distance, const Mesh* mesh, int subM
         it.order = ~uint64_t(bits);
     } else {
         it.order = uint64_t(reinterpret_cast<uintptr_t>(material));
-        it.meshId = mesh->id();
-        it.detail = uint32_t(subMesh) << 1 | uint32_t(mirrored);
     }
+    it.meshId = mesh->id();
+    it.detail = uint32_t(subMesh) << 1 | uint32_t(mirrored);
     return it;
 }
 
@@ -188,11 +188,31 @@ void RenderSystem::gatherTrails(Camera& camera, RenderList& out) {
     }
 }
 
+// Blended items of one material that come one after another in distance order blend alike
+// whichever is drawn first (the same colour over the same colour), so such a run is grouped by
+// mesh: a shattered pane's shards draw as a few batches instead of one call each.
+void RenderSystem::groupBlendedRuns() {
+    for (auto run = items_.begin(); run != items_.end();) {
+        if (!run->blended) {
+            ++run;
+            continue;
+        }
+        auto end = std::find_if(run, items_.end(), [&](const Item& it) {
+            return !it.blended || it.queue != run->queue || it.material != run->material;
+        });
+        std::stable_sort(run, end, [](const Item& a, const Item& b) {
+            return a.meshId != b.meshId ? a.meshId < b.meshId : a.detail < b.detail;
+        });
+        run = end;
+    }
+}
+
 void RenderSystem::buildBatches(RenderList& out) {
     std::sort(items_.begin(), items_.end());
+    groupBlendedRuns();
     out.instances.reserve(scratch_.size());
     for (const Item& it : items_) {
-        bool merge = !out.batches.empty() && !it.blended;
+        bool merge = !out.batches.empty();
         if (merge) {
             const DrawBatch& last = out.batches.back();
             merge = last.material == it.material && last.mesh == it.mesh && last.subMesh == it.subMesh &&

@@ -60,8 +60,8 @@ private:
         int queue;
         bool blended;
         uint64_t order;  // opaque: the material's address; blended: the distance, inverted
-        uint64_t meshId; // opaque only
-        uint32_t detail; // opaque only: sub-mesh and winding
+        uint64_t meshId;
+        uint32_t detail; // sub-mesh and winding
         const Mesh* mesh;
         int subMesh;
         const Material* material;
@@ -82,6 +82,7 @@ private:
     void gatherRenderers(Camera& camera, RenderList& out);
     void gatherParticles(Camera& camera, RenderList& out);
     void gatherTrails(Camera& camera, RenderList& out);
+    void groupBlendedRuns();
     void buildBatches(RenderList& out);
     const Material& defaultParticleMaterial();
     const Material& defaultTrailMaterial();

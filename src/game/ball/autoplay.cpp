@@ -45,7 +45,7 @@ float tapHeight(float speed) {
     Vec3 p, v{0, speed, 0};
     for (;;) {
         integrateFlight(p, v, kFrame);
-        if (v.y - kGravity * kFrame < kTopSpeed) return p.y + v.y * kFrame;
+        if (v.y < kTopSpeed) return p.y; // the tap's frame shoots the stick from here
     }
 }
 
@@ -204,13 +204,11 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
         } else if (stuck && !stage.lastPoke) {
             launchOrWait(ball, stage);
         } else if (flying) {
-            // The stick goes out on the frame after the tap, one flight step later.
+            // The stick goes out in the tap's frame, from where the ball is now.
             float vel = a.getFloat("vel");
-            Vec3 next = ball.transform().position() + Vec3{0, vel * kFrame, 0};
-            float nextVel = vel - kGravity * kFrame;
-            std::optional<int> ahead = valueAhead(next, stage);
-            bool top = nextVel < kTopSpeed;
-            bool goingDown = nextVel < -6; // past the top: better a late poke than a fall
+            std::optional<int> ahead = valueAhead(ball.transform().position(), stage);
+            bool top = vel < kTopSpeed;
+            bool goingDown = vel < -6; // past the top: better a late poke than a fall
             if (ahead && (top || goingDown)) {
                 tap(rest);
             }

@@ -57,7 +57,7 @@ FloorQuery floorQuery(const BallStage& stage, BallScript& ball, float targetAngl
 
 // ---------------------------------------------------------------- tap
 
-void BallDefault::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
+void BallDefault::OnStateInput(Animator& g, const AnimatorStateInfo&, int) {
     if (!g.engine().input().pointerDown()) return;
     g.resetTrigger("retract");
     g.setTrigger("extend");

@@ -28,7 +28,8 @@ BallStage& stageOf(Animator& g);
 /// Listens for the tap that shoots the stick.
 class BallDefault : public StateBehaviour {
 public:
-    void OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int layer) override;
+    /// Before the transitions, so the stick shoots out in the frame the tap arrives.
+    void OnStateInput(Animator& g, const AnimatorStateInfo& state, int layer) override;
 };
 
 /// Shoots the stick, then bends it with the drag and releases the ball.

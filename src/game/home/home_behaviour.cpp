@@ -35,6 +35,9 @@ constexpr Vec3 kBoxScaleRange{0.95f, 1.1f, 0};
 void HomeBehavior::Start() {
     GameData& d = GameData::data;
     home = this;
+    // The scene this one replaced may have left the game paused for its tutorial hint, which
+    // has no screen here to be tapped away.
+    engine().time().timeScale = 1;
     d.inHomeTower = true;
     saveState();
     towerHeight = kTowerBase;

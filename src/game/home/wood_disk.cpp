@@ -25,6 +25,7 @@ using namespace wood_disk;
 namespace p = primitives;
 
 constexpr int kPlanks = 9;
+constexpr float kPlankMass = 0.2f;
 constexpr float kPlankWidth = 2 * kRadius / kPlanks;
 
 struct Wood {
@@ -84,7 +85,9 @@ void looseStage(Scene& s, GameObject& stage, const Wood& w) {
         pl.position = {};
         piece.addComponent<MeshRenderer>(worlds::assemble({pl}), worlds::kitMaterial(worlds::Finish::Lit));
         piece.addComponent<BoxCollider>(Vec3{kPlankWidth, kThickness, plankLength(i)});
-        piece.addComponent<Rigidbody>().setIsKinematic(true);
+        // Light planks, so the burst throws them well clear of the column. Their stage is
+        // hidden until the burst, so they only fall from then on.
+        piece.addComponent<Rigidbody>().setMass(kPlankMass);
         useDebrisLayer(piece);
     }
 }
@@ -123,20 +126,22 @@ bool WoodDiskController::advance() {
     return broken();
 }
 
-void WoodDiskController::burst(float tumble) {
+void WoodDiskController::burst(float tumble) { startRoutine(burstSoon(tumble)); }
+
+Routine WoodDiskController::burstSoon(float tumble) {
+    co_await NextFrame{}; // the planks just shown join the physics world
     GameObject* stage = disks.empty() ? nullptr : disks.back().get();
-    if (!stage) return;
+    if (!stage) co_return;
     Vec3 at = transform().position();
     Random* random = engine().service<Random>();
     std::vector<Transform*> planks(stage->transform().children().begin(), stage->transform().children().end());
     for (Transform* t : planks) {
         auto* body = t->gameObject().getComponent<Rigidbody>();
         if (!body) continue;
-        body->setIsKinematic(false);
+        t->setParent(nullptr, true); // loose first: the move out of the disk must not undo the push
         body->addExplosionForce(kBurstForce, at, kBurstRadius);
         Vec3 axis = random ? random->insideUnitSphere() : Vec3{0.3f, 0.8f, 0.5f};
         body->addRelativeTorque(axis * tumble);
-        t->setParent(nullptr);
         expire(t->gameObject());
     }
 }

@@ -3,6 +3,7 @@
 // further until its last stage bursts into planks.
 #include <vector>
 
+#include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
@@ -21,9 +22,13 @@ public:
     /// One hit: the dust, and the next stage unless the last is shown. Returns true when the
     /// new stage is the last (the disk broke).
     bool advance();
-    /// Blows the planks of the last stage apart and lets them fall free.
+    /// Blows the planks of the last stage apart and lets them fall free (on the next frame, once
+    /// the planks just shown are in the physics world).
     void burst(float tumble);
     bool broken() const { return diskIndex >= int(disks.size()) - 1; }
+
+private:
+    Routine burstSoon(float tumble);
 };
 
 namespace wood_disk {

@@ -210,12 +210,18 @@ void Building::runCatalogueEntry(int layout, Finishing& f) {
         generateBase(85, 125);
         generateMovingBase(130, 140);
         generateBase(155, H);
+        // Tree logs (only for the cohort that has them) fill the open stretches: logs to climb
+        // on with branches the ball slips through, then branches that kill.
+        generateTreeLog(71, 84, 3, 4, 120, 40, 30, TreeLogCollisionType::NoBlock, false, false);
+        generateTreeLog(141, 154, 1, 4, 0, 90, 25, TreeLogCollisionType::Kill, true, false);
         break;
     case 8:
         height = 150;
         generateMetals(25, 50, 5, 10, 2);
         generateBase(-4, 55);
         generateBase(75, H);
+        // Logs whose branches knock a rising ball back, bursting when poked.
+        generateTreeLog(56, 74, 2, 4, 180, 45, 40, TreeLogCollisionType::Block, true, false);
         generateCheckpoint(77);
         generateDeathMetal(85, 6);
         generateCheckpoint(95);

@@ -104,7 +104,7 @@ const std::map<LevelLook, Shown>& looks() {
             {LevelLook::Lock, {padlockMesh(), {gold, paint(Color::rgb8(170, 176, 186), "steel")}}},
             {LevelLook::GoalCube, {primitives::box({5, 0.1f, 5}), {white}}},
             {LevelLook::TreeLog, {primitives::cylinder(2.5f, 1, 12), {wood}}},
-            {LevelLook::TreeBranch, {primitives::box({0.5f, 1, 3}), {wood}}},
+            {LevelLook::TreeBranch, {primitives::box({0.4f, 1.2f, 3}), {wood}}},
             // Branches are turned 90 degrees about x, so their length runs along local y.
             {LevelLook::Branch, {primitives::box({2, 0.6f, 0.6f}), {white}}},
             {LevelLook::Blocker, {joined({{primitives::box({2.5f, 1, 2}), {0, 1.0f / 3, 0}}}),

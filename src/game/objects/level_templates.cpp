@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -222,14 +224,61 @@ Wire wheel(float rx, float ry, float halfDepth, bool tricky) {
     };
 }
 
+// A dry crack: a sharp burst of noise over a low knock, short enough to sit under the ball's sounds.
+std::shared_ptr<AudioClip> crackClip() {
+    static const std::shared_ptr<AudioClip> clip = [] {
+        Tone snap{.wave = Wave::Noise, .held = 0.03f, .volume = 0.8f, .envelope = {0.001f, 0.05f, 0.1f, 0.08f},
+                  .lowPassStartHz = 7000, .lowPassEndHz = 1500, .seed = 7};
+        Tone knock{.wave = Wave::Triangle, .startHz = 220, .endHz = 90, .held = 0.04f, .volume = 0.5f,
+                   .envelope = {0.001f, 0.06f, 0.0f, 0.05f}};
+        return Synth().add(snap).add(knock).build("crack");
+    }();
+    return clip;
+}
+
+// The whole form and the chips it bursts into: boxes of `chip` size at the given spots,
+// resting and hidden until the burst.
+void addBreakable(GameObject& go, LevelLook look, Vec3 chip, const std::vector<Vec3>& spots) {
+    auto& breakable = go.addComponent<BreakableTreeLog>();
+    GameObject& normal = child(go, "normal");
+    draw(normal, look);
+    breakable.normalMesh = &normal;
+    GameObject& broken = child(go, "broken");
+    for (Vec3 at : spots) {
+        GameObject& piece = child(broken, "chip");
+        useDebrisLayer(piece);
+        piece.transform().setLocalPosition(at);
+        piece.addComponent<BoxCollider>(chip);
+        drawPiece(piece, look, chip);
+        piece.addComponent<Rigidbody>();
+    }
+    breakable.breakableMesh = &broken;
+    auto& sound = go.addComponent<AudioSource>();
+    sound.clip = crackClip();
+    breakable.crack = &sound;
+}
+
 Wire treeLog(Resources& resources) {
     return [&resources](GameObject& go) {
-        go.addComponent<BreakableTreeLog>();
-        go.addComponent<TreeLog>().treeBranchTemplate =
-            resources.findTemplate(level_templates::path("treeBranch"));
+        // Eight wedges round the trunk, as it splits along its grain.
+        std::vector<Vec3> spots;
+        for (int i = 0; i < 8; ++i) {
+            float a = 2 * kPi * (float(i) + 0.5f) / 8;
+            spots.push_back({1.6f * std::cos(a), 0, 1.6f * std::sin(a)});
+        }
+        addBreakable(go, LevelLook::TreeLog, {1.6f, 0.9f, 1.6f}, spots);
+        go.addComponent<TreeLog>().treeBranchTemplate = resources.findTemplate(level_templates::path("treeBranch"));
         addPrism(go, 2.5f, 2.5f, 0.5f, 1);
         addBody(go, true);
     };
+}
+
+// A branch: the trigger and the blade, sized to world units on the branch's first frame.
+void addTreeBranch(GameObject& go) {
+    go.addComponent<TreeBranch>();
+    go.addComponent<BoxCollider>(tree_branch::kBlade).setIsTrigger(true);
+    const float third = tree_branch::kBlade.z / 3;
+    addBreakable(go, LevelLook::TreeBranch, {0.4f, 1.1f, third * 0.95f}, {{0, 0, -third}, {0, 0, 0}, {0, 0, third}});
 }
 
 void addCoin(GameObject& go) {
@@ -398,14 +447,8 @@ void registerObstacles(Resources& r) {
     r.addTemplate(path("keyTemplate"), make({"Key", "Untagged", one, kIgnore, L::Key}, addKey));
     r.addTemplate(path("gateTemplate"), make({"Gate", "Untagged", one, kIgnore}, addGate));
     r.addTemplate(path("lockTemplate"), make({"Lock"}, addLock));
-    r.addTemplate(path("treeBranch"),
-                  make({"TreeBranch", "death", one, 0, L::TreeBranch}, [](GameObject& go) {
-                      go.addComponent<TreeBranch>();
-                      go.addComponent<BreakableTreeLog>();
-                      go.addComponent<BoxCollider>(Vec3{0.5f, 1, 3}).setIsTrigger(true);
-                  }));
-    r.addTemplate(path("rotTreeTrapTemplate"),
-                  make({"TreeLog", "treeBranch", one, 0, L::TreeLog}, treeLog(r)));
+    r.addTemplate(path("treeBranch"), make({"TreeBranch", "death"}, addTreeBranch));
+    r.addTemplate(path("rotTreeTrapTemplate"), make({"TreeLog", "treeBranch"}, treeLog(r)));
     r.addTemplate(path("branch0"), make({"Branch", "Untagged", one, 0, L::Branch}, with<BranchBehaviour>()));
     r.addTemplate(path("branch1"),
                   make({"WhiteBranch", "Untagged", one, 0, L::Branch}, with<BranchBehaviour>()));

@@ -6,6 +6,7 @@
 #include "game/ball/ball_stage.h"
 #include "game/objects/block_behaviour.h"
 #include "game/objects/level_templates.h"
+#include "game/objects/tree_log.h"
 
 namespace bb {
 
@@ -24,6 +25,12 @@ void connectLevelObjects(BallStage& stage) {
         auto* b = block.getComponent<BlockBehaviour>();
         if (b) b->crumble();
         return b != nullptr;
+    };
+    // A poked log or branch bursts; the landing decides what the ball does.
+    stage.struck = [before = stage.struck](const StickHit& hit) {
+        if (before) before(hit);
+        if (hit.tag != "treeBranch" && hit.tag != "death") return;
+        if (auto* log = hit.collider ? hit.collider->getComponent<BreakableTreeLog>() : nullptr) log->OnPoke();
     };
     stage.shatter = [before = stage.shatter](GameObject& block) {
         if (before) before(block);

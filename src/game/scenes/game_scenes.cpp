@@ -36,7 +36,9 @@
 #include "game/objects/worlds/world_viewer.h"
 #include "game/scenes/home_scene.h"
 #include "game/services/quorbit.h"
+#include "game/shop/shop_view.h"
 #include "game/ui/bonus_level_hint.h"
+#include "game/ui/debug_menu.h"
 #include "game/ui/screens.h"
 
 namespace bb {
@@ -60,6 +62,27 @@ GameObject& addCamera(Scene& s) {
     return cam;
 }
 
+/// The shop rebuilds the ball, offers skin videos and hears of finished levels through the controller.
+void connectShop(ShopView& shop, GameBehaviour& gb) {
+    Ref<GameBehaviour> controller = &gb;
+    Ref<ShopView> view = &shop;
+    shop.ports.wearSelectedSkin = [controller] {
+        if (GameBehaviour* g = controller.get()) {
+            g->started = false;
+            g->SetupBall(true);
+        }
+    };
+    shop.ports.offerSkinVideo = [controller](int skin) {
+        if (GameBehaviour* g = controller.get()) g->ShowUnlockSkinRewardVideo(skin);
+    };
+    GameBehaviour::unlockSkinForVideo = [view](int skin) {
+        if (ShopView* v = view.get()) v->UnlockSkin(skin);
+    };
+    GameBehaviour::checkAndUnlockSkinWhenLevelFinished = [view](int level) {
+        if (ShopView* v = view.get()) v->checkAndUnlockSkinWhenLevelFinished(level);
+    };
+}
+
 // The chest's coins, the fade and the save the end of a chest level asks the controller for.
 void connectLevelEnd(BallStage& stage, GameBehaviour& gb) {
     Ref<GameBehaviour> controller = &gb;
@@ -74,6 +97,18 @@ void connectLevelEnd(BallStage& stage, GameBehaviour& gb) {
     stage.save = [controller] {
         if (GameBehaviour* g = controller.get()) g->saveState();
     };
+}
+
+// The developer menu reaches the controller for the ball and the shop's rules for skins.
+DebugMenuActions debugMenuActions() {
+    DebugMenuActions a;
+    a.rebuildBall = [] {
+        if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->SetupBall(false);
+    };
+    a.unlockSkin = [](int skin) {
+        if (GameBehaviour::unlockSkinForVideo) GameBehaviour::unlockSkinForVideo(skin);
+    };
+    return a;
 }
 
 } // namespace
@@ -107,7 +142,10 @@ void buildGameplayScene(Scene& s) {
     ensureMusic(s.engine());
     addFrameRateTuning(s);
     level.gb.blackScreen = &blackScreenTemplate();
-    if (screens) level.gb.enterHomeTowerPrompt = &screens->homeTowerPrompt;
+    if (screens) {
+        level.gb.enterHomeTowerPrompt = &screens->homeTowerPrompt;
+        connectShop(screens->shop, level.gb);
+    }
     installHitEffects(s, stage);
     installBallSounds(stage, s.createObject("Sounds").addComponent<AudioSource>());
     connectLevelObjects(stage);
@@ -116,6 +154,7 @@ void buildGameplayScene(Scene& s) {
     connectLevelEnd(stage, level.gb);
     if (home) installHomeTower(s, stage, level.gb);
     if (BonusCrateMovement* ring = level.gb.bonusCrates.get(); ring && screens) buildBonusLevelHint(s, screens->canvas, *ring);
+    if (screens) installDebugMenu(s, screens->canvas, debugMenuActions());
 }
 
 void registerGameScenes(Engine& engine) {

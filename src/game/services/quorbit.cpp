@@ -15,6 +15,7 @@ namespace {
 struct State {
     QuorbitConfig config;
     std::vector<std::function<void()>> due; // delivered at the start of the next frame
+    bool cohortMenuShown = false;
 };
 
 State& state() {
@@ -92,7 +93,16 @@ void Quorbit::RequestGdprApplicability(std::function<void(bool)> callback) {
             [callback = std::move(callback), applies = state().config.consentRulesApply] { callback(applies); });
 }
 
-void Quorbit::ShowCohortDebugMenu() {}
+void Quorbit::ShowCohortDebugMenu() { state().cohortMenuShown = true; }
+
+bool Quorbit::IsCohortDebugMenuShown() { return state().cohortMenuShown; }
+
+void Quorbit::PickCohortFromDebugMenu(std::optional<std::string> cohort) {
+    state().config.cohort = std::move(cohort);
+    state().cohortMenuShown = false;
+}
+
+void Quorbit::CloseCohortDebugMenu() { state().cohortMenuShown = false; }
 
 namespace {
 

@@ -42,6 +42,13 @@ public:
     static void ShowGDPRSettings();
     static void RequestGdprApplicability(std::function<void(bool applicable)> callback);
     static void ShowCohortDebugMenu();
+
+    // ---- the local stand-in's own cohort menu (drawn by the app's developer windows)
+    /// True from ShowCohortDebugMenu until a cohort is picked or the menu is closed.
+    static bool IsCohortDebugMenuShown();
+    /// The cohort menu's pick: the player's cohort from now on (none for no cohort); closes it.
+    static void PickCohortFromDebugMenu(std::optional<std::string> cohort);
+    static void CloseCohortDebugMenu();
 };
 
 /// The cohort from, in order: the command line, the environment value, a "cohort=NAME" line of

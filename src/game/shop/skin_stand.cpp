@@ -7,6 +7,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_script.h"
+#include "game/ball/eye_script.h"
 #include "game/rules/skins.h"
 
 namespace bb {
@@ -29,6 +30,8 @@ GameObject* standSkin(Scene& scene, Skin skin, Vec3 at) {
     GameObject* go = scene.instantiate(*t, at, Quat::euler(kStandPose));
     if (!go) return nullptr;
     if (auto* states = go->getComponent<Animator>()) states->setEnabled(false);
+    // Still eyes: a blink would draw on the game's random numbers.
+    if (auto* eyes = go->getComponentInChildren<EyeScript>()) eyes->setEnabled(false);
     if (auto* ball = go->getComponent<BallScript>(); ball && skin == Skin::Ball) ball->SetTexture(plainBallTexture(kPlainRed, kPlainStripe));
     return go;
 }

@@ -16,6 +16,8 @@
 #include "game/ui/level_completed_view.h"
 #include "game/ui/level_failed_view.h"
 #include "game/ui/menu_view.h"
+#include "game/shop/shop_screen.h"
+#include "game/shop/shop_view.h"
 #include "game/ui/save_warning.h"
 #include "game/ui/settings_view.h"
 #include "game/ui/skip_button.h"
@@ -84,17 +86,21 @@ Screens installScreens(Scene& s, BallStage& stage, Camera& camera) {
     // screens, the home-tower prompt, the tutorial, and on top the note that saving failed.
     GameView& hud = buildGameView(s, root);
     hud.adopt(HitFeedback::install(s, stage, canvas, camera));
-    buildMenuView(s, root);
+    MenuView& menu = buildMenuView(s, root);
     buildSettingsView(s, root);
     buildSkipButton(s, root);
     buildLevelCompletedView(s, root);
     buildLevelFailedView(s, root);
     CanvasGroup& prompt = buildHomeTowerPrompt(s, root);
     buildTutorialView(s, root);
+    ShopView& shop = buildShopView(s, root, menu.container->transform());
+    shop.ports.showMenu = [] {
+        if (MenuView* m = MenuView::instance.get()) m->Show();
+    };
     buildSaveWarning(s, root);
     wireBallReports(stage, prompt);
     wireRewards(s.system<RewardStage>());
-    return {prompt, root};
+    return {prompt, root, shop};
 }
 
 const Template& blackScreenTemplate() {

@@ -7,6 +7,7 @@ class BallStage;
 class Camera;
 class CanvasGroup;
 class Scene;
+class ShopView;
 struct Template;
 class Transform;
 
@@ -15,6 +16,8 @@ struct Screens {
     CanvasGroup& homeTowerPrompt;
     /// The canvas the screens are on.
     Transform& canvas;
+    /// The skin shop, whose ports the controller's side connects.
+    ShopView& shop;
 };
 
 /// Builds the screens; call before the controller is made, so the screens' first frames come

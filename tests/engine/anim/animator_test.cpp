@@ -21,6 +21,7 @@ struct Recorder : StateBehaviour {
     explicit Recorder(std::string t = "") : tag(std::move(t)) {}
     void note(const AnimatorStateInfo& s, const char* what) { calls.push_back(s.name + tag + "." + what); }
     void OnStateEnter(Animator&, const AnimatorStateInfo& s, int) override { note(s, "enter"); }
+    void OnStateInput(Animator&, const AnimatorStateInfo& s, int) override { note(s, "input"); }
     void OnStateUpdate(Animator&, const AnimatorStateInfo& s, int) override { note(s, "update"); }
     void OnStateExit(Animator&, const AnimatorStateInfo& s, int) override { note(s, "exit"); }
 };
@@ -214,7 +215,7 @@ TEST_F(AnimatorFixture, NumberConditions) {
     }
 }
 
-TEST_F(AnimatorFixture, BehavioursRunEnterUpdateExitInOrder) {
+TEST_F(AnimatorFixture, BehavioursRunEnterInputUpdateExitInOrder) {
     c->addTrigger("go");
     AnimatorLayer& l = c->addLayer("base");
     AnimatorState &a = l.addState("a"), &b = l.addState("b");
@@ -223,11 +224,13 @@ TEST_F(AnimatorFixture, BehavioursRunEnterUpdateExitInOrder) {
     l.addTransition(a, b).whenTrigger("go");
     Animator& an = spawn();
     frames();
-    EXPECT_EQ(calls, (std::vector<std::string>{"a1.enter", "a2.enter", "a1.update", "a2.update"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1.enter", "a2.enter", "a1.update", "a2.update"}))
+        << "a state just entered reads no input";
     calls.clear();
     an.setTrigger("go");
     frames();
-    EXPECT_EQ(calls, (std::vector<std::string>{"a1.exit", "a2.exit", "b.enter", "b.update"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"a1.input", "a2.input", "a1.exit", "a2.exit", "b.enter", "b.update"}));
     EXPECT_EQ(an.getBehaviours<Recorder>().size(), 3u);
     EXPECT_EQ(an.getBehaviour<Recorder>()->tag, "1");
 }
@@ -238,6 +241,30 @@ struct PassOn : StateBehaviour {
     void OnStateEnter(Animator& a, const AnimatorStateInfo&, int) override { a.setTrigger("go"); }
 };
 } // namespace
+
+namespace {
+// Turns "input" into the trigger before the transitions: the machine moves in the same update.
+struct Tapper : StateBehaviour {
+    bool tapped = false;
+    void OnStateInput(Animator& a, const AnimatorStateInfo&, int) override {
+        if (tapped) a.setTrigger("go");
+    }
+};
+} // namespace
+
+TEST_F(AnimatorFixture, ParametersSetOnInputMoveTheMachineInTheSameUpdate) {
+    c->addTrigger("go");
+    AnimatorLayer& l = c->addLayer("base");
+    AnimatorState &a = l.addState("a"), &b = l.addState("b");
+    a.addBehaviour<Tapper>();
+    l.addTransition(a, b).whenTrigger("go");
+    Animator& an = spawn();
+    frames();
+    an.getBehaviour<Tapper>()->tapped = true;
+    frames();
+    EXPECT_EQ(state(an), "b");
+    EXPECT_FALSE(an.getBool("go")) << "used by the transition";
+}
 
 TEST_F(AnimatorFixture, AtMostOneTransitionPerLayerPerUpdate) {
     c->addTrigger("go");
@@ -273,7 +300,7 @@ TEST_F(AnimatorFixture, DisabledMachineStandsStillAndContinuesWhenEnabled) {
     an.setEnabled(true);
     frames();
     EXPECT_EQ(state(an), "b") << "the trigger set while disabled is still there";
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.exit"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.input", "a.exit"}));
 }
 
 TEST_F(AnimatorFixture, DeactivatedObjectStartsOverWhenActivatedAgain) {

@@ -98,20 +98,24 @@ TEST_F(RenderSystemFixture, DisabledAndInactiveRenderersAreNotDrawn) {
     EXPECT_EQ(collect().instances.size(), 1u);
 }
 
-TEST_F(RenderSystemFixture, BlendedSurfacesComeLastFromBackToFront) {
+TEST_F(RenderSystemFixture, BlendedSurfacesComeLastFromBackToFrontRunsOfOneMaterialSharingABatch) {
     auto glass = Material::create(Color(1, 1, 1, 0.5f));
     glass->transparent = true;
+    auto smoke = Material::create(Color(0.5f, 0.5f, 0.5f, 0.5f));
+    smoke->transparent = true;
     add({0, 0, 10}, glass);
     add({0, 0, 30}, glass);
     add({0, 0, 50}, red);
     add({0, 0, 20}, glass);
+    add({0, 0, 25}, smoke);
     RenderList& l = collect();
-    ASSERT_EQ(l.batches.size(), 4u);
+    ASSERT_EQ(l.batches.size(), 4u) << "red; glass at 30; smoke at 25; glass at 20 and 10 together";
     EXPECT_EQ(l.batches[0].material, red.get());
+    EXPECT_EQ(l.batches[3].instanceCount, 2u);
     float previous = 1e9f;
-    for (size_t i = 1; i < l.batches.size(); ++i) {
-        float z = l.instances[l.batches[i].firstInstance].model.m[3][2];
-        EXPECT_LT(z, previous);
+    for (uint32_t i = l.batches[1].firstInstance; i < l.instances.size(); ++i) {
+        float z = l.instances[i].model.m[3][2];
+        EXPECT_LT(z, previous) << "back to front, across and inside batches";
         previous = z;
     }
 }

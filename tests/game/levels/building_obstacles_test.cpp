@@ -186,19 +186,20 @@ TEST(Building, TreeLogBranches) {
     ASSERT_TRUE(log);
     EXPECT_EQ(log->gameObject().tag(), "Untagged") << "a log that is not broken by a poke is untagged";
     EXPECT_EQ(log->gameObject().transform().localScale(), (Vec3{1, 4, 1}));
-    Transform& t = log->transform();
-    ASSERT_EQ(t.childCount(), 3);
+    std::vector<TreeBranch*> branches = log->gameObject().getComponentsInChildren<TreeBranch>();
+    ASSERT_EQ(branches.size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        GameObject& branch = t.child(i)->gameObject();
+        GameObject& branch = branches[size_t(i)]->gameObject();
+        EXPECT_EQ(branch.transform().parent(), &log->transform());
         EXPECT_EQ(branch.tag(), "death") << "killing branches keep their tag";
         EXPECT_EQ(branch.getComponent<TreeBranch>()->collisionType, TreeLogCollisionType::Kill);
         EXPECT_TRUE(branch.getComponent<BreakableTreeLog>()->destroyWhenBallPass);
-        EXPECT_NEAR(t.child(i)->localEulerAngles().y, 10 + 120.0f * float(i), 1e-3);
+        EXPECT_NEAR(branch.transform().localEulerAngles().y, 10 + 120.0f * float(i), 1e-3);
     }
     EXPECT_EQ(log->gameObject().getComponent<BreakableTreeLog>()->branches.size(), 3u);
     TreeLog* safe = f.building().createTreeLog(30, 2, 1, 0, 0, 5, TreeLogCollisionType::Block, true, false);
     EXPECT_EQ(safe->gameObject().tag(), "treeBranch");
-    EXPECT_EQ(safe->transform().child(0)->gameObject().tag(), "Untagged");
+    EXPECT_EQ(safe->gameObject().getComponentsInChildren<TreeBranch>()[0]->gameObject().tag(), "Untagged");
 }
 
 TEST(Building, KeyLockAndGateOfLayout45) {

@@ -35,6 +35,7 @@ bool mapKey(SDL_Keycode code, Key& out) {
     case SDLK_d: out = Key::D; return true;
     case SDLK_r: out = Key::R; return true;
     case SDLK_s: out = Key::S; return true;
+    case SDLK_LALT: out = Key::LeftAlt; return true;
     default: return false;
     }
 }
@@ -91,6 +92,9 @@ void handle(const SDL_Event& e, Input& input) {
         input.queueKey(k, down);
         return;
     }
+    case SDL_TEXTINPUT:
+        input.queueText(e.text.text);
+        return;
     default: return;
     }
 }

@@ -1,0 +1,80 @@
+#pragma once
+// The skin shop: pages of nine skins, the coin balance, the unlock button that buys the next
+// locked skin of the page, and taps that select an unlocked skin. The unlocked skins live in
+// the key-value entry "skins"; the selected one is GameData.skinID.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gmpxx.h>
+
+#include "game/ui/view_script.h"
+
+namespace bb {
+
+class Button;
+class GameObject;
+class Scene;
+class SkinBox;
+class SkinGrid;
+class SkinIcons;
+class SkinPicker;
+class Text;
+class Transform;
+
+class ShopView : public ViewScript {
+public:
+    static Ref<ShopView> instance;
+    std::vector<Ref<SkinGrid>> grids;
+    Ref<SkinGrid> grid;
+    int gridIndex = 0, numActiveGrids = 1;
+    std::vector<int> skins;
+    std::vector<int> randomIndex;
+    std::vector<std::string> titles{"animals", "fruit", "sports", "specials"};
+    mpz_class price;
+    bool unlocking = false;
+    Ref<Button> unlockButton;
+    Ref<Text> unlockPriceLabel, coinTxt, titleLabel;
+    Ref<SkinPicker> picker;
+    Ref<SkinIcons> icons;
+    int candidateBonusSkin = 0;
+
+    /// What the shop asks of the rest of the game; the scene's assembly connects them.
+    struct Ports {
+        /// Rebuild the ball in the newly selected skin.
+        std::function<void()> wearSelectedSkin;
+        /// Offer a skin for a rewarded video (it comes back through UnlockSkin).
+        std::function<void(int skin)> offerSkinVideo;
+        /// Bring the title menu back when the shop closes.
+        std::function<void()> showMenu;
+    } ports;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Show() override;
+    void Hide() override;
+    void SelectGrid(int index);
+    void SetupGrid();
+    void SetupGrids();
+    void UnlockRandomButtonTapped();
+    void SkinButtonTapped(SkinBox& box);
+    void UnlockSkinTapped(SkinBox& box);
+    void LockSkinTapped(SkinBox& box);
+    void UnlockSkin(int id);
+    void Unlock(int index);
+    void checkAndUnlockSkinWhenLevelFinished(int level);
+    void ResetSkins();
+    void LoadSkins();
+    void SaveSkins();
+    int FindGridIndex(int skinID) const;
+    void OnChangeCoins();
+    bool isUnlocked(int id) const;
+    /// Left Alt held in a development build: the developer shortcuts.
+    bool developerKeyHeld();
+
+private:
+    Routine purchase(int index);
+    void storeSkins();
+};
+
+} // namespace bb

@@ -1,0 +1,48 @@
+#include "game/shop/skin_icons.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "game/shop/skin_stand.h"
+
+namespace bb {
+
+namespace {
+// Far below any level, each ball a few units from the next, out of every other camera's view.
+constexpr float kStudioDepth = -2000, kStudioSpacing = 5;
+// The icon camera sits in front of the ball, high enough to show the stick behind it.
+const Vec3 kLens{0, 0.15f, -3.3f};
+} // namespace
+
+void SkinIcons::Awake() {
+    for (const SkinInfo& skin : skinTable()) {
+        auto texture = Texture::create(kSize, kSize, 0);
+        icons_[size_t(skin.skin)] = texture;
+        Vec3 at{float(skin.skin) * kStudioSpacing, kStudioDepth, 0};
+        // Figures hang far below their hand: show them whole, smaller.
+        float shrink = skin.pose == BodyPose::Rig ? 0.55f : 1;
+        if (GameObject* ball = standSkin(scene(), skin.skin, at + Vec3{0, skin.pose == BodyPose::Rig ? 0.9f : 0, 0})) {
+            ball->transform().setLocalScale(Vec3::one() * shrink);
+            studio_.emplace_back(ball);
+        }
+        GameObject& cam = scene().createObject("icon camera");
+        cam.transform().setPosition(at + kLens);
+        Camera& lens = cam.addComponent<Camera>();
+        lens.fieldOfView = 30;
+        lens.clearMode = ClearMode::SolidColor;
+        lens.background = Color::clear();
+        lens.targetTexture = texture;
+        lens.depth = -10;
+        studio_.emplace_back(&cam);
+    }
+}
+
+void SkinIcons::LateUpdate() {
+    // Made once: after the first drawn frame the studio is taken down.
+    if (studio_.empty() || --framesLeft_ > 0) return;
+    for (Ref<GameObject>& go : studio_)
+        if (go) scene().destroy(*go);
+    studio_.clear();
+}
+
+} // namespace bb
