@@ -35,7 +35,8 @@ Tap to poke the stick into a block, drag down to bend it and let go to catapult 
 upward; one finger (or the mouse) plays it.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The package holds what the binary was built for (scripts/package builds for /usr).
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 # The libraries the binary links are found by dpkg-shlibdeps; the fonts and the GL ES driver
 # are loaded at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -51,20 +51,34 @@ function(beakball_filter_tests var)
   list(FILTER ${var} EXCLUDE REGEX "/tests/(engine/(backend/desktop|devgui)|scenario/devgui)/")
   set(${var} ${${var}} PARENT_SCOPE)
 endfunction()
-set(CMAKE_CROSSCOMPILING_EMULATOR node CACHE FILEPATH "" FORCE)
+# emcmake's default emulator flag (--experimental-wasm-threads) is refused by node 20.
+find_program(BEAKBALL_NODE node REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${BEAKBALL_NODE} CACHE FILEPATH "runs the tests" FORCE)
 
 function(beakball_extras)
   set(web ${CMAKE_SOURCE_DIR}/src/engine/backend/web)
-  set(fonts /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+  set(latin /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+  # The fallback font holds all of Chinese (4 MB); the page ships the characters the texts use.
+  set(fallback /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf)
+  set(fallback_subset ${CMAKE_BINARY_DIR}/fonts/DroidSansFallbackFull.ttf)
+  file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/game/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
+  add_custom_command(OUTPUT ${fallback_subset}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fonts
+    COMMAND /usr/bin/python3 ${web}/page/subset_font.py ${fallback} ${fallback_subset} ${text_sources}
+    DEPENDS ${web}/page/subset_font.py ${text_sources} VERBATIM)
+  add_custom_target(page_fonts DEPENDS ${fallback_subset})
   add_executable(beakball_page ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+  add_dependencies(beakball_page page_fonts)
   target_link_libraries(beakball_page PRIVATE beakball_app)
   set_target_properties(beakball_page PROPERTIES OUTPUT_NAME beakball SUFFIX .html
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
   target_link_options(beakball_page PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sTOTAL_STACK=1048576 -lidbfs.js -sMINIFY_HTML=0 --shell-file ${web}/page/shell.html
-    --pre-js ${web}/page/storage.pre.js --post-js ${web}/page/saves.post.js --preload-file ${fonts}@${fonts}
-    --preload-file ${CMAKE_SOURCE_DIR}/data/levelpacks@${CMAKE_SOURCE_DIR}/data/levelpacks)
-  set_property(TARGET beakball_page APPEND PROPERTY LINK_DEPENDS ${web}/page/shell.html ${web}/page/storage.pre.js ${web}/page/saves.post.js)
+    --pre-js ${web}/page/storage.pre.js --post-js ${web}/page/saves.post.js
+    "SHELL:--preload-file ${latin}@${latin}" "SHELL:--preload-file ${fallback_subset}@${fallback}"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/levelpacks@${CMAKE_SOURCE_DIR}/data/levelpacks")
+  set_property(TARGET beakball_page APPEND PROPERTY LINK_DEPENDS ${web}/page/shell.html ${web}/page/storage.pre.js
+               ${web}/page/saves.post.js ${fallback_subset})
 endfunction()
 
 # Beside the suites compiled for node: the bot's report equals the desktop's (the desktop build's

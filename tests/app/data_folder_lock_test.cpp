@@ -8,10 +8,12 @@
 #include "log_capture.h"
 #include "run_app.h"
 #include "temp_folder.h"
+#include "web_skips.h"
 
 using namespace bb;
 
 TEST(DataFolderLock, ASecondInstanceOnTheSameFolderStopsAndLeavesItAlone) {
+    SKIP_ON_WEB("locks between processes");
     test::TempFolder folder;
     test::LogCapture log;
     const std::vector<std::string> args = {"--headless", "--frames", "2", "--level", "3", "--data-dir", folder.file("data")};

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ball/ball_script.h"
+#include "game/camera/cam_no_fly_zone.h"
+#include "game/camera/camera_states.h"
 #include "game/home/gift_box.h"
 #include "game/home/home_behaviour.h"
 #include "game/home/tower_pieces.h"
@@ -199,4 +203,25 @@ TEST_F(HomeTower, ABoxFallsInOnceTheDiskInTheWayBreaksEvenWithNoBoxBefore) {
     ASSERT_NE(box(), nullptr);
     EXPECT_EQ(box()->purchasePrice, "103");
     EXPECT_NEAR(box()->transform().position().y, 16.5f - 0.75f, 1e-3f) << "landed on the column's top";
+}
+
+// Under an unbroken disk the camera stops climbing, so it shows the ball striking the disk from
+// below; once the ball is out of the zone it follows again.
+TEST_F(HomeTower, TheCameraHoldsBelowTheNextDiskWhileTheBallIsUnderIt) {
+    open();
+    BallScript* ball = BallScript::ball.get();
+    ASSERT_NE(ball, nullptr);
+    ball->gameObject().getComponent<Animator>()->setEnabled(false); // held still where it is put
+    ball->transform().setPosition({0, 24, 1});
+    frames(3);
+    EXPECT_TRUE(FollowBall::stop);
+    ball->transform().setPosition({0, 8, 1});
+    frames(3);
+    EXPECT_FALSE(FollowBall::stop);
+    struct Case {
+        float diskY, ballY;
+        bool holds;
+    };
+    for (Case c : {Case{30, 18, true}, Case{30, 17.9f, false}, Case{54, 50, true}})
+        EXPECT_EQ(CamNoFlyZoneController::holdsCamera(c.diskY, c.ballY, 10), c.holds) << c.ballY;
 }

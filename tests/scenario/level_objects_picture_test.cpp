@@ -66,6 +66,15 @@ TEST(LevelObjectsPicture, WheelSlicesAlternateOnTheFaceTowardTheBall) {
     EXPECT_GT(light.g, 0.6f) << "the light slice is drawn toward the camera";
     EXPECT_LT(deep.g, 0.35f) << "the next one is red";
     EXPECT_GT(deep.r, 0.5f);
+    // The red slice's number is written in white near its rim.
+    int white = 0;
+    for (float deg = 57.5f; deg <= 77.5f; deg += 1)
+        for (float r = 3.2f; r <= 4.2f; r += 0.05f) { // 0.75 of the slice radius, at scale 2
+            float a = deg * 3.14159265f / 180;
+            Color c = p.at(img, {-r * std::cos(a), 45 + r * std::sin(a), 3.7f});
+            white += c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
+        }
+    EXPECT_GT(white, 5) << "the slice's label";
 }
 
 TEST(LevelObjectsPicture, SpinningRingOpensInFrontOfTheBallAtAnOpeningYaw) {

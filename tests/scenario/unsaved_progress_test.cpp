@@ -12,6 +12,7 @@
 #include "game/records/record_keeper.h"
 #include "game/ui/save_warning.h"
 #include "game_in_folder.h"
+#include "web_skips.h"
 
 using namespace bb;
 
@@ -27,6 +28,7 @@ struct UnsavedProgress : ::testing::Test, test::GameInFolder {
 
 // Every scene start used to re-read the old file, so the player replayed the same level forever.
 TEST_F(UnsavedProgress, AFullDiskKeepsTheRecordInMemoryAndSaysSoOnce) {
+    SKIP_ON_WEB("file-size limit");
     openAt(2);
     frames(1);
     EXPECT_FALSE(bannerUp());

@@ -1,6 +1,7 @@
 // The page in the archive's headless Chromium, as a phone shows it (390 x 844, touch): it loads,
 // a finger plays level 0 with taps and drags until level 1 is reached, the progress is still
-// there after a reload, and the screenshots (menu, mid-jump, completed) are not blank.
+// there after a reload, and the screenshots (menu, mid-jump, the last taps of level 0 with the
+// completed screen) are not blank.
 // usage: node browser_test.js PAGE_URL SCREENSHOT_FOLDER
 "use strict";
 const path = require("path");
@@ -115,8 +116,11 @@ async function fling(page) {
       await fling(page);
     }
     console.log("browser test: level 1 reached; " + (await page.$eval("#frame-time", (e) => e.textContent)));
-    require("fs").writeFileSync(path.join(shots, "completed.png"), recent[0]);
-    if (distinctColours(recent[0]) < 20) fail("completed.png looks blank");
+    recent.forEach((png, i) => {
+      const name = `before-level-1-${recent.length - i}.png`;
+      require("fs").writeFileSync(path.join(shots, name), png);
+      if (distinctColours(png) < 20) fail(name + " looks blank");
+    });
 
     await sleep(1500);
     await openGame(page);

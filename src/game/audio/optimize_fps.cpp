@@ -94,6 +94,8 @@ void addFrameRateTuning(Scene& scene) {
     rect.sizeDelta = {420, 60};
     auto& text = go.addComponent<Text>();
     text.style.fontSize = 40;
+    // Shown from the first frame, so its glyphs are made with the rest of the screen's texts.
+    text.text = "FPS: 60.0 H";
     text.style.align = TextAlign::Left;
     text.style.wrap = false;
     text.outlineWidth = 3;

@@ -20,6 +20,7 @@
 #include "game/rules/custom_cohort.h"
 #include "game/services/quorbit.h"
 #include "game/ui/game_view.h"
+#include "game/ui/infinite_bonus_view.h"
 
 namespace bb {
 
@@ -131,6 +132,7 @@ void GameBehaviour::NextLevelFromTower() {
 }
 
 void GameBehaviour::FadeToBlack(std::function<void()> onComplete) {
+    if (InfiniteBonusView* overlay = InfiniteBonusView::instance.get()) overlay->active = false;
     GameObject* screen =
         blackScreen ? scene().instantiate(*blackScreen, Vec3::zero(), Quat::identity()) : nullptr;
     Image* image = screen ? screen->getComponentInChildren<Image>(true) : nullptr;

@@ -18,7 +18,7 @@
 #include "game/ball/ball_script.h"
 #include "game/economy/chance_coin.h"
 #include "game/flow/game_behaviour.h"
-#include "game/objects/bonus_label.h"
+#include "game/objects/world_label.h"
 #include "game/objects/level_looks.h"
 #include "game/records/game_data.h"
 #include "game/rules/coin_burst.h"
@@ -163,7 +163,7 @@ void BonusBlock::paintLabel() {
     float height = cube ? cube->transform().localScale().y : 1;
     Color ink = numCoins >= kJackpotCoins ? kJackpotRed : Color::white();
     Scene& s = scene();
-    showBonusLabel(*label, [&s]() -> FontLibrary& { return s.system<UiSystem>().fonts(); },
+    showWorldLabel(*label, [&s]() -> FontLibrary& { return s.system<UiSystem>().fonts(); },
                    labelText(numCoins, numCoinsBigInt), ink, {kLabelWidth, kLabelHeight * height});
 }
 

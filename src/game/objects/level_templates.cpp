@@ -2,6 +2,7 @@
 // 5 x 1 x 5 (a 2 x 0.4 x 2 box at scale 2.5) with its front at z = 3.5 on the column at z = 6;
 // metal and deadly blocks are 6 deep; a crate is a 5-unit cube standing on its origin; a
 // drop-tower piece is 1 tall. What the stick strikes is told by the tag of the collider's object.
+#include "game/objects/generate_plants.h"
 #include "game/objects/level_templates.h"
 
 #include <cmath>
@@ -199,15 +200,19 @@ void addCrate(GameObject& go) {
 }
 
 // The wheel's face toward the ball, in eight slices of alternating colours, so its turning shows.
+// The dark slices carry white numbers, two light ones the red jackpot "J", so every label reads.
 void addSlices(GameObject& wheel, float rx, float ry, float halfDepth, Color a, Color b) {
+    static constexpr int kValues[8] = {100, 10, 0, 25, 100, 50, 0, 5};
     GameObject& face = child(wheel, "face");
     face.transform().setLocalPosition({0, 0, -halfDepth - 0.01f});
     face.transform().setLocalScale({rx / ry, 1, 1});
     static const auto paintTemplate = Material::create(Color::white(), "wheel slice");
     for (int i = 0; i < 8; ++i) {
-        auto& slice = child(face, "slice").addComponent<WheelPie>();
+        GameObject& sliceObject = child(face, "slice");
+        auto& slice = sliceObject.addComponent<WheelPie>();
         slice.templateMaterial = paintTemplate;
-        slice.Generate(45.0f * float(i), 45.0f * float(i + 1), 0, i % 2 ? b : a, ry - 0.05f);
+        slice.textMesh = &child(sliceObject, "textMesh");
+        slice.Generate(45.0f * float(i), 45.0f * float(i + 1), kValues[i], i % 2 ? b : a, ry - 0.05f);
     }
 }
 
@@ -396,7 +401,10 @@ void registerBlocks(Resources& r) {
                   }));
     r.addTemplate(path("homeTowerTemplate"), homeTowerTemplate(true));
     r.addTemplate(path("homeTowerTemplateShorter"), homeTowerTemplate(false));
-    r.addTemplate(path("goalCube"), make({"GoalCube", "Untagged", one, 0, L::GoalCube}, solid({5, 0.1f, 5})));
+    r.addTemplate(path("goalCube"), make({"GoalCube", "Untagged", one, 0, L::GoalCube}, [](GameObject& go) {
+                      go.addComponent<BoxCollider>(Vec3{5, 0.1f, 5});
+                      addMeadow(go);
+                  }));
     r.addTemplate(path("roadSegment"), make({"RoadSegment", "Untagged", one, kIgnore, L::Road}));
     r.addTemplate(path("towerSegment"),
                   make({"TowerSegment", "Untagged", one, 0, L::TowerPiece}, with<MeshCollider>()));

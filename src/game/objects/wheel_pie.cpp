@@ -8,11 +8,16 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
+#include "game/objects/world_label.h"
 
 namespace bb {
 
 namespace {
 constexpr int kJackpotValue = 100; // from this value on a slice reads "J" in red
+// The label's rectangle, in slice radii: the number fits the slice near its rim.
+constexpr float kLabelWidth = 0.42f, kLabelHeight = 0.3f;
 } // namespace
 
 Vec3 WheelPie::getVec(float deg) const {
@@ -62,6 +67,9 @@ void WheelPie::Generate(float from, float to, int value, Color c, float pieSize)
     renderer->setMaterial(std::move(material));
     placeLabel(from, to);
     label = labelFor(value, size);
+    if (GameObject* text = textMesh.get())
+        showWorldLabel(*text, [this]() -> FontLibrary& { return scene().system<UiSystem>().fonts(); }, label.text,
+                       label.color, {kLabelWidth * size, kLabelHeight * size});
 }
 
 void WheelPie::placeLabel(float from, float to) {

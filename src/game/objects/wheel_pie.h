@@ -1,6 +1,7 @@
 #pragma once
-// One coloured slice of a wheel, with its number label: a fan of triangles from the wheel's
-// centre out to its rim, one per whole degree, plus a part-degree triangle at either end.
+// One coloured slice of a wheel, with its number label drawn as text in the world: a fan of
+// triangles from the wheel's centre out to its rim, one per whole degree, plus a part-degree
+// triangle at either end.
 // Slices are made when a wheel is built, never while a level is played.
 #include <memory>
 #include <string>

@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ball/ball_stage.h"
+#include "game/camera/cam_no_fly_zone.h"
 #include "game/flow/game_behaviour.h"
 #include "game/home/gift_box.h"
 #include "game/home/home_behaviour.h"
@@ -111,6 +112,18 @@ GameObject& addPortal(Scene& s) {
     return gate;
 }
 
+// Under each disk, a zone that holds the camera below it while the disk is in the ball's way.
+void addNoFlyZone(Scene& s, float diskY) {
+    constexpr float kZoneHeight = 10;
+    GameObject& zone = s.createObject("CamNoFlyZone");
+    zone.transform().setPosition({0, diskY - 1 - kZoneHeight / 2, 3});
+    zone.addComponent<BoxCollider>(Vec3{20, kZoneHeight, 20}).setIsTrigger(true);
+    zone.addComponent<CamNoFlyZoneController>().nextDisk = [] {
+        HomeBehavior* home = HomeBehavior::home.get();
+        return home ? home->nextDisk() : nullptr;
+    };
+}
+
 HomeBehavior& addHomeController(Scene& s) {
     const Resources& r = s.engine().resources();
     GameObject& go = s.createObject("HomeTower");
@@ -118,9 +131,11 @@ HomeBehavior& addHomeController(Scene& s) {
     auto& home = go.addComponent<HomeBehavior>();
     home.towerPieces = pieceSet(r, 0);
     for (int i = 0; i < 2; ++i) home.checkpoints.push_back({kCheckpointHeights[i], pieceSet(r, i + 1)});
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         if (const Template* t = r.findTemplate(diskPath(i)))
             home.woodDisks.push_back(s.instantiate(*t, {0, kDiskHeights[i], kDiskZ}, Quat::euler(0, 20.0f * float(i), 0)));
+        addNoFlyZone(s, kDiskHeights[i]);
+    }
     home.giftBox = r.findTemplate(kGiftBox);
     home.giftBoxMaterials = materials(kBoxColours, gift_box::kBoxColours, "giftBox");
     home.giftLaceMaterials = materials(kLaceColours, gift_box::kLaceColours, "giftLace");

@@ -17,6 +17,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/flow/game_behaviour.h"
+#include "engine/audio/audio_source.h"
+#include "game/objects/firework_controller.h"
 #include "game/records/game_data.h"
 #include "game/ui/continue_button.h"
 #include "game/ui/death_screen_behaviour.h"
@@ -228,6 +230,10 @@ void fireworkBurst(Scene& s, Transform& root, Vec3 at, float start, Color a, Col
     m->additive = true;
     m->fog = false;
     ps.material = m;
+    burst.addComponent<AudioSource>();
+    auto& bang = burst.addComponent<FireworkController>();
+    bang.activeClip = fireworkBang();
+    bang.subEmitter = &ps;
 }
 
 } // namespace

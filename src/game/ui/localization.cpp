@@ -21,6 +21,7 @@ struct ScreenText {
 constexpr ScreenText kScreenTexts[] = {
     {"bonushint", "Pull down, let go, then tap to poke a crate!", "下拉、松手,再点击刺破木箱!",
      "下拉、鬆手,再點擊刺破木箱!"},
+    {"claimcoins", "Claim coins", "领取金币", "領取金幣"},
     {"specials", "Specials", "特别", "特別"},
 };
 

@@ -13,6 +13,7 @@
 #include "game/ui/game_view.h"
 #include "game/ui/hit_feedback.h"
 #include "game/ui/home_tower_prompt.h"
+#include "game/ui/infinite_bonus_view.h"
 #include "game/ui/level_completed_view.h"
 #include "game/ui/level_failed_view.h"
 #include "game/ui/menu_view.h"
@@ -83,13 +84,14 @@ Screens installScreens(Scene& s, BallStage& stage, Camera& camera) {
     Canvas& canvas = createCanvas(s, "Canvas");
     Transform& root = canvas.gameObject().transform();
     // Back to front: the HUD and the floating points, the title, the skip button, the end
-    // screens, the home-tower prompt, the tutorial, and on top the note that saving failed.
+    // screens with the infinite bonus's claim overlay, the home-tower prompt, the tutorial, and on top the note that saving failed.
     GameView& hud = buildGameView(s, root);
     hud.adopt(HitFeedback::install(s, stage, canvas, camera));
     MenuView& menu = buildMenuView(s, root);
     buildSettingsView(s, root);
     buildSkipButton(s, root);
     buildLevelCompletedView(s, root);
+    buildInfiniteBonusView(s, root);
     buildLevelFailedView(s, root);
     CanvasGroup& prompt = buildHomeTowerPrompt(s, root);
     buildTutorialView(s, root);

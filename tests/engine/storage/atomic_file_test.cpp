@@ -10,6 +10,7 @@
 #include "disk_full.h"
 #include "log_capture.h"
 #include "temp_folder.h"
+#include "web_skips.h"
 
 using namespace bb;
 
@@ -23,6 +24,7 @@ TEST(AtomicFile, ReplacesContentAndLeavesNoTemporaryFile) {
 }
 
 TEST(AtomicFile, FailedWriteKeepsTheOldFileAndSaysWhy) {
+    SKIP_ON_WEB("file-size limit");
     test::TempFolder dir;
     auto file = dir / "save.dat";
     ASSERT_TRUE(writeFileAtomically(file, "precious"));
@@ -69,6 +71,7 @@ TEST(AtomicFile, ALinkPlantedAtTheTemporaryNameIsReplacedNotWrittenThrough) {
 // Two writers once shared one fixed temporary name: one renamed the other's half-written file
 // into place, or found it gone, and saves were lost.
 TEST(AtomicFile, ConcurrentWritersOfOneFileEachReplaceItWhole) {
+    SKIP_ON_WEB("threads");
     test::TempFolder dir;
     auto file = dir / "save.dat";
     constexpr int kWriters = 6, kWrites = 60;

@@ -6,10 +6,12 @@
 
 #include "engine/storage/folder_lock.h"
 #include "temp_folder.h"
+#include "web_skips.h"
 
 using namespace bb;
 
 TEST(FolderLock, OneHolderAtATimeAndTheHoldEndsWithIt) {
+    SKIP_ON_WEB("locks between processes");
     test::TempFolder dir;
     {
         FolderLock::Taken first = FolderLock::take(dir / "data");
@@ -23,6 +25,7 @@ TEST(FolderLock, OneHolderAtATimeAndTheHoldEndsWithIt) {
 }
 
 TEST(FolderLock, AKilledHolderLeavesTheFolderFree) {
+    SKIP_ON_WEB("locks between processes");
     test::TempFolder dir;
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);

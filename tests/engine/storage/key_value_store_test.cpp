@@ -7,6 +7,7 @@
 #include "disk_full.h"
 #include "log_capture.h"
 #include "temp_folder.h"
+#include "web_skips.h"
 
 using namespace bb;
 
@@ -125,6 +126,7 @@ TEST_F(KeyValueStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
 }
 
 TEST_F(KeyValueStoreTest, FailedFlushKeepsChangesForTheNextTry) {
+    SKIP_ON_WEB("file-size limit");
     KeyValueStore store(file);
     store.setInt("level", 3);
     ASSERT_TRUE(store.flush());

@@ -88,10 +88,10 @@ TEST_F(Tuning, RunsNobodyWatchesKeepTheirQuality) {
 TEST_F(Tuning, TheRateShowsEveryTwentyFramesInDevelopmentBuildsOnly) {
     app.setDevelopmentBuild(true);
     start(GraphicsDevice::Hardware);
-    run(19, 60);
-    EXPECT_EQ(tuner().fpsText->text, "") << "nineteen frames so far";
-    run(1, 60);
-    EXPECT_EQ(tuner().fpsText->text, "FPS: 60.0 H");
+    run(19, 30);
+    EXPECT_EQ(tuner().fpsText->text, "FPS: 60.0 H") << "nineteen frames so far: the first text";
+    run(1, 30);
+    EXPECT_EQ(tuner().fpsText->text, "FPS: 50.0 H") << "30 + 30 x 0.98^20";
     EXPECT_TRUE(tuner().fpsText->gameObject().activeInHierarchy());
 }
 

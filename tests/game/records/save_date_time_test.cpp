@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "game/records/save_date_time.h"
+#include "web_skips.h"
 
 using namespace bb;
 
@@ -47,6 +48,7 @@ TEST(SaveDateTime, ZonedValuesCompareAsInstants) {
 }
 
 TEST(SaveDateTime, NowIsLocalTimeWithTheSystemOffset) {
+    SKIP_ON_WEB("TZ variable");
     const char* old = std::getenv("TZ");
     std::string saved = old ? old : "";
     setenv("TZ", "XYZ-02:30", 1);

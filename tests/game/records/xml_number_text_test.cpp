@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -23,15 +23,23 @@ TEST(XmlNumberText, FloatsAreWrittenAsTheShortestRoundTripText) {
         EXPECT_EQ(floatToXmlText(c.value), c.text);
 }
 
+// std::bit_cast is not in every C++ library the game builds with.
+template <class To, class From> To bitsAs(From from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+
 TEST(XmlNumberText, EveryFloatReadsBackToTheSameBits) {
     std::mt19937 rng(1234);
     for (int i = 0; i < 200000; ++i) {
-        float f = std::bit_cast<float>(static_cast<uint32_t>(rng()));
+        float f = bitsAs<float>(static_cast<uint32_t>(rng()));
         if (std::isnan(f)) continue;
         std::string text = floatToXmlText(f);
         auto back = parseXmlFloat(text);
         ASSERT_TRUE(back) << text;
-        ASSERT_EQ(std::bit_cast<uint32_t>(*back), std::bit_cast<uint32_t>(f)) << text;
+        ASSERT_EQ(bitsAs<uint32_t>(*back), bitsAs<uint32_t>(f)) << text;
     }
 }
 

@@ -86,7 +86,7 @@ TEST(CoinBurst, ACappedBurstMakesTwentyFiveCoinsAndTheLastCarriesTheRest) {
     // 26 x 625 with three tiers needs 26 of the largest coin; 16249 fills 25 coins of 625 and
     // leaves 624 that the lower tiers never get to; the last two have no tier that fits.
     for (const Case& c :
-         {Case{26 * 625, 3}, Case{16249, 8}, Case{mpz_class(26) * 6103515625L, 8}, Case{huge, 8}}) {
+         {Case{26 * 625, 3}, Case{16249, 8}, Case{mpz_class(26) * mpz_class("6103515625"), 8}, Case{huge, 8}}) {
         std::vector<BurstCoin> coins = burst(c.total, c.tierCount);
         ASSERT_EQ(coins.size(), size_t(kMaxBurstCoins)) << c.total.get_str();
         for (size_t i = 0; i + 1 < coins.size(); ++i)

@@ -9,7 +9,7 @@ using namespace bb;
 
 namespace {
 
-mpz_class pow10(unsigned long e) {
+mpz_class powerOfTen(unsigned long e) {
     mpz_class out;
     mpz_ui_pow_ui(out.get_mpz_t(), 10, e);
     return out;
@@ -34,20 +34,20 @@ TEST(CoinNumberHandler, AbbreviatesEveryRowOfTheTable) {
         {1234567, "1,234K", 1},
         {12345678, "12,345K", 1},
         {123456789, "123,456K", 1},
-        {pow10(9), "1,000M", 2},
-        {pow10(12), "1,000B", 3},
-        {pow10(15), "1,000T", 4},
-        {pow10(18), "1,000q", 5},
-        {pow10(21), "1,000Q", 6},
-        {pow10(24), "1,000s", 7},
-        {pow10(27), "1,000S", 8},
-        {pow10(30), "1,000O", 9},
-        {pow10(33), "1,000n", 10},
-        {pow10(36), "1,000D", 11},
-        {pow10(39), "1,000U", 12},
-        {pow10(42) - 1, "999,999U", 12},
-        {pow10(42), "1,000B", 13},
-        {pow10(45), "1,000C", 14},
+        {powerOfTen(9), "1,000M", 2},
+        {powerOfTen(12), "1,000B", 3},
+        {powerOfTen(15), "1,000T", 4},
+        {powerOfTen(18), "1,000q", 5},
+        {powerOfTen(21), "1,000Q", 6},
+        {powerOfTen(24), "1,000s", 7},
+        {powerOfTen(27), "1,000S", 8},
+        {powerOfTen(30), "1,000O", 9},
+        {powerOfTen(33), "1,000n", 10},
+        {powerOfTen(36), "1,000D", 11},
+        {powerOfTen(39), "1,000U", 12},
+        {powerOfTen(42) - 1, "999,999U", 12},
+        {powerOfTen(42), "1,000B", 13},
+        {powerOfTen(45), "1,000C", 14},
         // Digits beyond the shown head are dropped, never rounded.
         {1234999, "1,234K", 1},
         {999999999, "999,999K", 1},
@@ -66,7 +66,7 @@ TEST(CoinNumberHandler, LetterCodesContinueWithTwoAndThreeLetters) {
     for (Case c : {Case{42, "1,000B"}, Case{44, "100,000B"}, Case{45, "1,000C"}, Case{114, "1,000Z"},
                    Case{116, "100,000Z"}, Case{117, "1,000AA"}, Case{120, "1,000AB"}, Case{192, "1,000AZ"},
                    Case{195, "1,000BA"}, Case{2142, "1,000ZZ"}, Case{2145, "1,000AAA"}})
-        EXPECT_EQ(CoinNumberHandler::AbbreviateCoinValue(pow10(c.exponent)).coinText, c.text) << "10^" << c.exponent;
+        EXPECT_EQ(CoinNumberHandler::AbbreviateCoinValue(powerOfTen(c.exponent)).coinText, c.text) << "10^" << c.exponent;
 }
 
 TEST(CoinNumberHandler, TheTwoArgumentFormShowsTheTextButKeepsTheAmount) {

@@ -31,9 +31,9 @@ TEST_F(LevelRewardTest, OneCoinIsWorthTwentyFiveToTheTier) {
     const auto& amounts = reward.GetRewardAmounts();
     ASSERT_EQ(amounts.size(), size_t(LevelReward::kTierCount));
     EXPECT_GE(LevelReward::kTierCount, 8);
-    struct Case { int level; long worth; };
-    for (Case c : {Case{17, 1}, Case{18, 25}, Case{36, 625}, Case{53, 15625}, Case{124, 6103515625}})
-        EXPECT_EQ(amounts[size_t(reward.FetchRewardIndex(c.level))], c.worth) << c.level;
+    struct Case { int level; const char* worth; };
+    for (Case c : {Case{17, "1"}, Case{18, "25"}, Case{36, "625"}, Case{53, "15625"}, Case{124, "6103515625"}})
+        EXPECT_EQ(amounts[size_t(reward.FetchRewardIndex(c.level))], mpz_class(c.worth)) << c.level;
 }
 
 TEST_F(LevelRewardTest, FewerTiersCapTheTier) {

@@ -8,6 +8,7 @@
 #include "app/commands/tool_command.h"
 #include "game/levels/level_packs.h"
 #include "temp_folder.h"
+#include "web_skips.h"
 
 using namespace bb;
 
@@ -62,6 +63,7 @@ TEST(ToolCommand, BadInputIsAUsageErrorWithNoOutput) {
 }
 
 TEST(ToolCommand, TheAppRoutesToolAndSaveToTheirCommands) {
+    SKIP_ON_WEB("capture of the standard streams");
     const char* argv[] = {"beakball", "tool", "abbreviate", "1234567"};
     testing::internal::CaptureStdout();
     int status = runApp(4, const_cast<char**>(argv));

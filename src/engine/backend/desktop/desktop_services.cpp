@@ -1,11 +1,8 @@
-// What the desktop lacks or has already: no haptics, the usual data folder lasts by itself, and
-// a save file is handed over by copying it there.
+// What the desktop has already: the usual data folder lasts by itself, and a save file is handed
+// over by copying it there. Haptics are in sdl_haptics.cpp.
 #include "engine/backend/platform.h"
-#include "engine/haptics/haptics.h"
 
 namespace bb::platform {
-
-std::shared_ptr<Haptics> openHaptics() { return std::make_shared<NullHaptics>(); }
 
 std::filesystem::path openStorage() { return {}; }
 

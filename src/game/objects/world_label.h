@@ -1,6 +1,6 @@
 #pragma once
-// The amount painted on a bonus block's face: the text's glyphs copied out of the UI's font
-// atlas into a texture of the label's own, drawn as quads in the world. Nothing is shared with
+// Text painted in the world (a bonus block's amount, a wheel slice's number): the text's glyphs
+// copied out of the UI's font atlas into a texture of the label's own, drawn as quads. Nothing is shared with
 // the atlas afterwards, so the label stays right when the atlas is rebuilt. Equal labels share
 // one mesh and material (they draw together), made once for the run.
 #include <functional>
@@ -17,7 +17,7 @@ class GameObject;
 /// Gives `label` a renderer that shows `text` centred in a `size` rectangle (world units, in its
 /// xy plane, facing -z), as large as fits up to 2.4 units per em. `fonts` is asked only for a label not made
 /// before.
-void showBonusLabel(GameObject& label, const std::function<FontLibrary&()>& fonts, const std::string& text,
+void showWorldLabel(GameObject& label, const std::function<FontLibrary&()>& fonts, const std::string& text,
                     Color color, Vec2 size);
 
 } // namespace bb

@@ -1,4 +1,4 @@
-#include "game/objects/bonus_label.h"
+#include "game/objects/world_label.h"
 
 #include <algorithm>
 #include <map>
@@ -96,7 +96,7 @@ Look makeLook(FontLibrary& fonts, const std::string& text, Color color, Vec2 siz
     if (glyphs.empty() || textSize.x <= 0 || textSize.y <= 0) return {};
     float scale = std::min(kFill * std::min(size.x / textSize.x, size.y / textSize.y), kLargestEm);
     std::shared_ptr<Texture> tex = copyGlyphs(fonts, glyphs);
-    auto material = Material::create(color, "bonusLabel");
+    auto material = Material::create(color, "worldLabel");
     material->mainTexture = tex;
     material->transparent = true;
     material->unlit = true;
@@ -105,7 +105,7 @@ Look makeLook(FontLibrary& fonts, const std::string& text, Color color, Vec2 siz
 
 } // namespace
 
-void showBonusLabel(GameObject& label, const std::function<FontLibrary&()>& fonts, const std::string& text,
+void showWorldLabel(GameObject& label, const std::function<FontLibrary&()>& fonts, const std::string& text,
                     Color color, Vec2 size) {
     using Key = std::tuple<std::string, float, float, float, float, float, float>;
     static std::map<Key, Look> made;
