@@ -25,6 +25,8 @@
 #include "game/scenes/ball_icon.h"
 #include "game/scenes/ball_playground.h"
 #include "game/scenes/game_scenes.h"
+#include "game/shop/shop_bot.h"
+#include "game/shop/showroom.h"
 #include "game/shop/skin_sheet.h"
 
 namespace bb {
@@ -37,6 +39,7 @@ void registerToolScenes(Engine& engine) {
     lookdev::registerScene(engine.scenes());
     registerBallPlayground(engine.scenes());
     registerSkinSheet(engine.scenes());
+    registerShowroom(engine.scenes());
     registerBallIcon(engine.scenes());
 }
 
@@ -84,7 +87,12 @@ public:
             options_.windowWidth = engine_.input().screen().width;
             options_.windowHeight = engine_.input().screen().height;
         }
-        engine_.addFrameStartHook([this] { session_.beforeFrame(); });
+        if (options_.autoplayShop) shopBot_.emplace(engine_);
+        // The shop bot goes first: the level's bot would launch the ball and take the menu away.
+        engine_.addFrameStartHook([this] {
+            if (shopBot_ && !shopBot_->done()) shopBot_->beforeFrame();
+            else session_.beforeFrame();
+        });
         engine_.addFrameEndHook([this] { session_.afterFrame(); });
         return std::nullopt;
     }
@@ -118,6 +126,7 @@ public:
 
 private:
     Options options_;
+    std::optional<ShopBot> shopBot_;
     Engine engine_;
     std::optional<FolderLock> dataLock_;
     PlaySession session_;

@@ -1,6 +1,6 @@
 // The bot plays the levels of every shipped level pack through the real game, in the pack's
-// cohort: every designed level must be finished (chest levels, whose ending is the chest flight,
-// must be climbed to the goal).
+// cohort: every designed level must be finished, chest levels through their chest and the home
+// tower's prompt.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,7 +8,6 @@
 
 #include "game/ball/autoplay.h"
 #include "game/ball/play_stats.h"
-#include "game/flow/game_behaviour.h"
 #include "game/levels/level_packs.h"
 #include "game_in_folder.h"
 
@@ -17,12 +16,10 @@ using namespace bb;
 namespace {
 
 struct LevelRun {
-    bool finished = false; ///< the next level started (chest levels: the goal was reached)
+    bool finished = false; ///< the next level started
     int frames = 0;
     int deaths = 0;
 };
-
-bool chestLevel(int level) { return level % 10 == 9; }
 
 LevelRun playLevel(const std::string& cohort, int level, int budget) {
     test::GameInFolder g;
@@ -36,9 +33,7 @@ LevelRun playLevel(const std::string& cohort, int level, int budget) {
         bot.beforeFrame();
         g.engine.frame(1.0f / 60);
         stats.afterFrame(g.engine);
-        GameBehaviour* gb = GameBehaviour::gb.get();
-        bool atGoal = chestLevel(level) && gb && gb->goalY > 0 && stats.report().maxHeight >= gb->goalY;
-        if (GameData::data.level > level || atGoal) {
+        if (GameData::data.level > level) {
             run.finished = true;
             break;
         }
@@ -61,7 +56,7 @@ void playLevels(const std::string& pack, int from, int to, int budget) {
         if (level % 10 == 4) continue;
         LevelRun r = playLevel(pack, level, budget);
         std::printf("%s level %d: %s in %d frames, %d deaths\n", pack.c_str(), level,
-                    r.finished ? (chestLevel(level) ? "goal reached" : "finished") : "NOT FINISHED", r.frames,
+                    r.finished ? "finished" : "NOT FINISHED", r.frames,
                     r.deaths);
         EXPECT_TRUE(r.finished) << pack << " level " << level;
     }
