@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/save_import.h"
 #include "engine/app/app_settings.h"
 #include "engine/audio/audio_device.h"
 #include "engine/haptics/haptics.h"
@@ -61,6 +62,7 @@ public:
         windowOpen_ = true;
         engine_.setService<AudioDevice>(platform::openAudioDevice());
         engine_.setService<Haptics>(platform::openHaptics());
+        platform::setFileImportHandler([this](std::string_view bytes) { return importSave(engine_, bytes); });
         renderer_ = installRenderer(engine_, true);
         engine_.setPresenter([this](Scene& s) {
             platform::PixelSize d = platform::drawableSize();
@@ -92,6 +94,7 @@ public:
 private:
     void close() {
         if (!windowOpen_) return;
+        platform::setFileImportHandler(nullptr);
         releaseDevices(engine_);
         renderer_.reset();
         platform::closeWindow();

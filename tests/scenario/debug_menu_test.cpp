@@ -130,9 +130,14 @@ TEST_F(DebugMenu, CoinsSkinsAndTheCohortMenu) {
     EXPECT_EQ(GameData::data.coins, coins + 1000);
     m.pickSkin("Cat");
     EXPECT_EQ(GameData::data.skinID, int(Skin::Cat));
+    EXPECT_NE(prefs->getString("skins").find(std::to_string(int(Skin::Cat))), std::string::npos)
+        << "unlocked through the shop: " << prefs->getString("skins");
     m.pickSkin("Dragon");
     EXPECT_TRUE(log.contains("Skin with name \"Dragon\" not found"));
-    EXPECT_EQ(GameData::data.skinID, int(Skin::Cat));
+    EXPECT_EQ(GameData::data.skinID, int(Skin::Cat)) << "an unknown name changes nothing";
+    m.resetSkins();
+    EXPECT_EQ(prefs->getString("skins"), "0");
+    EXPECT_EQ(GameData::data.skinID, 0);
     m.selectCohort();
     EXPECT_TRUE(Quorbit::IsCohortDebugMenuShown());
     EXPECT_FALSE(m.cohortChanged()) << "nothing picked yet";

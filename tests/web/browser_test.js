@@ -4,6 +4,8 @@
 // completed screen) are not blank.
 // usage: node browser_test.js PAGE_URL SCREENSHOT_FOLDER
 "use strict";
+const fs = require("fs");
+const os = require("os");
 const path = require("path");
 const zlib = require("zlib");
 const puppeteer = require("puppeteer-core");
@@ -84,6 +86,31 @@ async function fling(page) {
   await page.touchscreen.touchEnd();
 }
 
+// The save menu's import: a save file (this one with another level) replaces the progress, and
+// a file that is not a save changes nothing.
+async function importsSaves(page) {
+  const answers = [];
+  page.on("dialog", async (dialog) => {
+    answers.push(dialog.message());
+    await dialog.accept();
+  });
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "beakball-import-"));
+  const save = (await page.evaluate(() => Module.saveText())).replace(/<level>\d+<\/level>/, "<level>7</level>");
+  const tries = [["not-a-save.dat", "hello", /nothing was changed/, -1], ["poke.dat", save, /Save imported: level 8/, 7]];
+  for (const [name, text, answer, level] of tries) {
+    fs.writeFileSync(path.join(folder, name), text);
+    const before = await savedLevel(page), asked = answers.length;
+    await (await page.$("#save-file")).uploadFile(path.join(folder, name));
+    for (let i = 0; i < 50 && answers.length === asked; ++i) await sleep(100);
+    const said = answers[asked] || "";
+    if (!answer.test(said)) fail(`importing ${name} said "${said}"`);
+    const after = await savedLevel(page);
+    if (after !== (level < 0 ? before : level)) fail(`after importing ${name} the save says level ${after}`);
+    console.log(`browser test: importing ${name}: "${said}"`);
+  }
+  fs.rmSync(folder, {recursive: true});
+}
+
 (async () => {
   const browser = await puppeteer.launch({
     executablePath: process.env.BEAKBALL_CHROMIUM || "/usr/bin/chromium",
@@ -118,7 +145,7 @@ async function fling(page) {
     console.log("browser test: level 1 reached; " + (await page.$eval("#frame-time", (e) => e.textContent)));
     recent.forEach((png, i) => {
       const name = `before-level-1-${recent.length - i}.png`;
-      require("fs").writeFileSync(path.join(shots, name), png);
+      fs.writeFileSync(path.join(shots, name), png);
       if (distinctColours(png) < 20) fail(name + " looks blank");
     });
 
@@ -127,6 +154,7 @@ async function fling(page) {
     const level = await savedLevel(page);
     if (level < 1) fail(`after a reload the save says level ${level}`);
     console.log(`browser test: after a reload the save says level ${level}`);
+    await importsSaves(page);
   } finally {
     await browser.close();
   }

@@ -106,7 +106,10 @@ DebugMenuActions debugMenuActions() {
         if (GameBehaviour* gb = GameBehaviour::gb.get()) gb->SetupBall(false);
     };
     a.unlockSkin = [](int skin) {
-        if (GameBehaviour::unlockSkinForVideo) GameBehaviour::unlockSkinForVideo(skin);
+        if (ShopView* shop = ShopView::instance.get()) shop->UnlockSkin(skin);
+    };
+    a.resetSkins = [] {
+        if (ShopView* shop = ShopView::instance.get()) shop->ResetSkins();
     };
     return a;
 }

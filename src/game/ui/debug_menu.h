@@ -23,8 +23,8 @@ class Transform;
 /// What the menu asks of the rest of the game.
 struct DebugMenuActions {
     std::function<void()> rebuildBall;         ///< the ball again, in the selected skin
-    std::function<void(int skin)> unlockSkin;  ///< the shop's unlock
-    std::function<void()> resetSkins;          ///< the shop's reset
+    std::function<void(int skin)> unlockSkin;  ///< the shop's unlock (`ShopView::UnlockSkin`)
+    std::function<void()> resetSkins;          ///< the shop's reset (`ShopView::ResetSkins`)
 };
 
 /// The six override colours in the order of their fields.

@@ -49,6 +49,11 @@ void GameView::OnDestroy() {
 
 void GameView::Start() { Show(); }
 
+void GameView::ShowCoins() {
+    const GameData& d = GameData::data;
+    if (coinTxt) coinTxt->text = CoinTextAppear::counterText(d.coins + d.levelCoins);
+}
+
 void GameView::SetupLevel() {
     const GameData& d = GameData::data;
     const int level = d.level;
@@ -57,7 +62,7 @@ void GameView::SetupLevel() {
     if (nextLevelTxt) nextLevelTxt->text = home ? "" : std::to_string(int64_t(level) + 2);
     if (homeIcon) homeIcon->setActive(home);
     if (scoreTxt) scoreTxt->text = std::to_string(d.score);
-    if (coinTxt) coinTxt->text = CoinTextAppear::counterText(d.coins + d.levelCoins);
+    ShowCoins();
     ShowBestScore();
     HideBanners();
     // The score lines are drawn black on the one palette whose sky is too light for white.

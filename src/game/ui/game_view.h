@@ -48,6 +48,8 @@ class GameView : public ViewScript {
     void SetupLevel();
     /// The best-score line shows the record's best score.
     void ShowBestScore();
+    /// The balance and the level's coins on the counter, as they are now (after a purchase).
+    void ShowCoins();
     /// Puts up the boss banner ("Tricky Level!" in rainbow colours when `tricky`).
     void ShowBossBanner(bool tricky);
     /// Takes the boss banner and the final-poke hint down.
