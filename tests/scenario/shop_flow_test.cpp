@@ -16,6 +16,8 @@
 #include "game/shop/skin_box.h"
 #include "game/shop/skin_picker.h"
 #include "game/shop/star_party.h"
+#include "game/economy/coin_text_appear.h"
+#include "game/ui/game_view.h"
 #include "game/ui/menu_view.h"
 #include "game_in_folder.h"
 
@@ -93,6 +95,7 @@ TEST_F(ShopFlow, PageZeroCostsTenTimesMoreEachTimeUntilItIsCompleteAndOpensTheNe
     EXPECT_TRUE(shop().unlockButton->interactable);
     buy();
     EXPECT_EQ(GameData::data.coins, 0) << "exactly the price leaves nothing";
+    EXPECT_EQ(GameView::instance->coinTxt->text, CoinTextAppear::counterText(0)) << "the HUD's counter follows";
     EXPECT_EQ(entry(), "0,1") << "the first locked box, the cat";
     EXPECT_FALSE(box(1).locked);
     EXPECT_EQ(stars(), 20) << "a burst of stars round the box";

@@ -19,6 +19,7 @@
 #include "game/shop/shop_rules.h"
 #include "game/shop/skin_box.h"
 #include "game/shop/skin_picker.h"
+#include "game/ui/game_view.h"
 #include "game/ui/localization.h"
 
 namespace bb {
@@ -215,6 +216,7 @@ int ShopView::FindGridIndex(int skinID) const {
 void ShopView::OnChangeCoins() {
     if (unlockButton) unlockButton->interactable = !randomIndex.empty() && !unlocking && GameData::data.coins >= price;
     if (coinTxt) coinTxt->text = CoinNumberHandler::AbbreviateCoinValue(GameData::data.coins).coinText;
+    if (GameView* hud = GameView::instance.get()) hud->ShowCoins();
 }
 
 } // namespace bb

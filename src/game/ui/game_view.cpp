@@ -49,6 +49,11 @@ void GameView::OnDestroy() {
 
 void GameView::Start() { Show(); }
 
+void GameView::ShowCoins() {
+    const GameData& d = GameData::data;
+    if (coinTxt) coinTxt->text = CoinTextAppear::counterText(d.coins + d.levelCoins);
+}
+
 void GameView::SetupLevel() {
     const GameData& d = GameData::data;
     const int level = d.level;
@@ -57,10 +62,9 @@ void GameView::SetupLevel() {
     if (nextLevelTxt) nextLevelTxt->text = home ? "" : std::to_string(int64_t(level) + 2);
     if (homeIcon) homeIcon->setActive(home);
     if (scoreTxt) scoreTxt->text = std::to_string(d.score);
-    if (coinTxt) coinTxt->text = CoinTextAppear::counterText(d.coins + d.levelCoins);
+    ShowCoins();
     ShowBestScore();
-    if (bossTxt) bossTxt->setActive(false);
-    if (lastPokeTxt) lastPokeTxt->setActive(false);
+    HideBanners();
     // The score lines are drawn black on the one palette whose sky is too light for white.
     Color ink = blackScoreTexts(level) ? Color::black() : Color::white();
     for (Text* t : {scoreTxt.get(), bestScoreTxt.get()})
@@ -80,6 +84,11 @@ void GameView::ShowBossBanner(bool tricky) {
     if (auto* b = bossTxt->getComponent<BossTextBehaviour>()) b->isTricky = tricky;
     bossTxt->setActive(true);
     popIn(bossTxt->transform(), 0.4f).setDelay(0.3f).setUnscaled();
+}
+
+void GameView::HideBanners() {
+    for (GameObject* banner : {bossTxt.get(), lastPokeTxt.get()})
+        if (banner) banner->setActive(false);
 }
 
 void GameView::ShowLastPokeHint(bool show) {

@@ -48,8 +48,12 @@ class GameView : public ViewScript {
     void SetupLevel();
     /// The best-score line shows the record's best score.
     void ShowBestScore();
+    /// The balance and the level's coins on the counter, as they are now (after a purchase).
+    void ShowCoins();
     /// Puts up the boss banner ("Tricky Level!" in rainbow colours when `tricky`).
     void ShowBossBanner(bool tricky);
+    /// Takes the boss banner and the final-poke hint down.
+    void HideBanners();
     /// Puts the final-poke hint up or takes it down.
     void ShowLastPokeHint(bool show);
     /// The goal is passed: the next badge takes the current badge's colour.
