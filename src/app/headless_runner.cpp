@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/runtime/engine.h"
+#include "game/records/game_data.h"
 
 namespace bb {
 
@@ -19,7 +20,13 @@ int runHeadless(Engine& engine, const Options& options) {
     if (!engine.scenes().loadSceneNow(options.scene)) return 2;
     // Without a frame limit a headless run would never end; a minute of game time is plenty.
     int frames = options.frames >= 0 ? options.frames : 3600;
-    for (int i = 0; i < frames; ++i) engine.frame(kStep);
+    int startLevel = 0;
+    for (int i = 0; i < frames; ++i) {
+        engine.frame(kStep);
+        // The level counter moves on when a level is finished (the first frame reads the save).
+        if (i == 0) startLevel = GameData::data.level;
+        else if (options.untilNextLevel && GameData::data.level != startLevel) break;
+    }
     engine.setPresenter(nullptr);
     std::printf("headless: %d frames, %.2f s of game time, scene \"%s\", %zu objects\n", engine.time().frameCount,
                 engine.time().time, engine.scenes().activeName().c_str(),

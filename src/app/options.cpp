@@ -43,6 +43,7 @@ const std::map<std::string, Flag>& flags() {
         {"--cohort", {"NAME", "player cohort (else BEAKBALL_COHORT, else the settings file)", [](Options& o, auto& v) { o.cohort = v; return !v.empty(); }}},
         {"--videos", {"fail|none", "rewarded videos fail or are unavailable", [](Options& o, auto& v) { o.videos = v; return v == "fail" || v == "none"; }}},
         {"--autoplay", {nullptr, "a bot plays through the input layer", [](Options& o, auto&) { return o.autoplay = true; }}},
+        {"--until-next-level", {nullptr, "headless: stop once the level is finished", [](Options& o, auto&) { return o.untilNextLevel = true; }}},
         {"--autoplay-shop", {nullptr, "a bot first buys and wears a skin in the shop", [](Options& o, auto&) { return o.autoplayShop = true; }}},
         {"--report", {"FILE", "write a JSON summary of the run at exit", [](Options& o, auto& v) { o.report = v; return !v.empty(); }}},
         {"--record", {"FILE", "record the pointer events with their frames", [](Options& o, auto& v) { o.record = v; return !v.empty(); }}},

@@ -23,6 +23,7 @@ struct Options {
     std::string cohort;
     std::string videos; ///< "", "fail" or "none"
     bool autoplay = false;
+    bool untilNextLevel = false; ///< a headless run stops once the level is finished
     bool autoplayShop = false;
     std::string report;
     std::string record;

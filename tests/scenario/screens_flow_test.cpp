@@ -99,6 +99,14 @@ TEST_F(ScreensFlow, TheBossBannerIsUpExactlyOnTheBuildersBossLevels) {
     EXPECT_GT(shown, 0);
 }
 
+TEST_F(ScreensFlow, TheFailedScreenTakesTheBossBannersPlace) {
+    start(19);
+    ASSERT_TRUE(GameView::instance->bossTxt->activeSelf()) << "a boss level";
+    stage().fail();
+    frames(2);
+    EXPECT_FALSE(GameView::instance->bossTxt->activeSelf());
+}
+
 TEST_F(ScreensFlow, CoinCounterShowsTheAbbreviatedTotalAndSaysWhereFlyingCoinsLand) {
     GameData d = GameData::fresh();
     d.coins = mpz_class("1234567");

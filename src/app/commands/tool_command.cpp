@@ -6,6 +6,7 @@
 
 #include "app/commands/dump_level_command.h"
 #include "app/commands/render_audio_command.h"
+#include "app/commands/verify_levels_command.h"
 #include "game/records/game_data_xml.h"
 #include "game/records/xml_number_text.h"
 #include "game/rules/coin_number_handler.h"
@@ -129,6 +130,10 @@ int dumpLevel(Words words, std::ostream& out, std::ostream& err) {
     return runDumpLevelCommand(std::vector<std::string>(words.begin(), words.end()), out, err);
 }
 
+int verifyLevels(Words words, std::ostream& out, std::ostream& err) {
+    return runVerifyLevelsCommand(std::vector<std::string>(words.begin(), words.end()), out, err);
+}
+
 int renderAudio(Words words, std::ostream& out, std::ostream& err) {
     return runRenderAudioCommand(std::vector<std::string>(words.begin(), words.end()), out, err);
 }
@@ -147,6 +152,8 @@ constexpr ToolSubcommand kTools[] = {
     {"reward-tier", "reward-tier --level L            reward tier and the worth of one coin", rewardTier},
     {"dump-level", "dump-level N [--cohort NAME]     the objects level N places, as JSON lines", dumpLevel},
     {"check-pack", "check-pack FILE ...              every problem of each level pack, one a line", checkPack},
+    {"verify-levels", "verify-levels [FROM TO | L,L,...] [--cohort NAME] [--jobs N] [--frames N] [--report FILE]  the bot plays each level",
+     verifyLevels},
     {"render-audio", "render-audio NAME FILE [--seconds S]  the song or a world's ambience as WAV", renderAudio},
 };
 

@@ -33,6 +33,11 @@ constexpr int kHoldFrames = 6;
 // The launch speeds the bot weighs, units/s: all a full bend reaches, down to just past the
 // slowest, in small steps.
 constexpr float kFastestTry = 45, kSlowestTry = 15.5f, kTryStep = 0.25f;
+constexpr int kCrateValue = 1;
+// Frames the bot waits for something to come in reach before it jumps anyway: a wheel's turn,
+// a moment for falling crates to settle.
+constexpr int kWheelPatience = 60 * 12;
+constexpr int kSettlePatience = 60 * 2;
 
 /// Height above the launch point where the stick goes out when the bot taps at the top of a
 /// jump launched at `speed`, stepped frame by frame as the flight is.
@@ -52,7 +57,7 @@ std::optional<int> AutoplayBot::surfaceValue(const std::string& tag, bool finalP
     if (tag == "perfect") return 5;
     if (tag == "great") return 4;
     if (tag == "good") return 3;
-    if (tag == "crate" || tag == "treeBranch") return 1; // scores, but drops the ball
+    if (tag == "crate" || tag == "treeBranch") return kCrateValue; // scores, but drops the ball
     return 2;
 }
 
@@ -61,26 +66,45 @@ float AutoplayBot::dragForSpeed(float speed) {
     return std::clamp(angle / kMaxBend, 0.0f, 1.0f);
 }
 
-std::optional<int> AutoplayBot::valueAhead(Vec3 from, BallStage& stage) const {
+std::optional<int> AutoplayBot::valueAhead(Vec3 from, BallStage& stage, const GameObject* riding) const {
     std::optional<StickHit> hit = stage.castRay(from, Vec3::forward(), kStickReach, kDefaultRaycastLayers);
-    if (!hit) return std::nullopt;
+    if (!hit || (riding && hit->collider.get() == riding)) return std::nullopt;
     return surfaceValue(hit->tag, stage.lastPoke);
 }
 
-float AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage) const {
+AutoplayBot::Launch AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage, const GameObject* riding) const {
     // Nothing in sight: climb as fast as possible, but in the bonus level, whose crates turn at
     // the ball's height, hop.
     float bestSpeed = stage.level.bonusScene ? kSlowestTry : kFastestTry;
     int bestValue = -1;
     float boost = stage.perfectJump() ? kPerfectBoost : 0;
-    for (float v = kFastestTry; v >= kSlowestTry; v -= kTryStep) { // from the highest: climbing faster wins ties
+    // From the highest: climbing faster wins ties, but for crates the lowest does. A stack of
+    // crates is broken from the bottom, as a player does, so the tower on it comes down to the
+    // ball; a ball that climbs the crates leaves the blocks under the tower's foot to crumble.
+    for (float v = kFastestTry; v >= kSlowestTry; v -= kTryStep) {
         Vec3 peak = at + Vec3{0, tapHeight(v + boost), 0};
-        if (std::optional<int> value = valueAhead(peak, stage); value && *value > bestValue) {
+        std::optional<int> value = valueAhead(peak, stage, riding);
+        if (value && (*value > bestValue || (*value == bestValue && *value == kCrateValue))) {
             bestValue = *value;
             bestSpeed = v;
         }
     }
-    return bestSpeed;
+    return {bestSpeed, bestValue >= 0};
+}
+
+void AutoplayBot::launchOrWait(BallScript& ball, BallStage& stage) {
+    // Nothing in reach: a wheel carries the ball round to where something is (a jump back onto
+    // the wheel it rides gets it nowhere), a falling stack comes down to it. Only then does the
+    // bot jump blind.
+    Transform* holder = ball.transform().parent();
+    bool onWheel = holder && holder->gameObject().tag() == "wheel";
+    Launch launch = chooseLaunch(ball.transform().position(), stage, onWheel ? &holder->gameObject() : nullptr);
+    if (!launch.aimed && ++framesWaiting_ < (onWheel ? kWheelPatience : kSettlePatience)) return;
+    framesWaiting_ = 0;
+    dragInches_ = dragForSpeed(launch.speed);
+    press(restPoint(engine_.input().screen()));
+    phase_ = Phase::Bending;
+    phaseFrames_ = 0;
 }
 
 void AutoplayBot::tap(Vec2 p) {
@@ -178,10 +202,7 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
         if (held || (resting && valueAhead(ball.transform().position(), stage))) {
             tap(rest);
         } else if (stuck && !stage.lastPoke) {
-            dragInches_ = dragForSpeed(chooseLaunch(ball.transform().position(), stage));
-            press(rest);
-            phase_ = Phase::Bending;
-            phaseFrames_ = 0;
+            launchOrWait(ball, stage);
         } else if (flying) {
             // The stick goes out in the tap's frame, from where the ball is now.
             float vel = a.getFloat("vel");

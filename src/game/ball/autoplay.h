@@ -14,6 +14,7 @@ class Animator;
 class BallScript;
 class BallStage;
 class Engine;
+class GameObject;
 
 class AutoplayBot {
 public:
@@ -28,10 +29,19 @@ public:
 
 private:
     enum class Phase { Watching, Bending, Holding, Waiting };
+    struct Launch {
+        float speed;
+        bool aimed; ///< its peak faces something worth landing on
+    };
     void watch(BallScript& ball, Animator& a, BallStage& stage);
-    /// The launch speed whose peak faces the best surface.
-    float chooseLaunch(Vec3 at, BallStage& stage) const;
-    std::optional<int> valueAhead(Vec3 from, BallStage& stage) const;
+    /// Begins the pull for a launch from a landing, or waits a while for something to come in
+    /// reach (a wheel carries the ball round, a falling stack settles).
+    void launchOrWait(BallScript& ball, BallStage& stage);
+    /// The launch speed whose peak faces the best surface (never the wheel the ball rides).
+    Launch chooseLaunch(Vec3 at, BallStage& stage, const GameObject* riding = nullptr) const;
+    /// How good the surface in the stick's reach from `from` is; none when nothing is there, it
+    /// must be avoided, or it is `riding`.
+    std::optional<int> valueAhead(Vec3 from, BallStage& stage, const GameObject* riding = nullptr) const;
     /// The moments that are not a climb: the chest, the home-tower prompt; true when it acted.
     bool levelEnd(Animator& a, Vec2 rest);
     /// In the home tower: buys the poked box while the coins reach its price, else leaves;
@@ -48,6 +58,7 @@ private:
     int phaseFrames_ = 0;
     float dragInches_ = 1;
     bool tapping_ = false;
+    int framesWaiting_ = 0;
     Vec2 tapPoint_;
 };
 

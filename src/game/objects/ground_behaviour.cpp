@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/runtime/engine.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
@@ -93,6 +94,8 @@ Template splashTemplate() {
 
 Color water(float t) { return worlds::shade(Color::hex(0x2fb8d8), t); }
 
+constexpr float kFloorSide = 800, kFloorDepth = 0.2f;
+
 void addSurfaces(GameObject& root) {
     Scene& s = root.scene();
     GameObject& solid = s.createObject("surface", &root.transform());
@@ -100,6 +103,12 @@ void addSurfaces(GameObject& root) {
     // Faceted in two close greys, which the palette's colour tints.
     static const auto facets = worlds::sheet(800, 800, 40, Color::white(), Color(0.93f, 0.93f, 0.93f));
     solid.addComponent<MeshRenderer>(facets, groundMaterial());
+    // The earth holds what falls onto it: a drop tower whose crates and footing are gone comes
+    // to rest here, where the ball can still climb it. The ball itself is caught by the line
+    // above it (Update), long before it could touch this.
+    GameObject& floor = s.createObject("floor", &root.transform());
+    floor.transform().setLocalPosition({0, ground_template::kSurface - kFloorDepth / 2, 0});
+    floor.addComponent<BoxCollider>(Vec3{kFloorSide, kFloorDepth, kFloorSide});
 
     GameObject& sea = s.createObject("water", &root.transform());
     sea.transform().setLocalPosition({0, ground_template::kSurface, 0});

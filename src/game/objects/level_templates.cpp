@@ -201,20 +201,22 @@ void addCrate(GameObject& go) {
 
 // The wheel's face toward the ball, in eight slices of alternating colours, so its turning shows.
 // The dark slices carry white numbers, two light ones the red jackpot "J", so every label reads.
-void addSlices(GameObject& wheel, float stretchX, float halfDepth, Color a, Color b) {
+void addSlices(GameObject& wheel, float rx, float ry, float halfDepth, Color a, Color b) {
     static constexpr int kValues[8] = {100, 10, 0, 25, 100, 50, 0, 5};
     GameObject& face = child(wheel, "face");
     face.transform().setLocalPosition({0, 0, -halfDepth - 0.01f});
-    face.transform().setLocalScale({stretchX, 1, 1});
+    face.transform().setLocalScale({rx / ry, 1, 1});
     static const auto paintTemplate = Material::create(Color::white(), "wheel slice");
     for (int i = 0; i < 8; ++i) {
         GameObject& sliceObject = child(face, "slice");
         auto& slice = sliceObject.addComponent<WheelPie>();
         slice.templateMaterial = paintTemplate;
         slice.textMesh = &child(sliceObject, "textMesh");
-        slice.Generate(45.0f * float(i), 45.0f * float(i + 1), kValues[i], i % 2 ? b : a, 2.45f);
+        slice.Generate(45.0f * float(i), 45.0f * float(i + 1), kValues[i], i % 2 ? b : a, ry - 0.05f);
     }
 }
+
+constexpr float kWheelRadius = 3; // before the builder's scale
 
 Wire wheel(float rx, float ry, float halfDepth, bool tricky) {
     return [=](GameObject& go) {
@@ -223,7 +225,7 @@ Wire wheel(float rx, float ry, float halfDepth, bool tricky) {
         addBody(go, true);
         Color light = tricky ? Color::rgb8(255, 200, 40) : Color::rgb8(255, 240, 230);
         Color deep = tricky ? Color::rgb8(40, 40, 48) : Color::rgb8(230, 40, 40);
-        addSlices(go, rx / ry, halfDepth, light, deep);
+        addSlices(go, rx, ry, halfDepth, light, deep);
     };
 }
 
@@ -391,9 +393,11 @@ void registerBlocks(Resources& r) {
                       go.addComponent<BoxCollider>(Vec3{1, 1.0f / 3, 1});
                       go.addComponent<WallBehaviour>();
                   }));
+    // A tower drops straight down its column as the crates under it break: it neither tips
+    // over nor drifts off the column.
     r.addTemplate(path("dropTowerTemplate"), make({"DropTower"}, [](GameObject& go) {
                       go.addComponent<DropTower>();
-                      addBody(go, false);
+                      addBody(go, false).setConstraints(Freeze::Rotation | Freeze::PositionX | Freeze::PositionZ);
                   }));
     r.addTemplate(path("homeTowerTemplate"), homeTowerTemplate(true));
     r.addTemplate(path("homeTowerTemplateShorter"), homeTowerTemplate(false));
@@ -432,13 +436,15 @@ void registerObstacles(Resources& r) {
     using L = LevelLook;
     const Vec3 one = Vec3::one();
     // Wheels stand at z = 5.4 scaled (s, s, 2), ovals (s, s, 1): their faces come to about z = 3.8,
-    // inside the stick's reach.
+    // inside the stick's reach. A wheel of size 2 is 12 across: the levels that set two of them
+    // 11 apart, either side of the column, rely on each reaching past the column's middle.
     r.addTemplate(path("wheelTemplate"),
-                  make({"Wheel", "wheel", one, 0, L::Wheel}, wheel(2.5f, 2.5f, 0.8f, false)));
+                  make({"Wheel", "wheel", one, 0, L::Wheel}, wheel(kWheelRadius, kWheelRadius, 0.8f, false)));
     r.addTemplate(path("ovalWheelTemplate"),
                   make({"OvalWheel", "wheel", one, 0, L::OvalWheel}, wheel(3.5f, 2.5f, 1.6f, false)));
     r.addTemplate(path("trickyWheelTemplate"),
-                  make({"TrickyWheel", "wheel", one, 0, L::TrickyWheel}, wheel(2.5f, 2.5f, 0.8f, true)));
+                  make({"TrickyWheel", "wheel", one, 0, L::TrickyWheel},
+                       wheel(kWheelRadius, kWheelRadius, 0.8f, true)));
     r.addTemplate(path("ringPS"), make({"RingBurst"}, addRingBurst));
     r.addTemplate(path("ringTemplate"),
                   make({"Ring", "Untagged", one, kIgnore, L::SlidingRing}, [&r](GameObject& go) {

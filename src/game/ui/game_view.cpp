@@ -65,8 +65,7 @@ void GameView::SetupLevel() {
     if (scoreTxt) scoreTxt->text = std::to_string(d.score);
     ShowCoins();
     ShowBestScore();
-    if (bossTxt) bossTxt->setActive(false);
-    if (lastPokeTxt) lastPokeTxt->setActive(false);
+    HideBanners();
     // The score lines are drawn black on the one palette whose sky is too light for white.
     Color ink = blackScoreTexts(level) ? Color::black() : Color::white();
     for (Text* t : {scoreTxt.get(), bestScoreTxt.get()})
@@ -86,6 +85,11 @@ void GameView::ShowBossBanner(bool tricky) {
     if (auto* b = bossTxt->getComponent<BossTextBehaviour>()) b->isTricky = tricky;
     bossTxt->setActive(true);
     popIn(bossTxt->transform(), 0.4f).setDelay(0.3f).setUnscaled();
+}
+
+void GameView::HideBanners() {
+    for (GameObject* banner : {bossTxt.get(), lastPokeTxt.get()})
+        if (banner) banner->setActive(false);
 }
 
 void GameView::ShowLastPokeHint(bool show) {

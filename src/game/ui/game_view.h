@@ -52,6 +52,8 @@ class GameView : public ViewScript {
     void ShowCoins();
     /// Puts up the boss banner ("Tricky Level!" in rainbow colours when `tricky`).
     void ShowBossBanner(bool tricky);
+    /// Takes the boss banner and the final-poke hint down.
+    void HideBanners();
     /// Puts the final-poke hint up or takes it down.
     void ShowLastPokeHint(bool show);
     /// The goal is passed: the next badge takes the current badge's colour.

@@ -69,7 +69,10 @@ void LevelFailedView::Show() {
     GameData& d = GameData::data;
     shouldShowHighScore = d.bestScore < d.score;
     d.bestScore = std::max(d.bestScore, d.score);
-    if (GameView* hud = GameView::instance.get()) hud->ShowBestScore();
+    if (GameView* hud = GameView::instance.get()) {
+        hud->ShowBestScore();
+        hud->HideBanners(); // the screen's own banner and button take their place
+    }
     // Coins picked up in a failed attempt stay with the player; the level's count starts over,
     // so the counter does not show them twice.
     d.coins += d.levelCoins;
