@@ -19,7 +19,7 @@ struct BallLevel : ::testing::Test {
     int finalPokes = 0, goalPasses = 0;
     BallLevel() {
         w.stage->crumble = [this](GameObject& b) { return crumbled.push_back(b.name()), true; };
-        w.stage->shatter = [this](GameObject& b) { shattered.push_back(b.name()); };
+        w.stage->shatter.listen([this](GameObject& b) { shattered.push_back(b.name()); });
         w.stage->finalPoke = [this](const StickHit&) { return ++finalPokes, 5; };
         w.stage->goalPassed = [this] { ++goalPasses; };
     }
@@ -109,7 +109,7 @@ TEST_F(BallLevel, DestructablesBounceOrdinaryJumpsAndLetPerfectOnesThrough) {
         GameObject& floor = w2.engine.scene().createObject("checkpoint");
         if (checkpoint) w2.stage->level.curCheckpoint = &floor; // far below: it does not hold the ball
         std::vector<std::string> broken;
-        w2.stage->shatter = [&](GameObject& b) { broken.push_back(b.name()); };
+        w2.stage->shatter.listen([&](GameObject& b) { broken.push_back(b.name()); });
         w2.column(60);
         GameObject& glass = w2.engine.scene().createObject("glass");
         glass.transform().setPosition({0, 15, 1});

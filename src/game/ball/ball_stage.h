@@ -13,6 +13,7 @@
 #include "engine/random/random.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_system.h"
+#include "game/ball/ball_ports.h"
 #include "game/levels/level_context.h"
 
 namespace bb {
@@ -69,48 +70,50 @@ public:
     /// scene's physics answers when this is empty.
     std::function<std::optional<StickHit>(Vec3 origin, Vec3 direction, float maxDistance, int layerMask)> raycast;
 
-    // ---- what the ball reports; each may be empty
-    std::function<void(const StickHit&)> stuck;           ///< the stick went in (gift boxes)
-    std::function<void(const StickHit&)> unstuck;         ///< the ball was released from it
-    std::function<void(const StickHit&)> struck;          ///< a landing resolved on it (crates, logs)
-    std::function<int(const StickHit&)> finalPoke;        ///< the last poke: returns coins made
+    // ---- what the ball reports: ports the scene connects (see ball_ports.h), and events any
+    // number of listeners hear
+    PortList ports;
+    Event<const StickHit&> stuck;           ///< the stick went in (gift boxes)
+    Event<const StickHit&> unstuck;         ///< the ball was released from it
+    Event<const StickHit&> struck;          ///< a landing resolved on it (crates, logs)
+    Port<int(const StickHit&)> finalPoke{ports, "finalPoke"};        ///< the last poke: returns coins made
     /// A block far below falls apart; returns false to leave it to the default (a block with a
     /// rigid body of its own is blown away).
-    std::function<bool(GameObject& block)> crumble;
-    std::function<void(GameObject& block)> shatter;       ///< a destructable breaks
-    std::function<void(Vec3 position, GameObject& parent)> hole;
+    Port<bool(GameObject& block)> crumble{ports, "crumble"};
+    Event<GameObject&> shatter;       ///< a destructable breaks
+    Port<void(Vec3 position, GameObject& parent)> hole{ports, "hole"};
     /// Shows a floating "+N"; without it (no HUD) timing points are not scored.
-    std::function<void(const ScoreFeedback&)> points;
+    Port<void(const ScoreFeedback&)> points{ports, "points"};
     /// The HUD pops a word: the surface grade (0 good, 1 great, 2 perfect) or the timing grade.
-    std::function<void(bool timing, int accuracy, int combo)> grade;
-    std::function<void(BallSound, float volume)> sound;
-    std::function<void(BallEffect, Vec3 position)> effect;
-    std::function<void()> levelFailed;
-    std::function<void()> levelCompleted;
-    std::function<void()> goalPassed;
-    std::function<void(bool show)> finalPokeHint;
+    Port<void(bool timing, int accuracy, int combo)> grade{ports, "grade"};
+    Port<void(BallSound, float volume)> sound{ports, "sound"};
+    Port<void(BallEffect, Vec3 position)> effect{ports, "effect"};
+    Port<void()> levelFailed{ports, "levelFailed"};
+    Port<void()> levelCompleted{ports, "levelCompleted"};
+    Port<void()> goalPassed{ports, "goalPassed"};
+    Port<void(bool show)> finalPokeHint{ports, "finalPokeHint"};
     /// The arc onto the chest platform begins: the next level's badge lights up.
-    std::function<void()> winArc;
+    Port<void()> winArc{ports, "winArc"};
     /// The ball lands by the chest of a level past the tenth: the prompt offers the home tower.
-    std::function<void()> homeTowerPrompt;
+    Port<void()> homeTowerPrompt{ports, "homeTowerPrompt"};
     /// The end of a chest level that has no chest to open: the level completed screen.
-    std::function<void()> levelDone;
+    Port<void()> levelDone{ports, "levelDone"};
     /// Covers the screen with black, then calls back (the controller's fade).
-    std::function<void(std::function<void()>)> fadeToBlack;
+    Port<void(std::function<void()>)> fadeToBlack{ports, "fadeToBlack"};
     /// Writes the persistent record to the save file.
-    std::function<void()> save;
+    Port<void()> save{ports, "save"};
     /// The first jump of the level (the skip button listens).
-    std::function<void()> levelStarted;
+    Port<void()> levelStarted{ports, "levelStarted"};
     /// The tutorial's state (2: swiped, 4: done); empty when the level has no tutorial.
-    std::function<int()> tutorialState;
-    std::function<void(int)> setTutorialState;
+    Port<int()> tutorialState{ports, "tutorialState"};
+    Port<void(int)> setTutorialState{ports, "setTutorialState"};
     /// The tutorial's "tap now" hint, shown at the top of a jump in front of a block.
-    std::function<void()> showTapHint;
+    Port<void()> showTapHint{ports, "showTapHint"};
     /// A screen over the level has the pointer (the settings screen): the stick ignores it.
-    std::function<bool()> inputBlocked;
+    Port<bool()> inputBlocked{ports, "inputBlocked"};
     /// The home tower's wooden disks, tested in flight after checkpoints and destructables:
     /// it may move the ball and change the flight speed (units/s).
-    std::function<void(Transform& ball, Vec3& speed)> homeFloor;
+    Event<Transform&, Vec3&> homeFloor;
 
     /// The states' random choices come from the engine's generator (the controller seeds it
     /// per level), or from the stage's own when the engine has none. Uniform in [min, max).

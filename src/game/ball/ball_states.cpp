@@ -83,7 +83,7 @@ void ExtendedBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int)
             lockTime = g.engine().time().time;
             if (stage.finalPokeHint) stage.finalPokeHint(false);
         }
-        if (hit->tag == "GiftBox" && stage.stuck) stage.stuck(*hit);
+        if (hit->tag == "GiftBox") stage.stuck(*hit);
     } else {
         bad = true;
         GameData::data.combo = 0;
@@ -133,7 +133,7 @@ void ExtendedBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int
         if (startMousePos.sqrMagnitude() < 1e-10f) startMousePos = Vec3{p.x, p.y, 0};
         else bend(g, ball, wobbleAngle);
     } else if (std::optional<float> s = releaseSpeed(targetAngle)) {
-        if (hit && hit->tag == "GiftBox" && stage.unstuck) stage.unstuck(*hit);
+        if (hit && hit->tag == "GiftBox") stage.unstuck(*hit);
         release(g, *s);
     } else {
         relax(ball, wobbleAngle, dt);
@@ -194,7 +194,7 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
     else if (hit.tag == "death") outcome = Outcome::Death;
     else if (hit.tag == "crate" || hit.tag == "treeBranch") outcome = Outcome::Crate;
     if (hit.tag == "crate") breakCrate(struckObject);
-    if (stage.struck) stage.struck(hit); // logs split, bonus crates tumble, boxes shake
+    stage.struck(hit); // logs split, bonus crates tumble, boxes shake
 
     Vec3 holeAt = ball.transform().position() + kBlockFace;
     if (hit.tag == "wheel") {

@@ -95,7 +95,7 @@ void JumpBehaviour::floors(Animator& g, BallScript& ball) {
         }
         // A checkpoint that is not catching the ball leaves the glass above it breakable.
     }
-    if (!shatterAbove(stage, t) && stage.homeFloor) stage.homeFloor(t, speed);
+    if (!shatterAbove(stage, t)) stage.homeFloor(t, speed);
 }
 
 bool JumpBehaviour::shatterAbove(BallStage& stage, Transform& t) {
@@ -110,7 +110,7 @@ bool JumpBehaviour::shatterAbove(BallStage& stage, Transform& t) {
         speed = speed * -0.8f;
         t.setPosition({p.x, dy - 1.1f, p.z});
     }
-    if (stage.shatter) stage.shatter(d);
+    stage.shatter(d);
     stage.play(BallSound::Glass);
     stage.pulse(HapticImpact::Medium);
     ++stage.nextDestructable;

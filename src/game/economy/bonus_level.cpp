@@ -60,13 +60,11 @@ void installBonusLevel(Scene& s, BallStage& stage) {
     level.bonusScene = true;
     clearColumnFinish(s, level);
     level.bonusCrates = &buildCrateRing(s);
-    std::function<void(const StickHit&)> earlier = stage.struck;
-    stage.struck = [earlier, &level](const StickHit& hit) {
-        if (earlier) earlier(hit);
+    stage.struck.listen([&level](const StickHit& hit) {
         if (hit.tag != "crate" && hit.tag != "treeBranch") return;
         BonusCrateMovement* ring = level.bonusCrates.get();
         if (ring && hit.collider) ring->hit(*hit.collider);
-    };
+    });
 }
 
 } // namespace bb

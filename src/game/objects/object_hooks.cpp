@@ -20,22 +20,19 @@ void useDebrisLayer(GameObject& piece) {
 void expire(GameObject& piece) { piece.scene().destroy(piece, kDebrisLifetime); }
 
 void connectLevelObjects(BallStage& stage) {
-    stage.crumble = [before = stage.crumble](GameObject& block) {
-        if (before && before(block)) return true;
+    stage.crumble = [](GameObject& block) {
         auto* b = block.getComponent<BlockBehaviour>();
         if (b) b->crumble();
         return b != nullptr;
     };
     // A poked log or branch bursts; the landing decides what the ball does.
-    stage.struck = [before = stage.struck](const StickHit& hit) {
-        if (before) before(hit);
+    stage.struck.listen([](const StickHit& hit) {
         if (hit.tag != "treeBranch" && hit.tag != "death") return;
         if (auto* log = hit.collider ? hit.collider->getComponent<BreakableTreeLog>() : nullptr) log->OnPoke();
-    };
-    stage.shatter = [before = stage.shatter](GameObject& block) {
-        if (before) before(block);
+    });
+    stage.shatter.listen([](GameObject& block) {
         if (auto* b = block.getComponent<BlockBehaviour>()) b->shatter();
-    };
+    });
 }
 
 } // namespace bb

@@ -153,15 +153,15 @@ TowerBoxController* boxOf(const StickHit& hit) {
 // The ball pokes gift boxes and smashes disks.
 void connectBall(BallStage& stage) {
     stage.level.homeTowerScene = true;
-    stage.stuck = [](const StickHit& hit) {
+    stage.stuck.listen([](const StickHit& hit) {
         if (TowerBoxController* box = boxOf(hit)) box->Poked();
-    };
-    stage.unstuck = [](const StickHit& hit) {
+    });
+    stage.unstuck.listen([](const StickHit& hit) {
         if (TowerBoxController* box = boxOf(hit)) box->Unpoked();
-    };
-    stage.homeFloor = [](Transform& ball, Vec3& speed) {
+    });
+    stage.homeFloor.listen([](Transform& ball, Vec3& speed) {
         if (HomeBehavior* home = HomeBehavior::home.get()) home->hitDisk(ball, speed);
-    };
+    });
 }
 
 } // namespace
