@@ -14,6 +14,7 @@
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_states.h"
 #include "game/ball/flight_rules.h"
+#include "game/objects/move_block.h"
 #include "game/records/game_data.h"
 #include "game/rules/coin_number_handler.h"
 
@@ -38,14 +39,23 @@ constexpr int kCrateValue = 1;
 // a moment for falling crates to settle.
 constexpr int kWheelPatience = 60 * 12;
 constexpr int kSettlePatience = 60 * 2;
+// Seconds from choosing a launch to letting go: the pull and the hold.
+constexpr float kPullSeconds = float(kPullFrames + kHoldFrames) * kFrame;
+// Units the ray must reach inside a moving block's edge at the predicted moment.
+constexpr float kMoverMargin = 0.5f;
 
-/// Height above the launch point where the stick goes out when the bot taps at the top of a
-/// jump launched at `speed`, stepped frame by frame as the flight is.
-float tapHeight(float speed) {
+/// Where and when the stick goes out when the bot taps at the top of a jump launched at
+/// `speed`, stepped frame by frame as the flight is.
+struct TapPoint {
+    float height;  ///< above the launch point
+    float seconds; ///< after the launch
+};
+
+TapPoint tapPoint(float speed) {
     Vec3 p, v{0, speed, 0};
-    for (;;) {
+    for (int frames = 1;; ++frames) {
         integrateFlight(p, v, kFrame);
-        if (v.y < kTopSpeed) return p.y; // the tap's frame shoots the stick from here
+        if (v.y < kTopSpeed) return {p.y, float(frames) * kFrame}; // the tap's frame shoots the stick from here
     }
 }
 
@@ -66,10 +76,21 @@ float AutoplayBot::dragForSpeed(float speed) {
     return std::clamp(angle / kMaxBend, 0.0f, 1.0f);
 }
 
-std::optional<int> AutoplayBot::valueAhead(Vec3 from, BallStage& stage, const GameObject* riding) const {
+std::optional<int> AutoplayBot::valueAhead(Vec3 from, BallStage& stage, const GameObject* riding,
+                                           float arriveIn) const {
     std::optional<StickHit> hit = stage.castRay(from, Vec3::forward(), kStickReach, kDefaultRaycastLayers);
     if (!hit || (riding && hit->collider.get() == riding)) return std::nullopt;
+    if (arriveIn > 0 && hit->collider && !stillAheadOnArrival(*hit->collider, from.x, arriveIn)) return std::nullopt;
     return surfaceValue(hit->tag, stage.lastPoke);
+}
+
+bool AutoplayBot::stillAheadOnArrival(GameObject& struck, float ballX, float arriveIn) const {
+    MoveBlock* mover = struck.getComponentInParent<MoveBlock>();
+    if (!mover) return true;
+    float elapsed = float(engine_.time().time) - mover->startTime + arriveIn;
+    float x = MoveBlock::xAt(mover->xOffset, elapsed, mover->offset);
+    // A block is two units wide at scale one; the ray must meet it, not graze its edge.
+    return std::fabs(x - ballX) < struck.transform().lossyScale().x - kMoverMargin;
 }
 
 AutoplayBot::Launch AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage, const GameObject* riding) const {
@@ -82,8 +103,10 @@ AutoplayBot::Launch AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage, const G
     // crates is broken from the bottom, as a player does, so the tower on it comes down to the
     // ball; a ball that climbs the crates leaves the blocks under the tower's foot to crumble.
     for (float v = kFastestTry; v >= kSlowestTry; v -= kTryStep) {
-        Vec3 peak = at + Vec3{0, tapHeight(v + boost), 0};
-        std::optional<int> value = valueAhead(peak, stage, riding);
+        TapPoint top = tapPoint(v + boost);
+        Vec3 peak = at + Vec3{0, top.height, 0};
+        // What stands there now must still be there when the ball arrives (a moving block).
+        std::optional<int> value = valueAhead(peak, stage, riding, top.seconds + kPullSeconds);
         if (value && (*value > bestValue || (*value == bestValue && *value == kCrateValue))) {
             bestValue = *value;
             bestSpeed = v;
@@ -98,8 +121,9 @@ void AutoplayBot::launchOrWait(BallScript& ball, BallStage& stage) {
     // bot jump blind.
     Transform* holder = ball.transform().parent();
     bool onWheel = holder && holder->gameObject().tag() == "wheel";
+    bool onMover = holder && holder->gameObject().getComponentInParent<MoveBlock>();
     Launch launch = chooseLaunch(ball.transform().position(), stage, onWheel ? &holder->gameObject() : nullptr);
-    if (!launch.aimed && ++framesWaiting_ < (onWheel ? kWheelPatience : kSettlePatience)) return;
+    if (!launch.aimed && ++framesWaiting_ < (onWheel || onMover ? kWheelPatience : kSettlePatience)) return;
     framesWaiting_ = 0;
     dragInches_ = dragForSpeed(launch.speed);
     press(restPoint(engine_.input().screen()));
