@@ -6,12 +6,7 @@ namespace bb {
 
 namespace {
 
-struct TextRow {
-    const char* key;
-    const char* english;
-    const char* simplified;
-    const char* traditional;
-};
+using TextRow = MyConstants::TextRow;
 
 // "XX?" and "XXXXXXXXXXXXXXX" are the shipped Chinese texts of those two keys.
 constexpr TextRow kTexts[] = {

@@ -43,6 +43,14 @@ struct MyConstants {
     static constexpr std::string_view kChineseSimplified = "ChineseSimplified";
     static constexpr std::string_view kChineseTraditional = "ChineseTraditional";
 
+    /// One text in the three languages that have their own.
+    struct TextRow {
+        const char* key;
+        const char* english;
+        const char* simplified;
+        const char* traditional;
+    };
+
     using TextMap = std::map<std::string, std::string, std::less<>>;
     using LocalizationTable = std::map<std::string, TextMap, std::less<>>;
 

@@ -10,12 +10,7 @@ namespace bb {
 
 namespace {
 
-struct ScreenText {
-    const char* key;
-    const char* english;
-    const char* simplified;
-    const char* traditional;
-};
+using ScreenText = MyConstants::TextRow;
 
 // Texts the screens add to the game's table: hints of our own.
 constexpr ScreenText kScreenTexts[] = {
