@@ -120,29 +120,31 @@ void BallScript::PoseBody(float targetAngle, Quat rest, const FloorQuery&) {
 }
 
 void Human::Start() {
-    if (sphere) startPos = sphere->transform().localPosition();
+    if (body) startPos = body->transform().localPosition();
     human = this;
 }
 
 Animator* Human::rig() const { return sphere ? sphere->getComponent<Animator>() : nullptr; }
 
+// Each of "flicked" and "poked" clears the other, so a leftover one never fires late.
 void Human::OnJumpStarted() {
     if (Animator* r = rig()) {
         r->setTrigger("flicked");
-        r->setBool("poked", false);
+        r->resetTrigger("poked");
     }
 }
 
 void Human::OnPoked() {
     if (Animator* r = rig()) {
         r->setTrigger("poked");
-        r->setBool("flicked", false);
+        r->resetTrigger("flicked");
     }
 }
 
 void Human::OnFlight() {
-    if (!sphere) return;
-    Transform& t = sphere->transform();
+    // The aim pulled the figure down with the stick's end; in flight it comes back under the hand.
+    if (!body) return;
+    Transform& t = body->transform();
     t.setLocalPosition(lerp(t.localPosition(), startPos, 0.2f));
 }
 
