@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ball/aim_rules.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_states.h"
@@ -163,12 +164,12 @@ bool homeTowerAffordable() {
 
 bool AutoplayBot::levelEnd(Animator& a, Vec2 rest) {
     Scene& scene = a.scene();
-    AnimatorStateInfo body = a.getCurrentStateInfo(1);
-    if (body.isName("canHit")) {
+    AnimatorStateInfo body = a.getCurrentStateInfo(ball_layer::body.index);
+    if (body.isName(ball_state::canHit)) {
         tap(rest); // opens the chest
         return true;
     }
-    if (!body.isName("chestOpened")) return false;
+    if (!body.isName(ball_state::chestOpened)) return false;
     if (std::optional<Vec2> home = buttonCentre(scene, homeTowerAffordable() ? "home" : "next")) {
         tap(*home);
         return true;
@@ -185,7 +186,7 @@ bool AutoplayBot::homeTower(Animator& a, BallStage& stage) {
         return true;
     }
     auto* ext = a.getBehaviour<ExtendedBehaviour>();
-    bool onBox = a.getCurrentStateInfo(0).isName("extended") && ext && ext->hit && ext->hit->tag == "GiftBox";
+    bool onBox = a.getCurrentStateInfo(ball_layer::stick.index).isName(ball_state::extended) && ext && ext->hit && ext->hit->tag == "GiftBox";
     if (!onBox) return false; // climb to it, or smash the disk in its way
     GameObject* button = scene.find("purchaseButton");
     bool grown = button && button->transform().localScale().x > 0.99f;
@@ -213,12 +214,12 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
         return;
     }
     if (phase_ == Phase::Watching && (levelEnd(a, rest) || homeTower(a, stage))) return;
-    bool stuck = a.getCurrentStateInfo(0).isName("extended") && a.getCurrentStateInfo(1).isName("still");
-    bool retracted = a.getCurrentStateInfo(0).isName("retracted");
-    bool flying = retracted && a.getCurrentStateInfo(1).isName("jump");
+    bool stuck = a.getCurrentStateInfo(ball_layer::stick.index).isName(ball_state::extended) && a.getCurrentStateInfo(ball_layer::body.index).isName(ball_state::still);
+    bool retracted = a.getCurrentStateInfo(ball_layer::stick.index).isName(ball_state::retracted);
+    bool flying = retracted && a.getCurrentStateInfo(ball_layer::body.index).isName(ball_state::jump);
     // A level that starts with the stick drawn in (the bonus level), or a ball set down after a
     // gift box opened: tap once something is ahead.
-    bool resting = retracted && a.getCurrentStateInfo(1).isName("still") && (!stage.started || stage.level.homeTowerScene);
+    bool resting = retracted && a.getCurrentStateInfo(ball_layer::body.index).isName(ball_state::still) && (!stage.started || stage.level.homeTowerScene);
     // A hint that holds the game still is tapped away, as a player would.
     bool held = engine_.time().timeScale == 0 && !stuck;
     switch (phase_) {
@@ -229,7 +230,7 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
             launchOrWait(ball, stage);
         } else if (flying) {
             // The stick goes out in the tap's frame, from where the ball is now.
-            float vel = a.getFloat("vel");
+            float vel = a.getFloat(ball_param::vel);
             std::optional<int> ahead = valueAhead(ball.transform().position(), stage);
             bool top = vel < kTopSpeed;
             bool goingDown = vel < -6; // past the top: better a late poke than a fall
