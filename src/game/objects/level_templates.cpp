@@ -179,7 +179,9 @@ void addTarget(GameObject& go) {
 
 void addCrate(GameObject& go) {
     auto& crate = go.addComponent<CrateBehaviour>();
-    addBody(go, false);
+    // Like the tower it carries, a crate comes straight down its column when one under it breaks:
+    // landing on the next crate must not shove it back or turn it out of the stick's reach.
+    addBody(go, false).setConstraints(Freeze::Rotation | Freeze::PositionX | Freeze::PositionZ);
     // The whole crate's origin is its centre, where its pieces burst from.
     GameObject& whole = child(go, "crateWhole", "crate");
     whole.transform().setLocalPosition({0, kCrateSize / 2, 0});
