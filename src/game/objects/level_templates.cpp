@@ -36,6 +36,7 @@
 #include "game/objects/object_hooks.h"
 #include "game/objects/rings.h"
 #include "game/objects/rotate_behaviour.h"
+#include "game/objects/target_script.h"
 #include "game/objects/tree_log.h"
 #include "game/objects/wall_behaviour.h"
 #include "game/objects/wheel_pie.h"
@@ -160,6 +161,7 @@ void addDestructable(GameObject& go) {
 }
 
 void addTarget(GameObject& go) {
+    go.addComponent<TargetScript>();
     // Bands stacked on the face: the height of the ball picks the grade.
     const float y[] = {0, 0.275f, -0.275f, 0.525f, -0.525f};
     const float h[] = {0.3f, 0.25f, 0.25f, 0.25f, 0.25f};
