@@ -14,6 +14,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "game/ball/aim_rules.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_setup.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
@@ -129,15 +130,15 @@ Animator* Human::rig() const { return sphere ? sphere->getComponent<Animator>() 
 // Each of "flicked" and "poked" clears the other, so a leftover one never fires late.
 void Human::OnJumpStarted() {
     if (Animator* r = rig()) {
-        r->setTrigger("flicked");
-        r->resetTrigger("poked");
+        r->setTrigger(human_rig_param::flicked);
+        r->resetTrigger(human_rig_param::poked);
     }
 }
 
 void Human::OnPoked() {
     if (Animator* r = rig()) {
-        r->setTrigger("poked");
-        r->resetTrigger("flicked");
+        r->setTrigger(human_rig_param::poked);
+        r->resetTrigger(human_rig_param::flicked);
     }
 }
 
@@ -150,7 +151,7 @@ void Human::OnFlight() {
 
 void Human::PlaceForLevel(int level) {
     if (!humanFlipped(level)) return;
-    if (Animator* r = rig()) r->setTrigger("flipping");
+    if (Animator* r = rig()) r->setTrigger(human_rig_param::flipping);
     transform().translate({0, -3, 0}, Space::World);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/math/quat.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_template.h"
 #include "game/ball/human_rig.h"
@@ -43,7 +44,7 @@ float bendOf(const BallScript* ball) {
 
 float flightSpeedOf(BallScript* ball) {
     Animator* graph = ball ? ball->gameObject().getComponent<Animator>() : nullptr;
-    return graph ? graph->getFloat("vel") : 0;
+    return graph ? graph->getFloat(ball_param::vel) : 0;
 }
 
 float secondsIn(const AnimatorStateInfo& state) { return state.normalizedTime * state.length; }
@@ -146,19 +147,21 @@ void UpsideDownPose::OnStateUpdate(Animator& a, const AnimatorStateInfo&, int) {
 std::shared_ptr<const AnimatorController> humanRigController() {
     static const std::shared_ptr<const AnimatorController> c = [] {
         auto m = std::make_shared<AnimatorController>("human body");
-        for (const char* t : {"flipping", "poked", "flicked"}) m->addTrigger(t);
-        AnimatorLayer& l = m->addLayer("body");
-        AnimatorState& hang = l.addState("hanging").addBehaviour<HangPose>();
-        AnimatorState& poked = l.addState("poked", 1.2f).addBehaviour<PokedPose>();
-        AnimatorState& flight = l.addState("flicked").addBehaviour<FlightPose>();
-        AnimatorState& flip = l.addState("flipping", 0.6f).addBehaviour<FlipPose>();
-        AnimatorState& upsideDown = l.addState("upsideDown").addBehaviour<UpsideDownPose>();
+        namespace param = human_rig_param;
+        namespace state = human_rig_state;
+        for (const char* t : {param::flipping, param::poked, param::flicked}) m->addTrigger(t);
+        AnimatorLayer& l = m->addLayer(human_rig_layer::body.name);
+        AnimatorState& hang = l.addState(state::hanging).addBehaviour<HangPose>();
+        AnimatorState& poked = l.addState(state::poked, 1.2f).addBehaviour<PokedPose>();
+        AnimatorState& flight = l.addState(state::flicked).addBehaviour<FlightPose>();
+        AnimatorState& flip = l.addState(state::flipping, 0.6f).addBehaviour<FlipPose>();
+        AnimatorState& upsideDown = l.addState(state::upsideDown).addBehaviour<UpsideDownPose>();
         // Upside down the figure stays so for the level.
-        l.addAnyStateTransition(flip).whenTrigger("flipping");
+        l.addAnyStateTransition(flip).whenTrigger(param::flipping);
         l.addTransition(flip, upsideDown).exitTime(1);
         for (AnimatorState* s : {&hang, &poked, &flight}) {
-            l.addTransition(*s, poked).whenTrigger("poked");
-            if (s != &flight) l.addTransition(*s, flight).whenTrigger("flicked");
+            l.addTransition(*s, poked).whenTrigger(param::poked);
+            if (s != &flight) l.addTransition(*s, flight).whenTrigger(param::flicked);
         }
         l.addTransition(poked, hang).exitTime(1);
         return m;

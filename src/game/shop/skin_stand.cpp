@@ -32,7 +32,10 @@ GameObject* standSkin(Scene& scene, Skin skin, Vec3 at) {
         return nullptr;
     }
     bool figure = skinInfo(skin).pose == BodyPose::Rig;
+    // A ball claims the game's ball as it wakes; one on a stand is only a picture.
+    Ref<BallScript> gameBall = BallScript::ball;
     GameObject* go = scene.instantiate(*t, figure ? at + kFigureLift : at, Quat::euler(kStandPose));
+    BallScript::ball = gameBall;
     if (!go) return nullptr;
     if (figure) go->transform().setLocalScale(Vec3::one() * kFigureShown);
     if (auto* states = go->getComponent<Animator>()) states->setEnabled(false);
