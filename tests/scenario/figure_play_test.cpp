@@ -8,6 +8,7 @@
 
 #include "engine/anim/animator.h"
 #include "game/ball/autoplay.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_template.h"
 #include "game/ball/human_rig.h"
@@ -46,7 +47,7 @@ TEST_F(FigurePlay, TheBotFinishesALevelAsAKnightWithTheHandOnTheStick) {
         states.insert(rig().getCurrentStateInfo(0).name);
         auto& human = dynamic_cast<Human&>(ball());
         Animator* graph = ball().gameObject().getComponent<Animator>();
-        if (graph->getCurrentStateInfo(0).isName("extended")) {
+        if (graph->getCurrentStateInfo(ball_layer::stick.index).isName(ball_state::extended)) {
             Vec3 hand = human.body->getComponent<HumanRig>()->grip->position();
             worstGrip = std::max(worstGrip, distance(hand, ball().bones[kBodyBone]->position()));
         }
