@@ -59,7 +59,6 @@ constexpr float kHopSpeeds[] = {kSlowestTry, 18, 21, 25};
 constexpr float kHopFall = 6;
 // A ceiling wall throws a jumping ball back down at this share of its speed.
 constexpr float kWallRebound = -0.8f;
-constexpr const char* kWallTag = "wall";
 
 /// Where and when the stick goes out when the bot taps at the top of a jump launched at
 /// `speed`, stepped frame by frame as the flight is.
@@ -316,7 +315,7 @@ std::optional<float> AutoplayBot::hopRideMiddle(Vec3 release, float speed, BallS
     // A ceiling wall overhead cuts the hop short: the ball comes back down from it at once.
     std::optional<StickHit> above = stage.castRay(release, Vec3::up(), jumpApex(speed) + kBallRadius, kDefaultRaycastLayers);
     std::optional<float> ceiling;
-    if (above && above->tag == kWallTag) ceiling = above->point.y - kBallRadius;
+    if (above && above->tag == tags::wall) ceiling = above->point.y - kBallRadius;
     Vec3 p = release, v{0, speed, 0};
     // The hop is stepped as the flight is, and the stick goes out as the bot taps in flight:
     // from the top on, as soon as something is ahead.
