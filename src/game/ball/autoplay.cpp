@@ -21,6 +21,7 @@
 #include "game/objects/move_block.h"
 #include "game/records/game_data.h"
 #include "game/rules/coin_number_handler.h"
+#include "game/rules/tags.h"
 
 namespace bb {
 
@@ -79,11 +80,11 @@ TapPoint tapPoint(float speed) {
 
 std::optional<int> AutoplayBot::surfaceValue(const std::string& tag, bool finalPoke) {
     if (finalPoke) return 1; // anything will do for the last poke
-    if (tag == "metal" || tag == "death") return std::nullopt;
-    if (tag == "perfect") return 5;
-    if (tag == "great") return 4;
-    if (tag == "good") return 3;
-    if (tag == "crate" || tag == "treeBranch") return kCrateValue; // scores, but drops the ball
+    if (tag == tags::metal || tag == tags::death) return std::nullopt;
+    if (tag == tags::perfect) return 5;
+    if (tag == tags::great) return 4;
+    if (tag == tags::good) return 3;
+    if (tag == tags::crate || tag == tags::treeBranch) return kCrateValue; // scores, but drops the ball
     return 2;
 }
 
@@ -131,7 +132,7 @@ void AutoplayBot::launchOrWait(BallScript& ball, BallStage& stage) {
     // the wheel it rides gets it nowhere), a falling stack comes down to it. Only then does the
     // bot jump blind.
     Transform* holder = ball.transform().parent();
-    bool onWheel = holder && holder->gameObject().tag() == "wheel";
+    bool onWheel = holder && holder->gameObject().tag() == tags::wheel;
     bool onMover = holder && holder->gameObject().getComponentInParent<MoveBlock>();
     GameObject* held = holder ? &holder->gameObject() : nullptr;
     Launch launch = chooseLaunch(ball.transform().position(), stage, held, onWheel ? held : nullptr);
@@ -200,7 +201,8 @@ bool AutoplayBot::homeTower(Animator& a, BallStage& stage) {
         return true;
     }
     auto* ext = a.getBehaviour<ExtendedBehaviour>();
-    bool onBox = a.getCurrentStateInfo(ball_layer::stick.index).isName(ball_state::extended) && ext && ext->hit && ext->hit->tag == "GiftBox";
+    bool onBox = a.getCurrentStateInfo(ball_layer::stick.index).isName(ball_state::extended) && ext && ext->hit &&
+                 ext->hit->tag == tags::giftBox;
     if (!onBox) return false; // climb to it, or smash the disk in its way
     GameObject* button = scene.find("purchaseButton");
     bool grown = button && button->transform().localScale().x > 0.99f;
