@@ -1,7 +1,8 @@
 // The level verifier runs the game itself, a process a level: a spread of levels, one of each
 // kind of moment (plain blocks, metal, the bonus level, a chest, wheels, drop towers, rings and
-// glass, a path tower, the long path layout), must all be finished by the bot; so must every
-// designed level of every shipped level pack, in the pack's cohort.
+// glass, a path tower, the long path layout, boss movers on a falling level), must all be
+// finished by the bot; so must every designed level of every shipped level pack, in the pack's
+// cohort.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,7 +58,7 @@ class ShippedPack : public ::testing::TestWithParam<std::string> {};
 } // namespace
 
 TEST(VerifyLevels, TheBotFinishesOneLevelOfEachKind) {
-    expectAllFinished(verify({"0,3,4,9,15,16,25,30,50", "--jobs", "4"}), 9);
+    expectAllFinished(verify({"0,3,4,9,15,16,25,30,50,129", "--jobs", "4"}), 10);
 }
 
 // Without levels, a LevelG cohort's run covers every designed level of its pack, the bonus

@@ -48,6 +48,7 @@ struct BallWorld {
         camera->transform().setPosition({4, 4.6f, -15.7f});
         camera->transform().setEulerAngles({5, -13.5f, 0});
         stage->camera = camera;
+        connectCamera(*stage, *camera);
         stage->levelFailed = [this] { ++fails; };
         stage->levelCompleted = [this] { ++completions; };
         stage->points = [this](const ScoreFeedback& f) { points.push_back(f); };

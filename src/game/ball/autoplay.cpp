@@ -10,10 +10,12 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ball/aim_rules.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_states.h"
 #include "game/ball/flight_rules.h"
+#include "game/ball/mover_sight.h"
 #include "game/objects/move_block.h"
 #include "game/records/game_data.h"
 #include "game/rules/coin_number_handler.h"
@@ -41,8 +43,6 @@ constexpr int kWheelPatience = 60 * 12;
 constexpr int kSettlePatience = 60 * 2;
 // Seconds from choosing a launch to letting go: the pull and the hold.
 constexpr float kPullSeconds = float(kPullFrames + kHoldFrames) * kFrame;
-// Units the ray must reach inside a moving block's edge at the predicted moment.
-constexpr float kMoverMargin = 0.5f;
 
 /// Where and when the stick goes out when the bot taps at the top of a jump launched at
 /// `speed`, stepped frame by frame as the flight is.
@@ -76,37 +76,32 @@ float AutoplayBot::dragForSpeed(float speed) {
     return std::clamp(angle / kMaxBend, 0.0f, 1.0f);
 }
 
-std::optional<int> AutoplayBot::valueAhead(Vec3 from, BallStage& stage, const GameObject* riding,
-                                           float arriveIn) const {
-    std::optional<StickHit> hit = stage.castRay(from, Vec3::forward(), kStickReach, kDefaultRaycastLayers);
+std::optional<int> AutoplayBot::valueAhead(Vec3 from, BallStage& stage, const GameObject* riding) const {
+    return valueOf(stage.castRay(from, Vec3::forward(), kStickReach, kDefaultRaycastLayers), stage, riding);
+}
+
+std::optional<int> AutoplayBot::valueOf(const std::optional<StickHit>& hit, BallStage& stage, const GameObject* riding) {
     if (!hit || (riding && hit->collider.get() == riding)) return std::nullopt;
-    if (arriveIn > 0 && hit->collider && !stillAheadOnArrival(*hit->collider, from.x, arriveIn)) return std::nullopt;
     return surfaceValue(hit->tag, stage.lastPoke);
 }
 
-bool AutoplayBot::stillAheadOnArrival(GameObject& struck, float ballX, float arriveIn) const {
-    MoveBlock* mover = struck.getComponentInParent<MoveBlock>();
-    if (!mover) return true;
-    float elapsed = float(engine_.time().time) - mover->startTime + arriveIn;
-    float x = MoveBlock::xAt(mover->xOffset, elapsed, mover->offset);
-    // A block is two units wide at scale one; the ray must meet it, not graze its edge.
-    return std::fabs(x - ballX) < struck.transform().lossyScale().x - kMoverMargin;
-}
-
-AutoplayBot::Launch AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage, const GameObject* riding) const {
+AutoplayBot::Launch AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage, GameObject* holder, const GameObject* riding) const {
     // Nothing in sight: climb as fast as possible, but in the bonus level, whose crates turn at
     // the ball's height, hop.
     float bestSpeed = stage.level.bonusScene ? kSlowestTry : kFastestTry;
     int bestValue = -1;
     float boost = stage.perfectJump() ? kPerfectBoost : 0;
+    // The ball goes where its holder carries it while the finger pulls; what moves is looked
+    // for where it will be when the ball gets there.
+    MoverSight sight(stage.scene, float(engine_.time().time));
+    if (holder) at.x += sight.driftOf(*holder, kPullSeconds);
     // From the highest: climbing faster wins ties, but for crates the lowest does. A stack of
     // crates is broken from the bottom, as a player does, so the tower on it comes down to the
     // ball; a ball that climbs the crates leaves the blocks under the tower's foot to crumble.
     for (float v = kFastestTry; v >= kSlowestTry; v -= kTryStep) {
         TapPoint top = tapPoint(v + boost);
         Vec3 peak = at + Vec3{0, top.height, 0};
-        // What stands there now must still be there when the ball arrives (a moving block).
-        std::optional<int> value = valueAhead(peak, stage, riding, top.seconds + kPullSeconds);
+        std::optional<int> value = valueOf(sight.hitOnArrival(stage, peak, top.seconds + kPullSeconds), stage, riding);
         if (value && (*value > bestValue || (*value == bestValue && *value == kCrateValue))) {
             bestValue = *value;
             bestSpeed = v;
@@ -122,7 +117,8 @@ void AutoplayBot::launchOrWait(BallScript& ball, BallStage& stage) {
     Transform* holder = ball.transform().parent();
     bool onWheel = holder && holder->gameObject().tag() == "wheel";
     bool onMover = holder && holder->gameObject().getComponentInParent<MoveBlock>();
-    Launch launch = chooseLaunch(ball.transform().position(), stage, onWheel ? &holder->gameObject() : nullptr);
+    GameObject* held = holder ? &holder->gameObject() : nullptr;
+    Launch launch = chooseLaunch(ball.transform().position(), stage, held, onWheel ? held : nullptr);
     if (!launch.aimed && ++framesWaiting_ < (onWheel || onMover ? kWheelPatience : kSettlePatience)) return;
     framesWaiting_ = 0;
     dragInches_ = dragForSpeed(launch.speed);
@@ -163,12 +159,12 @@ bool homeTowerAffordable() {
 
 bool AutoplayBot::levelEnd(Animator& a, Vec2 rest) {
     Scene& scene = a.scene();
-    AnimatorStateInfo body = a.getCurrentStateInfo(1);
-    if (body.isName("canHit")) {
+    AnimatorStateInfo body = a.getCurrentStateInfo(ball_layer::body.index);
+    if (body.isName(ball_state::canHit)) {
         tap(rest); // opens the chest
         return true;
     }
-    if (!body.isName("chestOpened")) return false;
+    if (!body.isName(ball_state::chestOpened)) return false;
     if (std::optional<Vec2> home = buttonCentre(scene, homeTowerAffordable() ? "home" : "next")) {
         tap(*home);
         return true;
@@ -185,7 +181,7 @@ bool AutoplayBot::homeTower(Animator& a, BallStage& stage) {
         return true;
     }
     auto* ext = a.getBehaviour<ExtendedBehaviour>();
-    bool onBox = a.getCurrentStateInfo(0).isName("extended") && ext && ext->hit && ext->hit->tag == "GiftBox";
+    bool onBox = a.getCurrentStateInfo(ball_layer::stick.index).isName(ball_state::extended) && ext && ext->hit && ext->hit->tag == "GiftBox";
     if (!onBox) return false; // climb to it, or smash the disk in its way
     GameObject* button = scene.find("purchaseButton");
     bool grown = button && button->transform().localScale().x > 0.99f;
@@ -213,12 +209,12 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
         return;
     }
     if (phase_ == Phase::Watching && (levelEnd(a, rest) || homeTower(a, stage))) return;
-    bool stuck = a.getCurrentStateInfo(0).isName("extended") && a.getCurrentStateInfo(1).isName("still");
-    bool retracted = a.getCurrentStateInfo(0).isName("retracted");
-    bool flying = retracted && a.getCurrentStateInfo(1).isName("jump");
+    bool stuck = a.getCurrentStateInfo(ball_layer::stick.index).isName(ball_state::extended) && a.getCurrentStateInfo(ball_layer::body.index).isName(ball_state::still);
+    bool retracted = a.getCurrentStateInfo(ball_layer::stick.index).isName(ball_state::retracted);
+    bool flying = retracted && a.getCurrentStateInfo(ball_layer::body.index).isName(ball_state::jump);
     // A level that starts with the stick drawn in (the bonus level), or a ball set down after a
     // gift box opened: tap once something is ahead.
-    bool resting = retracted && a.getCurrentStateInfo(1).isName("still") && (!stage.started || stage.level.homeTowerScene);
+    bool resting = retracted && a.getCurrentStateInfo(ball_layer::body.index).isName(ball_state::still) && (!stage.started || stage.level.homeTowerScene);
     // A hint that holds the game still is tapped away, as a player would.
     bool held = engine_.time().timeScale == 0 && !stuck;
     switch (phase_) {
@@ -229,7 +225,7 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
             launchOrWait(ball, stage);
         } else if (flying) {
             // The stick goes out in the tap's frame, from where the ball is now.
-            float vel = a.getFloat("vel");
+            float vel = a.getFloat(ball_param::vel);
             std::optional<int> ahead = valueAhead(ball.transform().position(), stage);
             bool top = vel < kTopSpeed;
             bool goingDown = vel < -6; // past the top: better a late poke than a fall

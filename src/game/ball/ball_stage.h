@@ -81,6 +81,9 @@ public:
     /// rigid body of its own is blown away).
     Port<bool(GameObject& block)> crumble{ports, "crumble"};
     Event<GameObject&> shatter;       ///< a destructable breaks
+    Event<> killed;                   ///< a deadly surface killed the ball (the camera stays put)
+    /// The arc onto the chest platform began and the chest shows (the camera turns to it).
+    Event<> chestArcBegun;
     Port<void(Vec3 position, GameObject& parent)> hole{ports, "hole"};
     /// Shows a floating "+N"; without it (no HUD) timing points are not scored.
     Port<void(const ScoreFeedback&)> points{ports, "points"};

@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/ball/aim_rules.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_setup.h"
 #include "game/ball/ball_template.h"
@@ -59,8 +60,8 @@ FloorQuery floorQuery(const BallStage& stage, BallScript& ball, float targetAngl
 
 void BallDefault::OnStateInput(Animator& g, const AnimatorStateInfo&, int) {
     if (!g.engine().input().pointerDown()) return;
-    g.resetTrigger("retract");
-    g.setTrigger("extend");
+    g.resetTrigger(ball_param::retract);
+    g.setTrigger(ball_param::extend);
 }
 
 // ---------------------------------------------------------------- shooting and aiming
@@ -74,7 +75,7 @@ void ExtendedBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int)
 
     hit = castStick(stage, ball.transform().position(), kStickReach, kDefaultRaycastLayers);
     if (hit) {
-        g.setBool("poke", true);
+        g.setBool(ball_param::poke, true);
         if (ball.sphere) origRot = ball.sphere->transform().rotation();
         bad = false;
         if (ball.rBody) ball.rBody->setAngularVelocity(Vec3{});
@@ -89,12 +90,12 @@ void ExtendedBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int)
         GameData::data.combo = 0;
     }
 
-    float v = g.getFloat("vel");
+    float v = g.getFloat(ball_param::vel);
     enterSpeed = v;
     wobbleDir = v > 0 ? -1.0f : 1.0f;
     if (!stage.started) return;
     wobblyMagnitude = wobbleMagnitudeFor(v);
-    g.setInteger("accuracy", accuracyFromSpeed(v));
+    g.setInteger(ball_param::accuracy, accuracyFromSpeed(v));
     wobblyMagnitude = ball.startingWobble(wobblyMagnitude, stage);
 }
 
@@ -112,14 +113,14 @@ void ExtendedBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int
     float wobbleAngle = w0 * wobbleDir * std::sin(30 * t);
 
     if (bad) {
-        g.setTrigger("retract");
+        g.setTrigger(ball_param::retract);
         return;
     }
     if (locked && engine.time().time - lockTime > kFinalPokeLock) {
-        g.setTrigger("dropping");
-        g.setTrigger("jump");
+        g.setTrigger(ball_param::dropping);
+        g.setTrigger(ball_param::jump);
         setFlightSpeed(g, Vec3{});
-        g.setFloat("vel", 0);
+        g.setFloat(ball_param::vel, 0);
         return;
     }
     const Input& input = engine.input();
@@ -152,9 +153,9 @@ void ExtendedBehaviour::bend(Animator& g, BallScript& ball, float wobbleAngle) {
 }
 
 void ExtendedBehaviour::release(Animator& g, float speed) {
-    g.setTrigger("release");
+    g.setTrigger(ball_param::release);
     setFlightSpeed(g, Vec3{0, speed, 0});
-    g.setFloat("vel", speed);
+    g.setFloat(ball_param::vel, speed);
 }
 
 void ExtendedBehaviour::relax(BallScript& ball, float wobbleAngle, float dt) {
@@ -170,15 +171,15 @@ void StillBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     BallStage& stage = stageOf(g);
     if (ball.beak && !ball.beak->activeSelf()) ball.beak->setActive(true);
     if (stage.started) {
-        g.setBool("poke", false);
+        g.setBool(ball_param::poke, false);
         stage.hasPoked = true;
         stage.jumpType = 0;
         ball.setTrailColors({1, 1, 1, 0.6f}, {1, 1, 1, 0});
         std::optional<StickHit> hit = castStick(stage, ball.transform().position(), kLandingReach, layerMask);
         if (hit && hit->collider) strike(g, ball, *hit);
-        else g.setTrigger("retract");
+        else g.setTrigger(ball_param::retract);
         land(g);
-        stage.report({BallEvent::Kind::Landing, hit && hit->collider ? hit->tag : "", g.getInteger("accuracy")});
+        stage.report({BallEvent::Kind::Landing, hit && hit->collider ? hit->tag : "", g.getInteger(ball_param::accuracy)});
     }
     ball.transform().setRotation(Quat::identity());
 }
@@ -213,29 +214,28 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
     case Outcome::Metal:
         stage.show(BallEffect::Metal, at + kBounceSpark);
         ball.Bounce();
-        g.setTrigger("retract");
-        g.setTrigger("jump");
+        g.setTrigger(ball_param::retract);
+        g.setTrigger(ball_param::jump);
         stage.play(BallSound::Metal);
         return outcome;
     case Outcome::Crate:
-        g.setTrigger("retract");
+        g.setTrigger(ball_param::retract);
         stage.play(BallSound::Crate);
         if (stage.level.bonusScene) {
-            g.setBool("bonus", true);
+            g.setBool(ball_param::bonus, true);
             return outcome;
         }
-        g.setTrigger("jump");
+        g.setTrigger(ball_param::jump);
         break;
     case Outcome::Death:
         ball.Bounce();
         stage.show(BallEffect::Metal, at + kBounceSpark);
         if (ball.beak) ball.beak->setActive(false);
         if (ball.shatteredBeak) ball.shatteredBeak->setActive(true);
-        g.setBool("dead", true);
+        g.setBool(ball_param::dead, true);
         stage.fail();
-        if (stage.camera)
-            if (auto* cam = stage.camera->getComponent<Animator>()) cam->setTrigger("dead");
-        g.setTrigger("jump");
+        stage.killed();
+        g.setTrigger(ball_param::jump);
         stage.play(BallSound::Glass);
         return outcome;
     case Outcome::Normal: {
@@ -259,10 +259,10 @@ void StillBehaviour::scoreSurface(Animator& g, BallScript& ball, const StickHit&
     if (stage.grade) stage.grade(false, surfaceGrade, GameData::data.combo);
     stage.jumpType = surfaceGrade + 1;
     if (hit.tag == "perfect") {
-        g.setTrigger("greatFlash");
+        g.setTrigger(ball_param::greatFlash);
         stage.show(BallEffect::Cube, ball.transform().position() + kBlockFace);
         ball.setTrailColors({1, 0.98f, 0, 0}, {1, 0.98f, 0, 0});
-        g.setInteger("accuracy", perfectSpotAccuracy(g.getInteger("accuracy")));
+        g.setInteger(ball_param::accuracy, perfectSpotAccuracy(g.getInteger(ball_param::accuracy)));
         stage.play(BallSound::Bullseye);
     }
     int points = getPointsValue(GameData::data.level, *mult);
@@ -277,7 +277,7 @@ void StillBehaviour::finalPoke(BallStage& stage, const StickHit& hit) {
 
 void StillBehaviour::scoreTiming(Animator& g, BallScript& ball) {
     BallStage& stage = stageOf(g);
-    int accuracy = g.getInteger("accuracy");
+    int accuracy = g.getInteger(ball_param::accuracy);
     TimingScore t = bb::scoreTiming(GameData::data.combo, accuracy);
     GameData::data.combo = t.combo;
     if (t.pokeMultiplier && stage.points) { // timing points need the HUD that shows them
@@ -292,7 +292,7 @@ void StillBehaviour::scoreTiming(Animator& g, BallScript& ball) {
 
 void StillBehaviour::land(Animator& g) {
     setFlightSpeed(g, Vec3{});
-    g.setFloat("vel", 0);
+    g.setFloat(ball_param::vel, 0);
     stageOf(g).pulse(HapticImpact::Heavy);
 }
 
@@ -301,18 +301,18 @@ void StillBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
 void StillBehaviour::OnStateExit(Animator& g, const AnimatorStateInfo&, int) {
     BallScript& ball = ballOf(g);
     stageOf(g).started = true;
-    g.setTrigger("doneFlash");
+    g.setTrigger(ball_param::doneFlash);
     ball.transform().setParent(nullptr);
     // Leaving means the stick has come out: the level's opening poke (made while the ball
     // already rested here) must not freeze the first flight.
-    g.setBool("poke", false);
+    g.setBool(ball_param::poke, false);
 }
 
 // ---------------------------------------------------------------- straightening
 
 void FlickBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
-    g.setTrigger("wobble");
-    g.resetTrigger("extend");
+    g.setTrigger(ball_param::wobble);
+    g.resetTrigger(ball_param::extend);
 }
 
 void FlickBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
@@ -322,8 +322,8 @@ void FlickBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
     if (Transform* root = bone(ball, kRootBone)) root->setLocalRotation(rotateTowards(root->localRotation(), kRootRest, step));
     if (joint) joint->setLocalRotation(rotateTowards(joint->localRotation(), Quat::identity(), step));
     if (!joint || angleBetween(joint->localRotation(), Quat::identity()) <= 1) {
-        g.setTrigger("retract");
-        g.setTrigger("jump");
+        g.setTrigger(ball_param::retract);
+        g.setTrigger(ball_param::jump);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/levels/level_context.h"
 #include "game/rules/level_rules.h"
 #include "game/objects/level_looks.h"
+#include "game/objects/question_mark.h"
 
 namespace bb {
 
@@ -44,6 +45,11 @@ void clearColumnFinish(Scene& s, LevelContext& level) {
     }
 }
 
+// One on each side of the ball, in front of the ring and clear of its turning crates.
+void addQuestionMarks(Scene& s) {
+    for (float x : {-4.6f, 4.6f}) addQuestionMark(s, {x, 0, 2.5f}, 2.2f);
+}
+
 } // namespace
 
 BonusCrateMovement& buildCrateRing(Scene& s, const CrateRingShape& shape) {
@@ -60,6 +66,7 @@ void installBonusLevel(Scene& s, BallStage& stage) {
     level.bonusScene = true;
     clearColumnFinish(s, level);
     level.bonusCrates = &buildCrateRing(s);
+    addQuestionMarks(s);
     stage.struck.listen([&level](const StickHit& hit) {
         if (hit.tag != "crate" && hit.tag != "treeBranch") return;
         BonusCrateMovement* ring = level.bonusCrates.get();

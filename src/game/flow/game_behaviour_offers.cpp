@@ -1,5 +1,6 @@
 // The controller's rewarded offers (second chance, skip, skin, coin bonus), the end-of-level
 // hook, the prompt after a chest level and the two queries of the level completed screen.
+#include "game/ball/ball_keys.h"
 #include "game/flow/game_behaviour.h"
 
 #include <cmath>
@@ -114,8 +115,8 @@ void fadePromptOut(CanvasGroup* prompt) {
 void GameBehaviour::GoToHome() {
     fadePromptOut(enterHomeTowerPrompt.get());
     if (Animator* a = level().theBall ? level().theBall->gameObject().getComponent<Animator>() : nullptr) {
-        a->setTrigger("shortTower");
-        a->setTrigger("rollForward");
+        a->setTrigger(ball_param::shortTower);
+        a->setTrigger(ball_param::rollForward);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_script.h"
 #include "game/home/home_behaviour.h"
 #include "game/home/home_sounds.h"
@@ -205,7 +206,7 @@ Routine TowerBoxController::opening() {
     }
     if (graph) {
         graph->setEnabled(true);
-        graph->setTrigger("retract");
+        graph->setTrigger(ball_param::retract);
     }
     co_await WaitForSeconds{0.2f};
     // 11.

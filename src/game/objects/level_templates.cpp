@@ -36,6 +36,7 @@
 #include "game/objects/object_hooks.h"
 #include "game/objects/rings.h"
 #include "game/objects/rotate_behaviour.h"
+#include "game/objects/target_script.h"
 #include "game/objects/tree_log.h"
 #include "game/objects/wall_behaviour.h"
 #include "game/objects/wheel_pie.h"
@@ -158,6 +159,7 @@ void addDestructable(GameObject& go) {
 }
 
 void addTarget(GameObject& go) {
+    go.addComponent<TargetScript>();
     // Bands stacked on the face: the height of the ball picks the grade.
     const float y[] = {0, 0.275f, -0.275f, 0.525f, -0.525f};
     const float h[] = {0.3f, 0.25f, 0.25f, 0.25f, 0.25f};
@@ -177,7 +179,9 @@ void addTarget(GameObject& go) {
 
 void addCrate(GameObject& go) {
     auto& crate = go.addComponent<CrateBehaviour>();
-    addBody(go, false);
+    // Like the tower it carries, a crate comes straight down its column when one under it breaks:
+    // landing on the next crate must not shove it back or turn it out of the stick's reach.
+    addBody(go, false).setConstraints(Freeze::Rotation | Freeze::PositionX | Freeze::PositionZ);
     // The whole crate's origin is its centre, where its pieces burst from.
     GameObject& whole = child(go, "crateWhole", "crate");
     whole.transform().setLocalPosition({0, kCrateSize / 2, 0});

@@ -132,6 +132,7 @@ void buildGameplayScene(Scene& s) {
     GameObject& cam = addCamera(s);
     BallStage& stage = s.system<BallStage>();
     stage.camera = &cam;
+    connectCamera(stage, cam);
     // The home tower has a screen of its own instead of the levels' ones.
     bool home = s.name() == kHomeScene;
     std::optional<Screens> screens;
