@@ -1,8 +1,8 @@
 // The level verifier runs the game itself, a process a level: a spread of levels, one of each
 // kind of moment (plain blocks, metal, the bonus level, a chest, wheels, drop towers, rings and
-// glass, a path tower, the long path layout, boss movers on a falling level), must all be
-// finished by the bot; so must every designed level of every shipped level pack, in the pack's
-// cohort.
+// glass, a path tower, the long path layout, boss movers on a falling level, a ceiling over
+// movers that the ball must ride round), must all be finished by the bot; so must every designed
+// level of every shipped level pack, in the pack's cohort.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +16,41 @@
 
 using namespace bb;
 
+TEST(VerifyLevels, TheBotFinishesOneLevelOfEachKind) {
+    test::TempFolder folder;
+    const std::string levels = "0,3,4,9,15,16,25,30,50,129,149";
+    ChildJob verify{{"tool", "verify-levels", levels, "--jobs", "4", "--report", folder.file("r.json")},
+                    folder.file("out.txt")};
+    int status = -2;
+    runChildJobs({verify}, 1, [&](size_t, int s, double) { status = s; }, BEAKBALL_EXECUTABLE);
+    std::string table = test::readBytes(folder.file("out.txt"));
+    EXPECT_EQ(status, 0) << table;
+    nlohmann::json report = nlohmann::json::parse(test::readBytes(folder.file("r.json")), nullptr, false);
+    ASSERT_TRUE(report.is_object()) << table;
+    EXPECT_EQ(report["total"], 11);
+    for (const auto& level : report["levels"]) EXPECT_TRUE(level["finished"].get<bool>()) << level.dump();
+}
+
+TEST(VerifyLevels, ABadCommandLineIsRefused) {
+    test::TempFolder folder;
+    for (std::vector<std::string> args : {std::vector<std::string>{"5"}, {"9", "3"}, {"1,x"}, {"--jobs", "0"}, {"--frames"}}) {
+        args.insert(args.begin(), {"tool", "verify-levels"});
+        int status = -2;
+        runChildJobs({{args, folder.file("out.txt")}}, 1, [&](size_t, int s, double) { status = s; }, BEAKBALL_EXECUTABLE);
+        EXPECT_EQ(status, 2) << args[2];
+        EXPECT_NE(test::readBytes(folder.file("out.txt")).find("usage: beakball tool verify-levels"), std::string::npos);
+    }
+}
+
 namespace {
+
+std::vector<std::string> shippedPacks() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(LevelPacks::shippedFolder()))
+        if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 struct Verified {
     int status = -2;
@@ -24,9 +58,9 @@ struct Verified {
     nlohmann::json report;
 };
 
-Verified verify(std::vector<std::string> args) {
+Verified verifyInCohort(const std::string& cohort, std::vector<std::string> args) {
     test::TempFolder folder;
-    args.insert(args.begin(), {"tool", "verify-levels"});
+    args.insert(args.begin(), {"tool", "verify-levels", "--cohort", cohort});
     args.insert(args.end(), {"--report", folder.file("r.json")});
     Verified v;
     runChildJobs({{args, folder.file("out.txt")}}, 1, [&](size_t, int s, double) { v.status = s; }, BEAKBALL_EXECUTABLE);
@@ -42,32 +76,17 @@ void expectAllFinished(const Verified& v, int total) {
     for (const auto& level : v.report["levels"]) EXPECT_TRUE(level["finished"].get<bool>()) << level.dump();
 }
 
-std::vector<std::string> shippedPacks() {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(LevelPacks::shippedFolder()))
-        if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// A level is given 150 s of play, plenty for a tower of a pack.
-constexpr const char* kPackLevelFrames = "9000";
-
 class ShippedPack : public ::testing::TestWithParam<std::string> {};
 
 } // namespace
 
-TEST(VerifyLevels, TheBotFinishesOneLevelOfEachKind) {
-    expectAllFinished(verify({"0,3,4,9,15,16,25,30,50,129", "--jobs", "4"}), 10);
-}
-
 // Without levels, a LevelG cohort's run covers every designed level of its pack, the bonus
-// levels among them played in the bonus scene as a player would meet them.
+// levels among them played in the bonus scene as a player meets them. A level gets 150 s.
 TEST_P(ShippedPack, TheBotFinishesEveryDesignedLevel) {
     LevelPacks packs(LevelPacks::shippedFolder());
     const LevelPack* pack = packs.find(GetParam());
     ASSERT_TRUE(pack);
-    Verified v = verify({"--cohort", GetParam(), "--jobs", "2", "--frames", kPackLevelFrames});
+    Verified v = verifyInCohort(GetParam(), {"--jobs", "2", "--frames", "9000"});
     expectAllFinished(v, int(pack->levels.size()));
     for (const auto& level : v.report["levels"])
         EXPECT_EQ(level["layout"], level["level"].get<int>() % 10 == 4 ? nlohmann::json() : nlohmann::json("pack"));
@@ -75,19 +94,8 @@ TEST_P(ShippedPack, TheBotFinishesEveryDesignedLevel) {
 
 // Slow: the random towers above the designed levels. Run with --gtest_also_run_disabled_tests.
 TEST_P(ShippedPack, DISABLED_TheBotFinishesTheRandomTowersUpToLevel40) {
-    expectAllFinished(verify({"20", "40", "--cohort", GetParam(), "--frames", "14400"}), 21);
+    expectAllFinished(verifyInCohort(GetParam(), {"20", "40", "--frames", "14400"}), 21);
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelPacks, ShippedPack, ::testing::ValuesIn(shippedPacks()),
                          [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
-
-TEST(VerifyLevels, ABadCommandLineIsRefused) {
-    test::TempFolder folder;
-    for (std::vector<std::string> args : {std::vector<std::string>{"5"}, {"9", "3"}, {"1,x"}, {"--jobs", "0"}, {"--frames"}}) {
-        args.insert(args.begin(), {"tool", "verify-levels"});
-        int status = -2;
-        runChildJobs({{args, folder.file("out.txt")}}, 1, [&](size_t, int s, double) { status = s; }, BEAKBALL_EXECUTABLE);
-        EXPECT_EQ(status, 2) << args[2];
-        EXPECT_NE(test::readBytes(folder.file("out.txt")).find("usage: beakball tool verify-levels"), std::string::npos);
-    }
-}

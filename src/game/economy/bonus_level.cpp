@@ -13,6 +13,7 @@
 #include "game/rules/level_rules.h"
 #include "game/objects/level_looks.h"
 #include "game/objects/question_mark.h"
+#include "game/rules/tags.h"
 
 namespace bb {
 
@@ -27,7 +28,7 @@ GameObject& addCrate(Scene& s, Transform& ring, const CrateRingShape& shape, int
     holder.transform().setLocalEulerAngles({0, -angle, 0});
     holder.addComponent<Animator>(bonusCrateController());
     GameObject& crate = s.createObject("crate");
-    crate.setTag("crate");
+    crate.setTag(tags::crate);
     crate.transform().setParent(&holder.transform(), false);
     crate.transform().setLocalScale(Vec3::one() * (shape.crateSize / kCrateSize));
     crate.addComponent<BoxCollider>(Vec3::one() * kCrateSize);
@@ -68,7 +69,7 @@ void installBonusLevel(Scene& s, BallStage& stage) {
     level.bonusCrates = &buildCrateRing(s);
     addQuestionMarks(s);
     stage.struck.listen([&level](const StickHit& hit) {
-        if (hit.tag != "crate" && hit.tag != "treeBranch") return;
+        if (hit.tag != tags::crate && hit.tag != tags::treeBranch) return;
         BonusCrateMovement* ring = level.bonusCrates.get();
         if (ring && hit.collider) ring->hit(*hit.collider);
     });

@@ -22,7 +22,7 @@ constexpr float kStroke = 0.17f; // half the width of the pen, of a mark 2 units
 // The mark, 2 units tall about its centre in the xy plane: the hook is a run of short round
 // segments along an arc with a ball at every joint, then the stem, then the dot.
 std::shared_ptr<Mesh> questionMarkMesh() {
-    const Color gold = Color::hex(0xffc21a), rim = Color::hex(0xffe680);
+    const Color gold = Color::hex(0xffa90a), rim = Color::hex(0xffd54a);
     std::vector<worlds::Part> parts;
     std::vector<Vec3> pen;
     const Vec3 centre{0, 0.42f, 0};
