@@ -8,6 +8,20 @@
 #include "game/ball/ball_state_graph.h"
 #include "game/camera/camera_keys.h"
 #include "game/camera/camera_states.h"
+#include "game/economy/bonus_coin.h"
+#include "game/economy/bonus_crates.h"
+#include "game/economy/chance_coin.h"
+#include "game/economy/chest.h"
+#include "game/economy/economy_keys.h"
+#include "game/economy/level_clear.h"
+#include "game/home/gift_box.h"
+#include "game/home/home_keys.h"
+#include "game/objects/object_animations.h"
+#include "game/objects/object_keys.h"
+#include "game/objects/waterfall_appear.h"
+#include "game/ui/skip_button.h"
+#include "game/ui/tutorial_view.h"
+#include "game/ui/ui_keys.h"
 
 using namespace bb;
 
@@ -42,6 +56,27 @@ std::vector<GraphKeys> graphs() {
          {camera_param::dead, camera_param::chest},
          {camera_state::follow, camera_state::focusChest, camera_state::dead}},
         {"ring", ringController(false), {ring_param::win}, {ring_state::follow, ring_state::won}},
+        {"chest", chestController(), {chest_param::open}, {chest_state::closed, chest_state::open}},
+        {"chestCoin", chestCoinController(), {}, {chest_coin_state::appear, chest_coin_state::done}},
+        {"levelEnd", levelEndController(), {level_end_param::dropping},
+         {level_end_state::playing, level_end_state::cleared}},
+        {"bonusCrate", bonusCrateController(), {bonus_crate_param::shrink},
+         {bonus_crate_state::idle, bonus_crate_state::shrink}},
+        {"bonusCoin", bonusCoinController(), {coin_param::worth, coin_param::pop, coin_param::collect},
+         {coin_state::rest, coin_state::pop, coin_state::collect}},
+        {"chanceCoin", chanceCoinController(),
+         {coin_param::worth, coin_param::pop, coin_param::collect, coin_param::spread, coin_param::offsetX,
+          coin_param::offsetY, coin_param::drop},
+         {coin_state::rest, coin_state::pop, coin_state::collect, coin_state::falling}},
+        {"checkpoint", checkpointController(), {checkpoint_param::activate},
+         {checkpoint_state::idle, checkpoint_state::activated}},
+        {"slidingRing", slidingRingController(), {sliding_ring_param::clear},
+         {sliding_ring_state::live, sliding_ring_state::cleared}},
+        {"waterfall", waterfallController(), {}, {waterfall_state::appear}},
+        {"giftBox", giftBoxController(), {gift_box_param::openBox},
+         {gift_box_state::closed, gift_box_state::untie, gift_box_state::open}},
+        {"tutorial", tutorialController(), {tutorial_param::tap}, {tutorial_state::swipe, tutorial_state::tap}},
+        {"skip", skipButtonController(), {}, {skip_button_state::minimize, skip_button_state::maximize}},
     };
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -14,11 +15,13 @@
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_states.h"
+#include "game/ball/ball_template.h"
 #include "game/ball/flight_rules.h"
 #include "game/ball/mover_sight.h"
 #include "game/objects/move_block.h"
 #include "game/records/game_data.h"
 #include "game/rules/coin_number_handler.h"
+#include "game/rules/tags.h"
 
 namespace bb {
 
@@ -43,6 +46,20 @@ constexpr int kWheelPatience = 60 * 12;
 constexpr int kSettlePatience = 60 * 2;
 // Seconds from choosing a launch to letting go: the pull and the hold.
 constexpr float kPullSeconds = float(kPullFrames + kHoldFrames) * kFrame;
+// Going sideways on a mover: the bot first waits a whole swing for something to come in reach,
+// then hops at most this many times, each bringing it this much nearer (units).
+constexpr int kSwingFrames = 190;
+constexpr int kMostHops = 40;
+constexpr float kHopGain = 0.5f;
+// How far to either side (units) the bot looks for a block when none is in reach above.
+constexpr int kLookAside = 20;
+// The hop speeds it weighs, units/s.
+constexpr float kHopSpeeds[] = {kSlowestTry, 18, 21, 25};
+// Below this many units under the hop's start the ball has missed the mover.
+constexpr float kHopFall = 6;
+// A ceiling wall throws a jumping ball back down at this share of its speed.
+constexpr float kWallRebound = -0.8f;
+constexpr const char* kWallTag = "wall";
 
 /// Where and when the stick goes out when the bot taps at the top of a jump launched at
 /// `speed`, stepped frame by frame as the flight is.
@@ -63,11 +80,11 @@ TapPoint tapPoint(float speed) {
 
 std::optional<int> AutoplayBot::surfaceValue(const std::string& tag, bool finalPoke) {
     if (finalPoke) return 1; // anything will do for the last poke
-    if (tag == "metal" || tag == "death") return std::nullopt;
-    if (tag == "perfect") return 5;
-    if (tag == "great") return 4;
-    if (tag == "good") return 3;
-    if (tag == "crate" || tag == "treeBranch") return kCrateValue; // scores, but drops the ball
+    if (tag == tags::metal || tag == tags::death) return std::nullopt;
+    if (tag == tags::perfect) return 5;
+    if (tag == tags::great) return 4;
+    if (tag == tags::good) return 3;
+    if (tag == tags::crate || tag == tags::treeBranch) return kCrateValue; // scores, but drops the ball
     return 2;
 }
 
@@ -115,11 +132,14 @@ void AutoplayBot::launchOrWait(BallScript& ball, BallStage& stage) {
     // the wheel it rides gets it nowhere), a falling stack comes down to it. Only then does the
     // bot jump blind.
     Transform* holder = ball.transform().parent();
-    bool onWheel = holder && holder->gameObject().tag() == "wheel";
+    bool onWheel = holder && holder->gameObject().tag() == tags::wheel;
     bool onMover = holder && holder->gameObject().getComponentInParent<MoveBlock>();
     GameObject* held = holder ? &holder->gameObject() : nullptr;
     Launch launch = chooseLaunch(ball.transform().position(), stage, held, onWheel ? held : nullptr);
-    if (!launch.aimed && ++framesWaiting_ < (onWheel || onMover ? kWheelPatience : kSettlePatience)) return;
+    std::optional<float> hop = launch.aimed || !onMover ? std::nullopt : hopAside(ball, stage, *held);
+    if (!launch.aimed && !hop && ++framesWaiting_ < (onWheel || onMover ? kWheelPatience : kSettlePatience)) return;
+    if (hop) launch.speed = *hop;
+    else travelling_ = {};
     framesWaiting_ = 0;
     dragInches_ = dragForSpeed(launch.speed);
     press(restPoint(engine_.input().screen()));
@@ -181,7 +201,8 @@ bool AutoplayBot::homeTower(Animator& a, BallStage& stage) {
         return true;
     }
     auto* ext = a.getBehaviour<ExtendedBehaviour>();
-    bool onBox = a.getCurrentStateInfo(ball_layer::stick.index).isName(ball_state::extended) && ext && ext->hit && ext->hit->tag == "GiftBox";
+    bool onBox = a.getCurrentStateInfo(ball_layer::stick.index).isName(ball_state::extended) && ext && ext->hit &&
+                 ext->hit->tag == tags::giftBox;
     if (!onBox) return false; // climb to it, or smash the disk in its way
     GameObject* button = scene.find("purchaseButton");
     bool grown = button && button->transform().localScale().x > 0.99f;
@@ -255,6 +276,79 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
         if (!stuck || phaseFrames_ > 30) phase_ = Phase::Watching;
         return;
     }
+}
+
+// ---------------------------------------------------------------- going sideways on a mover
+// A ball on a moving block goes sideways only with the block. When nothing is in reach above
+// but a block stands off to the side (level 149: a ceiling over the movers, the way up beside
+// it), the bot hops while the mover slides away under it: it lands further along the mover,
+// and the mover then carries it nearer the block. As a player does, it hops when the mover
+// swings away from where it wants to go.
+
+std::optional<float> AutoplayBot::hopAside(BallScript& ball, BallStage& stage, GameObject& holder) {
+    if (travelling_.hops == 0 && framesWaiting_ < kSwingFrames) return std::nullopt; // first let the mover swing
+    if (travelling_.hops >= kMostHops) return std::nullopt;
+    Vec3 at = ball.transform().position();
+    if (!travelling_.looked) {
+        travelling_.looked = true;
+        travelling_.goalX = spotAside(at, stage);
+    }
+    if (!travelling_.goalX) return std::nullopt;
+    MoverSight sight(stage.scene, float(engine_.time().time));
+    std::optional<float> middle = sight.rideMiddle(holder, at.x, 0);
+    if (!middle) return std::nullopt;
+    Vec3 release = at + Vec3{sight.driftOf(holder, kPullSeconds), 0, 0};
+    float best = std::fabs(*travelling_.goalX - *middle) - kHopGain;
+    float boost = stage.perfectJump() ? kPerfectBoost : 0;
+    std::optional<float> bestSpeed;
+    for (float speed : kHopSpeeds) {
+        std::optional<float> next = hopRideMiddle(release, speed + boost, stage, sight);
+        if (!next || std::fabs(*travelling_.goalX - *next) >= best) continue;
+        best = std::fabs(*travelling_.goalX - *next);
+        bestSpeed = speed;
+    }
+    if (bestSpeed) ++travelling_.hops;
+    return bestSpeed;
+}
+
+std::optional<float> AutoplayBot::hopRideMiddle(Vec3 release, float speed, BallStage& stage,
+                                                const MoverSight& sight) const {
+    // A ceiling wall overhead cuts the hop short: the ball comes back down from it at once.
+    std::optional<StickHit> above = stage.castRay(release, Vec3::up(), jumpApex(speed) + kBallRadius, kDefaultRaycastLayers);
+    std::optional<float> ceiling;
+    if (above && above->tag == kWallTag) ceiling = above->point.y - kBallRadius;
+    Vec3 p = release, v{0, speed, 0};
+    // The hop is stepped as the flight is, and the stick goes out as the bot taps in flight:
+    // from the top on, as soon as something is ahead.
+    for (int frame = 1; p.y > release.y - kHopFall; ++frame) {
+        integrateFlight(p, v, kFrame);
+        if (ceiling && p.y > *ceiling && v.y > 0) {
+            p.y = *ceiling;
+            v.y *= kWallRebound;
+        }
+        if (v.y >= kTopSpeed) continue;
+        float seconds = kPullSeconds + float(frame) * kFrame;
+        std::optional<StickHit> hit = sight.hitOnArrival(stage, p, seconds);
+        if (!hit) continue;
+        if (!valueOf(hit, stage, nullptr)) return std::nullopt;
+        return sight.rideMiddle(*hit->collider, p.x, seconds);
+    }
+    return std::nullopt;
+}
+
+std::optional<float> AutoplayBot::spotAside(Vec3 at, BallStage& stage) {
+    // Nearest first, from just beside the ball outward, every height a jump reaches.
+    for (int dx = 1; dx <= kLookAside; ++dx)
+        for (int side : {1, -1})
+            for (float h = jumpApex(kSlowestTry); h <= jumpApex(kFastestTry); h += 1) {
+                Vec3 from = at + Vec3{float(side * dx), h, 0};
+                std::optional<StickHit> hit = stage.castRay(from, Vec3::forward(), kStickReach, kDefaultRaycastLayers);
+                if (!hit || !hit->collider || hit->collider->getComponentInParent<MoveBlock>()) continue;
+                std::optional<int> value = surfaceValue(hit->tag, false);
+                auto* box = hit->collider->getComponent<Collider>();
+                if (value && *value > kCrateValue && box) return box->bounds().center().x;
+            }
+    return std::nullopt;
 }
 
 } // namespace bb

@@ -17,6 +17,7 @@
 #include "game/objects/crate_behaviour.h"
 #include "game/records/game_data.h"
 #include "game/rules/scoring.h"
+#include "game/rules/tags.h"
 
 namespace bb {
 
@@ -84,7 +85,7 @@ void ExtendedBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int)
             lockTime = g.engine().time().time;
             if (stage.finalPokeHint) stage.finalPokeHint(false);
         }
-        if (hit->tag == "GiftBox") stage.stuck(*hit);
+        if (hit->tag == tags::giftBox) stage.stuck(*hit);
     } else {
         bad = true;
         GameData::data.combo = 0;
@@ -134,7 +135,7 @@ void ExtendedBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int
         if (startMousePos.sqrMagnitude() < 1e-10f) startMousePos = Vec3{p.x, p.y, 0};
         else bend(g, ball, wobbleAngle);
     } else if (std::optional<float> s = releaseSpeed(targetAngle)) {
-        if (hit && hit->tag == "GiftBox") stage.unstuck(*hit);
+        if (hit && hit->tag == tags::giftBox) stage.unstuck(*hit);
         release(g, *s);
     } else {
         relax(ball, wobbleAngle, dt);
@@ -191,22 +192,22 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
     if (!stage.lastPoke) scoreSurface(g, ball, hit);
 
     Outcome outcome = Outcome::Normal;
-    if (hit.tag == "metal") outcome = Outcome::Metal;
-    else if (hit.tag == "death") outcome = Outcome::Death;
-    else if (hit.tag == "crate" || hit.tag == "treeBranch") outcome = Outcome::Crate;
-    if (hit.tag == "crate") breakCrate(struckObject);
+    if (hit.tag == tags::metal) outcome = Outcome::Metal;
+    else if (hit.tag == tags::death) outcome = Outcome::Death;
+    else if (hit.tag == tags::crate || hit.tag == tags::treeBranch) outcome = Outcome::Crate;
+    if (hit.tag == tags::crate) breakCrate(struckObject);
     stage.struck(hit); // logs split, bonus crates tumble, boxes shake
 
     Vec3 holeAt = ball.transform().position() + kBlockFace;
-    if (hit.tag == "wheel") {
+    if (hit.tag == tags::wheel) {
         ball.transform().setParent(&struckObject.transform());
         if (stage.hole) stage.hole(holeAt, struckObject);
-    } else if (outcome == Outcome::Normal && hit.tag != "GiftBox") {
+    } else if (outcome == Outcome::Normal && hit.tag != tags::giftBox) {
         Transform* parent = struckObject.transform().parent();
         if (Transform* grand = parent ? parent->parent() : nullptr) ball.transform().setParent(grand);
         if (stage.hole) stage.hole(holeAt, struckObject);
     }
-    if (hit.tag != "crate" && hit.tag != "metal" && hit.tag != "death") ball.OnPoked();
+    if (hit.tag != tags::crate && hit.tag != tags::metal && hit.tag != tags::death) ball.OnPoked();
     if (stage.lastPoke) finalPoke(stage, hit);
 
     Vec3 at = ball.transform().position();
@@ -241,7 +242,7 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
     case Outcome::Normal: {
         if (stage.tutorialState && stage.setTutorialState && stage.tutorialState() == 2) stage.setTutorialState(4);
         stage.show(BallEffect::Hit, at + kBlockFace);
-        bool free = !ball.transform().parent() || hit.tag == "wheel";
+        bool free = !ball.transform().parent() || hit.tag == tags::wheel;
         GameData::data.lastPos = free ? at : Vec3{0, at.y, at.z};
         if (free && stage.camera) GameData::data.lastCameraPos = stage.camera->transform().position();
         break;
@@ -258,7 +259,7 @@ void StillBehaviour::scoreSurface(Animator& g, BallScript& ball, const StickHit&
     int surfaceGrade = *mult == 10 ? 2 : (*mult == 3 ? 1 : 0);
     if (stage.grade) stage.grade(false, surfaceGrade, GameData::data.combo);
     stage.jumpType = surfaceGrade + 1;
-    if (hit.tag == "perfect") {
+    if (hit.tag == tags::perfect) {
         g.setTrigger(ball_param::greatFlash);
         stage.show(BallEffect::Cube, ball.transform().position() + kBlockFace);
         ball.setTrailColors({1, 0.98f, 0, 0}, {1, 0.98f, 0, 0});

@@ -11,6 +11,7 @@
 #include "game/ball/flight_rules.h"
 #include "game/ball/level_end_states.h"
 #include "game/records/game_data.h"
+#include "game/rules/tags.h"
 #include "game/services/quorbit.h"
 
 namespace bb {
@@ -47,7 +48,7 @@ void JumpBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
 
     if (stage.tutorialState && stage.tutorialState() == 2 && speed.y < 0.1f && stage.showTapHint) {
         std::optional<StickHit> ahead = stage.castRay(t.position(), Vec3::forward(), kLandingReach, layerMask);
-        if (ahead && ahead->tag != "metal") stage.showTapHint();
+        if (ahead && ahead->tag != tags::metal) stage.showTapHint();
     }
     crumbleBelow(stage, t.position().y);
     if (!stage.level.blocks.empty() && stage.camera && !failed_ &&

@@ -13,6 +13,7 @@
 #include "game/ball/ball_states.h"
 #include "game/records/game_data.h"
 #include "game/economy/chest.h"
+#include "game/economy/economy_keys.h"
 #include "game/home/home_tower_model.h"
 #include "game/services/quorbit.h"
 
@@ -98,7 +99,8 @@ void CanHit::OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int) {
         if (!g.engine().input().pointerDown()) return;
         done_ = true;
         g.setTrigger(ball_param::hit);
-        if (Animator* chest = stage.level.theChest ? stage.level.theChest->getComponent<Animator>() : nullptr) chest->setBool(chest::kOpen, true);
+        if (Animator* chest = stage.level.theChest ? stage.level.theChest->getComponent<Animator>() : nullptr)
+            chest->setBool(chest_param::open, true);
         stage.pulse(HapticImpact::Heavy);
     } else if (state.normalizedTime > delay) {
         done_ = true;

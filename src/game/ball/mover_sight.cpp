@@ -39,6 +39,12 @@ float MoverSight::driftOf(GameObject& object, float seconds) const {
     return mover ? shift(*mover, seconds) : 0;
 }
 
+std::optional<float> MoverSight::rideMiddle(GameObject& object, float ballX, float seconds) const {
+    MoveBlock* mover = object.getComponentInParent<MoveBlock>();
+    if (!mover) return std::nullopt;
+    return ballX - (MoveBlock::xAt(mover->xOffset, now_ - mover->startTime + seconds, mover->offset) - mover->xOffset);
+}
+
 std::optional<StickHit> MoverSight::hitOnArrival(BallStage& stage, Vec3 from, float seconds) const {
     std::optional<StickHit> now = stage.castRay(from, Vec3::forward(), kStickReach, kDefaultRaycastLayers);
     if (now && now->collider && !now->collider->getComponentInParent<MoveBlock>()) return now;

@@ -22,6 +22,9 @@ public:
     /// What the stick meets from `from` `seconds` from now: a moving block where it will be by
     /// then (and only when the stick meets it well inside its edge), anything else where it is.
     std::optional<StickHit> hitOnArrival(BallStage& stage, Vec3 from, float seconds) const;
+    /// The x a ball stuck at `ballX` in `object` `seconds` from now rides through at the middle
+    /// of its mover's swing; none when nothing carries the object.
+    std::optional<float> rideMiddle(GameObject& object, float ballX, float seconds) const;
     /// How far (x) the mover that carries `object` moves in `seconds`; 0 when nothing carries it.
     float driftOf(GameObject& object, float seconds) const;
 

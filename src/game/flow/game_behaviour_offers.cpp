@@ -16,6 +16,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/ball/ball_script.h"
+#include "game/economy/economy_keys.h"
 #include "game/records/game_data.h"
 #include "game/records/save_date_time.h"
 #include "game/rules/custom_cohort.h"
@@ -153,7 +154,7 @@ mpz_class GameBehaviour::GetTotalCoinsWorth() const {
     mpz_class total = 0;
     for (const Ref<GameObject>& coin : level().coins)
         if (Animator* a = coin ? coin->getComponent<Animator>() : nullptr)
-            total += mpz_class(std::trunc(double(a->getFloat("worth"))));
+            total += mpz_class(std::trunc(double(a->getFloat(coin_param::worth))));
     return total;
 }
 

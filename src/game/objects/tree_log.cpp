@@ -36,7 +36,7 @@ void TreeLog::Generate(int branchs, float h, float rotSpeed, float startAngle, f
     branchCount = branchs;
     collisionType = collideType;
     // An untagged log is an ordinary surface to the stick.
-    if (!destroyWhenPoke) gameObject().setTag("Untagged");
+    if (!destroyWhenPoke) gameObject().setTag(GameObject::kUntagged);
     if (branchs > 0 && !treeBranchTemplate) {
         logError("could not load from resources: tree branch");
         return;
@@ -47,7 +47,7 @@ void TreeLog::Generate(int branchs, float h, float rotSpeed, float startAngle, f
         if (!branch) continue;
         if (auto* tb = branch->getComponent<TreeBranch>()) tb->collisionType = collideType;
         // Only killing branches keep the template's tag; the others must not read as deadly.
-        if (collisionType != TreeLogCollisionType::Kill) branch->setTag("Untagged");
+        if (collisionType != TreeLogCollisionType::Kill) branch->setTag(GameObject::kUntagged);
         if (auto* bt = branch->getComponent<BreakableTreeLog>()) {
             bt->destroyWhenBallPass = destroyWhenBallPass;
             if (own) own->branches.push_back(bt);

@@ -53,7 +53,7 @@ void addSun(Scene& s) {
 
 GameObject& addCamera(Scene& s) {
     GameObject& cam = s.createObject("Main Camera");
-    cam.setTag("MainCamera");
+    cam.setTag(Camera::kMainCameraTag);
     cam.transform().setPosition({4, 4.6f, -15.7f});
     cam.transform().setEulerAngles({5, -13.5f, 0});
     cam.addComponent<Camera>();
