@@ -11,6 +11,7 @@
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/records/game_data.h"
+#include "game/rules/tags.h"
 
 namespace bb {
 
@@ -45,7 +46,7 @@ void PlayStats::follow(Engine& engine) {
         switch (e.kind) {
         case BallEvent::Kind::Landing:
             stall_ = 0;
-            broke_ = broke_ || e.tag == "crate" || e.tag == "treeBranch";
+            broke_ = broke_ || e.tag == tags::crate || e.tag == tags::treeBranch;
             ++report_.landings[e.tag];
             ++report_.accuracy[size_t(std::clamp(e.accuracy, 0, 3))];
             break;
