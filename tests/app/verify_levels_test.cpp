@@ -11,20 +11,29 @@
 
 using namespace bb;
 
-TEST(VerifyLevels, TheBotFinishesOneLevelOfEachKind) {
+namespace {
+
+/// Runs the verifier with `args` after the tool's name; every one of `total` levels must finish.
+void expectAllFinished(std::vector<std::string> args, int total) {
     test::TempFolder folder;
-    const std::string levels = "0,3,4,9,15,16,25,30,50,129,149";
-    ChildJob verify{{"tool", "verify-levels", levels, "--jobs", "4", "--report", folder.file("r.json")},
-                    folder.file("out.txt")};
+    args.insert(args.begin(), {"tool", "verify-levels"});
+    args.insert(args.end(), {"--jobs", "4", "--report", folder.file("r.json")});
     int status = -2;
-    runChildJobs({verify}, 1, [&](size_t, int s, double) { status = s; }, BEAKBALL_EXECUTABLE);
+    runChildJobs({{args, folder.file("out.txt")}}, 1, [&](size_t, int s, double) { status = s; }, BEAKBALL_EXECUTABLE);
     std::string table = test::readBytes(folder.file("out.txt"));
     EXPECT_EQ(status, 0) << table;
     nlohmann::json report = nlohmann::json::parse(test::readBytes(folder.file("r.json")), nullptr, false);
     ASSERT_TRUE(report.is_object()) << table;
-    EXPECT_EQ(report["total"], 11);
+    EXPECT_EQ(report["total"], total);
     for (const auto& level : report["levels"]) EXPECT_TRUE(level["finished"].get<bool>()) << level.dump();
 }
+
+} // namespace
+
+TEST(VerifyLevels, TheBotFinishesOneLevelOfEachKind) { expectAllFinished({"0,3,4,9,15,16,25,30,50,129,149"}, 11); }
+
+// The key, lock and gate layout is played only by the cohorts with more designed levels.
+TEST(VerifyLevels, TheBotOpensTheGateWithItsKey) { expectAllFinished({"45", "45", "--cohort", "NewLevels"}, 1); }
 
 TEST(VerifyLevels, ABadCommandLineIsRefused) {
     test::TempFolder folder;

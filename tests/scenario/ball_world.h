@@ -51,7 +51,10 @@ struct BallWorld {
         connectCamera(*stage, *camera);
         stage->levelFailed = [this] { ++fails; };
         stage->levelCompleted = [this] { ++completions; };
-        stage->points = [this](const ScoreFeedback& f) { points.push_back(f); };
+        stage->points = [this](const ScoreFeedback& f) {
+            points.push_back(f);
+            return true;
+        };
         stage->grade = [this](bool timing, int a, int c) { words.push_back({timing, a, c}); };
         stage->sound = [this](BallSound b, float) { sounds.push_back(b); };
     }

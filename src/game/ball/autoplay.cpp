@@ -18,6 +18,7 @@
 #include "game/ball/ball_template.h"
 #include "game/ball/flight_rules.h"
 #include "game/ball/mover_sight.h"
+#include "game/objects/key_lock_gate.h"
 #include "game/objects/move_block.h"
 #include "game/records/game_data.h"
 #include "game/rules/coin_number_handler.h"
@@ -57,9 +58,10 @@ constexpr int kLookAside = 20;
 constexpr float kHopSpeeds[] = {kSlowestTry, 18, 21, 25};
 // Below this many units under the hop's start the ball has missed the mover.
 constexpr float kHopFall = 6;
+// How far below a falling ball (units) the bot looks for a lock to poke, in steps.
+constexpr float kLockLookDown = 12, kLockStep = 0.25f;
 // A ceiling wall throws a jumping ball back down at this share of its speed.
 constexpr float kWallRebound = -0.8f;
-constexpr const char* kWallTag = "wall";
 
 /// Where and when the stick goes out when the bot taps at the top of a jump launched at
 /// `speed`, stepped frame by frame as the flight is.
@@ -250,8 +252,8 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
             std::optional<int> ahead = valueAhead(ball.transform().position(), stage);
             bool top = vel < kTopSpeed;
             bool goingDown = vel < -6; // past the top: better a late poke than a fall
-            if (ahead && (top || goingDown)) {
-                tap(rest);
+            if (ahead && (top || goingDown) && !fallingToLock(ball.transform().position(), vel, stage)) {
+                            tap(rest);
             }
         }
         return;
@@ -316,7 +318,7 @@ std::optional<float> AutoplayBot::hopRideMiddle(Vec3 release, float speed, BallS
     // A ceiling wall overhead cuts the hop short: the ball comes back down from it at once.
     std::optional<StickHit> above = stage.castRay(release, Vec3::up(), jumpApex(speed) + kBallRadius, kDefaultRaycastLayers);
     std::optional<float> ceiling;
-    if (above && above->tag == kWallTag) ceiling = above->point.y - kBallRadius;
+    if (above && above->tag == tags::wall) ceiling = above->point.y - kBallRadius;
     Vec3 p = release, v{0, speed, 0};
     // The hop is stepped as the flight is, and the stick goes out as the bot taps in flight:
     // from the top on, as soon as something is ahead.
@@ -349,6 +351,24 @@ std::optional<float> AutoplayBot::spotAside(Vec3 at, BallStage& stage) {
                 if (value && *value > kCrateValue && box) return box->bounds().center().x;
             }
     return std::nullopt;
+}
+
+// ---------------------------------------------------------------- locks
+// With the key in hand, the lock opens to a poke from just in front of it. A ball thrown back
+// down by the gate above falls past the lock: the bot lets it fall to the lock, then pokes.
+
+bool AutoplayBot::fallingToLock(Vec3 at, float vel, BallStage& stage) {
+    if (vel >= 0) return false;
+    for (puzzle::Lock* lock : stage.scene.findObjectsOfType<puzzle::Lock>()) {
+        if (!lock->opensWithKey() || lock->inPokeBox(at)) continue;
+        Vec3 below = at;
+        // Somewhere under the ball, within a few frames' fall, the poke would open it.
+        for (float drop = 0; drop < kLockLookDown; drop += kLockStep) {
+            below.y = at.y - drop;
+            if (lock->inPokeBox(below)) return true;
+        }
+    }
+    return false;
 }
 
 } // namespace bb

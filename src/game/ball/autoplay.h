@@ -55,6 +55,8 @@ private:
     std::optional<float> hopRideMiddle(Vec3 release, float speed, BallStage& stage, const MoverSight& sight) const;
     /// The middle x of the nearest block off to the side, within a jump's reach above `at`.
     static std::optional<float> spotAside(Vec3 at, BallStage& stage);
+    /// True while a falling ball is above a lock its key opens: the poke waits for the lock.
+    static bool fallingToLock(Vec3 at, float vel, BallStage& stage);
     /// The moments that are not a climb: the chest, the home-tower prompt; true when it acted.
     bool levelEnd(Animator& a, Vec2 rest);
     /// In the home tower: buys the poked box while the coins reach its price, else leaves;

@@ -281,10 +281,11 @@ void StillBehaviour::scoreTiming(Animator& g, BallScript& ball) {
     int accuracy = g.getInteger(ball_param::accuracy);
     TimingScore t = bb::scoreTiming(GameData::data.combo, accuracy);
     GameData::data.combo = t.combo;
-    if (t.pokeMultiplier && stage.points) { // timing points need the HUD that shows them
+    if (t.pokeMultiplier && stage.points) {
         int points = getPokePointsValue(GameData::data.level, *t.pokeMultiplier);
-        stage.points({ball.transform().position() + Vec3{2, 0, 1}, points, true});
-        GameData::data.score = saturatingAdd(GameData::data.score, points);
+        // Timing points need the HUD that shows them.
+        if (stage.points({ball.transform().position() + Vec3{2, 0, 1}, points, true}))
+            GameData::data.score = saturatingAdd(GameData::data.score, points);
     }
     if (accuracy >= 1 && stage.grade) stage.grade(true, accuracy, GameData::data.combo);
     stage.play(accuracy >= 2 ? BallSound::PerfectHit : BallSound::Hit);

@@ -54,6 +54,10 @@ public:
 
     /// The ball is in the box in front of the lock where its stick reaches it.
     bool isPoked() const;
+    /// A ball at `ball` is in that box.
+    bool inPokeBox(Vec3 ball) const;
+    /// Still locked, and its key is with the ball: a poke from the box opens it.
+    bool opensWithKey() const;
     void unlockGate();
     void Update() override;
 };

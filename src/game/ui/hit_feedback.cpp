@@ -147,6 +147,7 @@ HitFeedback& HitFeedback::install(Scene& scene, BallStage& stage, Canvas& canvas
     Ref<HitFeedback> ref = &fb;
     stage.points = [ref](const ScoreFeedback& f) {
         if (ref) ref->showPoints(f);
+        return true;
     };
     stage.grade = [ref](bool timing, int accuracy, int) {
         if (ref) ref->popGrade(timing, accuracy);
