@@ -80,11 +80,8 @@ void build(Scene& s) {
 
     for (const SkinInfo& skin : skinTable()) {
         float i = float(show.slides.size());
-        Vec3 at{i * kSlideGap, skin.pose == BodyPose::Rig ? 1.2f : 0, 0};
-        if (GameObject* ball = standSkin(s, skin.skin, at)) {
-            if (skin.pose == BodyPose::Rig) ball->transform().setLocalScale(Vec3::one() * 0.6f);
-            ball->addComponent<Silhouette>().angle = ball->transform().localEulerAngles().y;
-        }
+        Vec3 at{i * kSlideGap, 0, 0};
+        if (GameObject* ball = standSkin(s, skin.skin, at)) ball->addComponent<Silhouette>().angle = ball->transform().localEulerAngles().y;
         GameObject& caption = box(s, skin.name, strip.transform(), {{0, 0.5f}, {0.5f, 0.5f}, {(i + 0.5f) * kCaptionWidth, 0}, {kCaptionWidth, 160}});
         label(caption, skin.name, 96);
         show.slides.push_back({at.x, -i * kCaptionWidth});

@@ -31,12 +31,7 @@ void SkinIcons::buildStudio() {
     for (const SkinInfo& skin : skinTable()) {
         const std::shared_ptr<Texture>& texture = icons_[size_t(skin.skin)];
         Vec3 at{float(skin.skin) * kStudioSpacing, kStudioDepth, 0};
-        // Figures hang far below their hand: show them whole, smaller.
-        float shrink = skin.pose == BodyPose::Rig ? 0.55f : 1;
-        if (GameObject* ball = standSkin(scene(), skin.skin, at + Vec3{0, skin.pose == BodyPose::Rig ? 0.9f : 0, 0})) {
-            ball->transform().setLocalScale(Vec3::one() * shrink);
-            studio_.emplace_back(ball);
-        }
+        if (GameObject* ball = standSkin(scene(), skin.skin, at)) studio_.emplace_back(ball);
         GameObject& cam = scene().createObject("icon camera");
         cam.transform().setPosition(at + kLens);
         Camera& lens = cam.addComponent<Camera>();

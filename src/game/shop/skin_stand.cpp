@@ -18,6 +18,10 @@ const Color kPlainRed = Color::hex(0xe8392f), kPlainStripe = Color::white();
 // The faces look toward the game's camera, a little right of the ball; turned back to face
 // straight out, with the stick leaning away over the shoulder.
 const Vec3 kStandPose{-18, 13, 0};
+// A figure hangs about twice a ball's height below its hand: shown whole, it stands smaller and
+// higher, its middle where a ball's centre would be.
+constexpr float kFigureShown = 0.5f;
+const Vec3 kFigureLift{0, 0.7f, 0};
 } // namespace
 
 GameObject* standSkin(Scene& scene, Skin skin, Vec3 at) {
@@ -27,11 +31,13 @@ GameObject* standSkin(Scene& scene, Skin skin, Vec3 at) {
         logWarning("no ball template " + path);
         return nullptr;
     }
+    bool figure = skinInfo(skin).pose == BodyPose::Rig;
     // A ball claims the game's ball as it wakes; one on a stand is only a picture.
     Ref<BallScript> gameBall = BallScript::ball;
-    GameObject* go = scene.instantiate(*t, at, Quat::euler(kStandPose));
+    GameObject* go = scene.instantiate(*t, figure ? at + kFigureLift : at, Quat::euler(kStandPose));
     BallScript::ball = gameBall;
     if (!go) return nullptr;
+    if (figure) go->transform().setLocalScale(Vec3::one() * kFigureShown);
     if (auto* states = go->getComponent<Animator>()) states->setEnabled(false);
     // Still eyes: a blink would draw on the game's random numbers.
     if (auto* eyes = go->getComponentInChildren<EyeScript>()) eyes->setEnabled(false);
