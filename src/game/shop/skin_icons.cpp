@@ -15,7 +15,9 @@ constexpr float kStudioDepth = -2000, kStudioSpacing = 5;
 } // namespace
 
 void SkinIcons::Awake() {
-    for (const SkinInfo& skin : skinTable()) icons_[size_t(skin.skin)] = Texture::create(kSize, kSize, 0);
+    // One clear texel each until the studio draws them: 35 full icons in every level's memory
+    // would serve only the levels that open the shop.
+    for (const SkinInfo& skin : skinTable()) icons_[size_t(skin.skin)] = Texture::create(1, 1, 0);
 }
 
 void SkinIcons::Update() {
@@ -28,6 +30,9 @@ void SkinIcons::Update() {
 void SkinIcons::buildStudio() {
     for (const SkinInfo& skin : skinTable()) {
         const std::shared_ptr<Texture>& texture = icons_[size_t(skin.skin)];
+        texture->width = texture->height = kSize;
+        texture->pixels.clear(); // the camera fills it
+        ++texture->version;
         Vec3 at{float(skin.skin) * kStudioSpacing, kStudioDepth, 0};
         if (GameObject* ball = standSkin(scene(), skin.skin, at)) studio_.emplace_back(ball);
         Camera& lens = standLens(scene(), at, texture);
