@@ -37,6 +37,7 @@
 #include "game/scenes/home_scene.h"
 #include "game/services/quorbit.h"
 #include "game/shop/shop_view.h"
+#include "game/shop/skin_silhouettes.h"
 #include "game/ui/bonus_level_hint.h"
 #include "game/ui/debug_menu.h"
 #include "game/scenes/screens.h"
@@ -124,6 +125,7 @@ void registerGameResources(Engine& engine) {
     bonus_coins::registerTemplates(r);
     registerBallTemplates(r);
     registerSkinTemplates(r);
+    registerSkinSilhouettes(r);
     registerHomeTemplates(r);
 }
 
