@@ -37,8 +37,9 @@ void expectAllFinished(std::vector<std::string> args, int total) {
 
 TEST(VerifyLevels, TheBotFinishesOneLevelOfEachKind) { expectAllFinished({"0,3,4,9,15,16,25,30,50,129,149"}, 11); }
 
-// The key, lock and gate layout is played only by the cohorts with more designed levels.
-TEST(VerifyLevels, TheBotOpensTheGateWithItsKey) { expectAllFinished({"45", "45", "--cohort", "NewLevels"}, 1); }
+// The key, lock and gate layouts are played only by the cohorts with more designed levels: in 46
+// a mover carries the ball to the key and a wheel back under the lock.
+TEST(VerifyLevels, TheBotFetchesTheKeyAndOpensTheGate) { expectAllFinished({"45", "46", "--cohort", "NewLevels"}, 2); }
 
 TEST(VerifyLevels, ABadCommandLineIsRefused) {
     test::TempFolder folder;

@@ -74,7 +74,7 @@ bool Lock::isPoked() const { return inPokeBox(ballPosition()); }
 
 bool Lock::inPokeBox(Vec3 b) const {
     Vec3 l = transform().position();
-    return l.y - 0.8f <= b.y && b.y <= l.y + 0.3f && l.x - 0.8f <= b.x && b.x <= l.x + 1.0f;
+    return l.y + kBoxBelow <= b.y && b.y <= l.y + kBoxAbove && l.x + kBoxLeft <= b.x && b.x <= l.x + kBoxRight;
 }
 
 bool Lock::opensWithKey() const { return !unlocked && key && key->collected; }
