@@ -19,7 +19,7 @@
 #include "game/camera/camera_states.h"
 #include "game/economy/bonus_coin.h"
 #include "game/economy/bonus_crates.h"
-#include "game/economy/chest.h"
+#include "game/objects/chest.h"
 #include "game/economy/bonus_level.h"
 #include "game/economy/bonus_rewards.h"
 #include "game/economy/chance_coin.h"
