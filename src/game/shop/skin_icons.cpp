@@ -12,8 +12,6 @@ namespace bb {
 namespace {
 // Far below any level, each ball a few units from the next, out of every other camera's view.
 constexpr float kStudioDepth = -2000, kStudioSpacing = 5;
-// The icon camera sits in front of the ball, high enough to show the stick behind it.
-const Vec3 kLens{0, 0.15f, -3.3f};
 } // namespace
 
 void SkinIcons::Awake() {
@@ -37,15 +35,8 @@ void SkinIcons::buildStudio() {
         ++texture->version;
         Vec3 at{float(skin.skin) * kStudioSpacing, kStudioDepth, 0};
         if (GameObject* ball = standSkin(scene(), skin.skin, at)) studio_.emplace_back(ball);
-        GameObject& cam = scene().createObject("icon camera");
-        cam.transform().setPosition(at + kLens);
-        Camera& lens = cam.addComponent<Camera>();
-        lens.fieldOfView = 30;
-        lens.clearMode = ClearMode::SolidColor;
-        lens.background = Color::clear();
-        lens.targetTexture = texture;
-        lens.depth = -10;
-        studio_.emplace_back(&cam);
+        Camera& lens = standLens(scene(), at, texture);
+        studio_.emplace_back(&lens.gameObject());
     }
 }
 
