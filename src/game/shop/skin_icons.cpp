@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/ball/ball_script.h"
+#include "game/shop/simple_ball_script.h"
 #include "game/shop/skin_stand.h"
 
 namespace bb {
@@ -23,6 +25,9 @@ void SkinIcons::Awake() {
         float shrink = skin.pose == BodyPose::Rig ? 0.55f : 1;
         if (GameObject* ball = standSkin(scene(), skin.skin, at + Vec3{0, skin.pose == BodyPose::Rig ? 0.9f : 0, 0})) {
             ball->transform().setLocalScale(Vec3::one() * shrink);
+            // The plain ball's icon wears the stripes of the level being played.
+            if (auto* b = ball->getComponent<BallScript>(); b && b->sphere && skin.skin == Skin::Ball)
+                b->sphere->addComponent<SimpleBallScript>();
             studio_.emplace_back(ball);
         }
         GameObject& cam = scene().createObject("icon camera");

@@ -2,6 +2,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/log/log.h"
+#include "engine/physics/collider.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
@@ -9,6 +11,7 @@
 #include "game/ball/ball_script.h"
 #include "game/ball/eye_script.h"
 #include "game/rules/skins.h"
+#include "game/shop/simple_ball_script.h"
 
 namespace bb {
 
@@ -34,6 +37,32 @@ GameObject* standSkin(Scene& scene, Skin skin, Vec3 at) {
     if (auto* eyes = go->getComponentInChildren<EyeScript>()) eyes->setEnabled(false);
     if (auto* ball = go->getComponent<BallScript>(); ball && skin == Skin::Ball) ball->SetTexture(plainBallTexture(kPlainRed, kPlainStripe));
     return go;
+}
+
+GameObject* displaySkin(Scene& scene, Skin skin) {
+    const std::string path = skinTemplatePath(skinInfo(skin));
+    const Template* t = scene.engine().resources().findTemplate(path);
+    if (!t) {
+        logWarning("no ball template " + path);
+        return nullptr;
+    }
+    // Made under a switched-off holder, so what is taken away never wakes (a waking ball
+    // behaviour would make itself the game's ball).
+    GameObject& holder = scene.createObject(std::string("display ") + skinInfo(skin).name);
+    holder.setActive(false);
+    if (GameObject* ball = scene.instantiate(*t, Vec3{}, Quat::euler(kStandPose), &holder.transform())) {
+        // The plain ball takes the stripes of the level being played.
+        if (auto* b = ball->getComponent<BallScript>(); b && b->sphere && skin == Skin::Ball)
+            b->sphere->addComponent<SimpleBallScript>();
+        for (BallScript* b : ball->getComponentsInChildren<BallScript>(true)) scene.destroy(*b);
+        for (BallBehaviour* b : ball->getComponentsInChildren<BallBehaviour>(true)) scene.destroy(*b);
+        for (EyeScript* e : ball->getComponentsInChildren<EyeScript>(true)) scene.destroy(*e);
+        for (Animator* a : ball->getComponentsInChildren<Animator>(true)) scene.destroy(*a);
+        for (TrailRenderer* r : ball->getComponentsInChildren<TrailRenderer>(true)) scene.destroy(r->gameObject());
+        for (Collider* c : ball->getComponentsInChildren<Collider>(true)) c->setEnabled(false);
+    }
+    holder.setActive(true);
+    return &holder;
 }
 
 } // namespace bb
