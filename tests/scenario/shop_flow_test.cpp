@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/app_info.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -225,4 +226,28 @@ TEST_F(ShopFlow, ASkinUnlockedAgainIsListedOnceSoOneRelockTakesItAway) {
     tap(box(1).gameObject());
     EXPECT_EQ(entry(), "0");
     EXPECT_TRUE(box(1).locked);
+}
+
+TEST_F(ShopFlow, EachPurchaseSoundsAnotherClipThanTheLastAndASingleClipStillPlays) {
+    start(mpz_class("1000000000"));
+    openShop();
+    buy();
+    auto first = shop().audioSource->clip;
+    ASSERT_TRUE(first);
+    buy();
+    EXPECT_NE(shop().audioSource->clip, first);
+    shop().audioClips = {first, first}; // no second clip to change to: the choice still ends
+    buy();
+    EXPECT_EQ(shop().audioSource->clip, first);
+    EXPECT_EQ(entry(), "0,1,2,3");
+}
+
+TEST_F(ShopFlow, TheMenusBadgeShowsWhileTheNextSkinIsAffordable) {
+    for (int coins : {99, 100}) {
+        start(coins);
+        EXPECT_EQ(shop().StoreAlert->activeSelf(), coins >= 100) << coins;
+    }
+    openShop();
+    buy();
+    EXPECT_FALSE(shop().StoreAlert->activeSelf()) << "the next one costs 1,000";
 }

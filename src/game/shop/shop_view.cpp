@@ -257,8 +257,10 @@ GameObject* ShopView::getRandomLocked() {
             for (const Ref<SkinBox>& box : page->boxes)
                 if (box && !isUnlocked(box->id)) locked.push_back(box->id);
     if (locked.empty()) return nullptr;
-    candidateBonusSkin = locked[size_t(random_.range(0, int(locked.size())))];
-    return displaySkin(scene(), Skin(candidateBonusSkin));
+    // The bonus scene asks while it is built: the level, read by then, makes the draw repeatable.
+    Random draw(GameData::data.level * 1234);
+    candidateBonusSkin = locked[size_t(draw.range(0, int(locked.size())))];
+    return displaySkin(scene(), Skin(candidateBonusSkin), DisplayParts::BodyOnly);
 }
 
 void ShopView::unlockFromBonus() {

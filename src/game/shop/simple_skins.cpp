@@ -34,7 +34,7 @@ void registerSimpleSkinTemplates(Resources& resources) {
     for (const SkinInfo& skin : skinTable()) {
         Skin id = skin.skin;
         resources.addTemplate(shelfPath(skin), Template{shelfPath(skin), [id](Scene& s) -> GameObject& {
-                                                            GameObject* ball = displaySkin(s, id);
+                                                            GameObject* ball = displaySkin(s, id, DisplayParts::WithStick);
                                                             return ball ? *ball : s.createObject("missing skin");
                                                         }});
     }

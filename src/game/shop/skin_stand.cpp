@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
@@ -39,7 +40,7 @@ GameObject* standSkin(Scene& scene, Skin skin, Vec3 at) {
     return go;
 }
 
-GameObject* displaySkin(Scene& scene, Skin skin) {
+GameObject* displaySkin(Scene& scene, Skin skin, DisplayParts parts) {
     const std::string path = skinTemplatePath(skinInfo(skin));
     const Template* t = scene.engine().resources().findTemplate(path);
     if (!t) {
@@ -52,13 +53,16 @@ GameObject* displaySkin(Scene& scene, Skin skin) {
     holder.setActive(false);
     if (GameObject* ball = scene.instantiate(*t, Vec3{}, Quat::euler(kStandPose), &holder.transform())) {
         // The plain ball takes the stripes of the level being played.
-        if (auto* b = ball->getComponent<BallScript>(); b && b->sphere && skin == Skin::Ball)
-            b->sphere->addComponent<SimpleBallScript>();
+        if (auto* b = ball->getComponent<BallScript>()) {
+            if (b->sphere && skin == Skin::Ball) b->sphere->addComponent<SimpleBallScript>();
+            if (b->beak && parts == DisplayParts::BodyOnly) b->beak->setActive(false);
+        }
         for (BallScript* b : ball->getComponentsInChildren<BallScript>(true)) scene.destroy(*b);
         for (BallBehaviour* b : ball->getComponentsInChildren<BallBehaviour>(true)) scene.destroy(*b);
         for (EyeScript* e : ball->getComponentsInChildren<EyeScript>(true)) scene.destroy(*e);
         for (Animator* a : ball->getComponentsInChildren<Animator>(true)) scene.destroy(*a);
         for (TrailRenderer* r : ball->getComponentsInChildren<TrailRenderer>(true)) scene.destroy(r->gameObject());
+        for (Rigidbody* r : ball->getComponentsInChildren<Rigidbody>(true)) scene.destroy(*r);
         for (Collider* c : ball->getComponentsInChildren<Collider>(true)) c->setEnabled(false);
     }
     holder.setActive(true);

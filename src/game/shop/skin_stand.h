@@ -12,9 +12,12 @@ class Scene;
 /// The ball of `skin` at `at`, or null (logged) when its template is missing.
 GameObject* standSkin(Scene& scene, Skin skin, Vec3 at);
 
+/// What a display ball shows: the whole ball on its stick, or only its body.
+enum class DisplayParts { WithStick, BodyOnly };
+
 /// A picture of `skin`'s ball at the origin for a prize or a shelf: no ball behaviour, states,
-/// trail, blinking or colliders, so neither the game nor the level takes it for the ball. Null
-/// (logged) when its template is missing.
-GameObject* displaySkin(Scene& scene, Skin skin);
+/// trail, blinking, physics body or colliders, so neither the game nor the level takes it for
+/// the ball. Null (logged) when its template is missing.
+GameObject* displaySkin(Scene& scene, Skin skin, DisplayParts parts);
 
 } // namespace bb
