@@ -1,6 +1,7 @@
 // The level verifier runs the game itself, a process a level: a spread of levels, one of each
 // kind of moment (plain blocks, metal, the bonus level, a chest, wheels, drop towers, rings and
-// glass, a path tower, the long path layout), must all be finished by the bot.
+// glass, a path tower, the long path layout, boss movers on a falling level, a ceiling over
+// movers that the ball must ride round), must all be finished by the bot.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -12,7 +13,7 @@ using namespace bb;
 
 TEST(VerifyLevels, TheBotFinishesOneLevelOfEachKind) {
     test::TempFolder folder;
-    const std::string levels = "0,3,4,9,15,16,25,30,50";
+    const std::string levels = "0,3,4,9,15,16,25,30,50,129,149";
     ChildJob verify{{"tool", "verify-levels", levels, "--jobs", "4", "--report", folder.file("r.json")},
                     folder.file("out.txt")};
     int status = -2;
@@ -21,7 +22,7 @@ TEST(VerifyLevels, TheBotFinishesOneLevelOfEachKind) {
     EXPECT_EQ(status, 0) << table;
     nlohmann::json report = nlohmann::json::parse(test::readBytes(folder.file("r.json")), nullptr, false);
     ASSERT_TRUE(report.is_object()) << table;
-    EXPECT_EQ(report["total"], 9);
+    EXPECT_EQ(report["total"], 11);
     for (const auto& level : report["levels"]) EXPECT_TRUE(level["finished"].get<bool>()) << level.dump();
 }
 

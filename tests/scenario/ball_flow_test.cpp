@@ -90,6 +90,21 @@ TEST_F(BallFlow, WellTimedTapOnAPerfectSpotScoresInsane) {
     EXPECT_NEAR(peak - y0, jumpApex(65), 1.5f);
 }
 
+TEST_F(BallFlow, WithoutAHudShowingPointsOnlyTheSurfaceScores) {
+    // The home tower's screen shows no points, so its well-timed taps score nothing.
+    w.stage->points = [](const ScoreFeedback&) { return false; };
+    w.column(60);
+    w.spawnBall();
+    w.frames(5);
+    launchToApex(1);
+    w.plate(w.ballPos().y, 3, "perfect");
+    w.tap();
+    ASSERT_TRUE(w.until([&] { return w.stuck(); }, 10));
+    EXPECT_EQ(w.graph().getInteger("accuracy"), 3);
+    EXPECT_EQ(GameData::data.combo, 1) << "the combo still counts";
+    EXPECT_EQ(GameData::data.score, 100) << "perfect spot 10 x B, no timing points";
+}
+
 TEST_F(BallFlow, OutcomesByStruckTag) {
     struct Case {
         const char* tag;

@@ -48,9 +48,13 @@ struct BallWorld {
         camera->transform().setPosition({4, 4.6f, -15.7f});
         camera->transform().setEulerAngles({5, -13.5f, 0});
         stage->camera = camera;
+        connectCamera(*stage, *camera);
         stage->levelFailed = [this] { ++fails; };
         stage->levelCompleted = [this] { ++completions; };
-        stage->points = [this](const ScoreFeedback& f) { points.push_back(f); };
+        stage->points = [this](const ScoreFeedback& f) {
+            points.push_back(f);
+            return true;
+        };
         stage->grade = [this](bool timing, int a, int c) { words.push_back({timing, a, c}); };
         stage->sound = [this](BallSound b, float) { sounds.push_back(b); };
     }

@@ -46,3 +46,14 @@ TEST(BonusLevel, MovingOnBanksOnlyTheCoinsThatReachedTheCounter) {
         }
     }
 }
+
+TEST(BonusLevel, AQuestionMarkStandsOnEachSideOfTheBall) {
+    test::GameInFolder game;
+    game.openAt(4, GameData::fresh(), "Bonus_New");
+    game.frames(2);
+    std::vector<float> sides;
+    for (GameObject* go : game.engine.scene().rootObjects())
+        if (go->name() == "QuestionMark") sides.push_back(go->transform().position().x);
+    ASSERT_EQ(sides.size(), 2u);
+    EXPECT_LT(sides[0] * sides[1], 0) << "one left, one right";
+}

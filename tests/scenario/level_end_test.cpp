@@ -11,6 +11,7 @@
 #include "game/ball/jump_behaviour.h"
 #include "game/ball/path_travel.h"
 #include "game/economy/chest.h"
+#include "game/economy/economy_keys.h"
 #include "game/home/home_tower_model.h"
 #include "game/records/game_data.h"
 #include "game/rules/level_reward.h"
@@ -87,7 +88,7 @@ TEST_F(ChestLevelEnd, AChestOfEightCoinsLetsTheLastOutAfterSevenTenthsAndPaysEig
     reachChest(9, 8);
     ASSERT_TRUE(body("canHit"));
     w.tap(); // through the input layer, as a finger opens it
-    ASSERT_TRUE(w.stage->level.theChest->getComponent<Animator>()->getBool(chest::kOpen));
+    ASSERT_TRUE(w.stage->level.theChest->getComponent<Animator>()->getBool(chest_param::open));
     double opened = w.engine.time().time;
     std::vector<double> released(8, -1);
     for (int f = 0; f < 200; ++f) {

@@ -263,3 +263,29 @@ TEST_F(LevelObjects, AKeyNeverUsedKeepsFollowingTheBall) {
     EXPECT_LT((key.transform().position() - ride).magnitude(), 0.5f) << "still riding with the ball";
     EXPECT_GT(key.transform().position().y, 12) << "carried up from where it lay";
 }
+
+TEST(LevelObjectsTable, ATargetDrawsAMovingBallWithinEightUnitsTowardItsCentreLine) {
+    struct Case {
+        float targetY;
+        bool launch;
+        bool pulled;
+        const char* what;
+    };
+    for (Case c : {Case{9, true, true, "a flight past the target"}, Case{60, true, false, "a target far above"},
+                   Case{4, false, false, "a ball at rest beside the target"}}) {
+        ObjectsWorld f;
+        f.w.ball->transform().setPosition({1, 1.1f, 1});
+        f.w.frames(2); // the move is not the ball's own speed
+        f.w.stage->level.theBall = f.w.ball;
+        f.place("target", {0, c.targetY, 3.45f});
+        if (c.launch) f.launchPast(12);
+        else f.w.frames(30);
+        float x = f.w.ballPos().x;
+        if (c.pulled) {
+            EXPECT_LT(x, 0.9f) << c.what;
+            EXPECT_GT(x, 0.05f) << c.what << ": it stops within 0.1 of the centre line";
+        } else {
+            EXPECT_FLOAT_EQ(x, 1) << c.what;
+        }
+    }
+}

@@ -124,17 +124,19 @@ std::vector<std::string> cohortArgs(const Request& r) {
     return r.cohort.empty() ? std::vector<std::string>{} : std::vector<std::string>{"--cohort", r.cohort};
 }
 
+// The files of the i-th row: a level may be listed more than once, and each run needs a data folder of its own.
+std::string runName(size_t i, int level) { return std::to_string(i) + "-" + std::to_string(level); }
+
 // Two jobs a level: the level's description (its layout and goal) and the bot's run of it.
 std::vector<ChildJob> jobsFor(const Request& r, const fs::path& work) {
     std::vector<ChildJob> jobs;
-    for (int level : r.levels) {
-        std::string n = std::to_string(level);
-        fs::path dir = work / n;
-        ChildJob describe{{"tool", "dump-level", n}, (work / (n + ".dump")).string()};
+    for (size_t i = 0; i < r.levels.size(); ++i) {
+        std::string n = std::to_string(r.levels[i]), name = runName(i, r.levels[i]);
+        ChildJob describe{{"tool", "dump-level", n}, (work / (name + ".dump")).string()};
         ChildJob play{{"--headless", "--level", n, "--autoplay", "--until-next-level", "--frames",
-                       std::to_string(r.frames), "--report", (work / (n + ".json")).string(), "--data-dir",
-                       dir.string()},
-                      (work / (n + ".log")).string()};
+                       std::to_string(r.frames), "--report", (work / (name + ".json")).string(), "--data-dir",
+                       (work / name).string()},
+                      (work / (name + ".log")).string()};
         for (const std::string& a : cohortArgs(r)) {
             describe.args.push_back(a);
             play.args.push_back(a);
@@ -166,9 +168,8 @@ void readDescription(Outcome& o, const fs::path& dump) {
     o.goalY = s.value("goalY", 0.0f);
 }
 
-void readRun(Outcome& o, const fs::path& work, int exitStatus) {
-    std::string n = std::to_string(o.level);
-    std::optional<json> report = readJson(work / (n + ".json"));
+void readRun(Outcome& o, const fs::path& work, const std::string& name, int exitStatus) {
+    std::optional<json> report = readJson(work / (name + ".json"));
     if (!report) {
         o.problem = "the run failed (exit " + std::to_string(exitStatus) + ", see its log)";
         return;
@@ -177,7 +178,7 @@ void readRun(Outcome& o, const fs::path& work, int exitStatus) {
     o.deaths = report->value("deaths", 0);
     o.maxHeight = report->value("maxHeight", 0.0f);
     o.finished = report->value("level", o.level) != o.level;
-    o.coins = SaveFile::inDataFolder((work / n).string()).load().coins.get_str();
+    o.coins = SaveFile::inDataFolder((work / name).string()).load().coins.get_str();
 }
 
 std::string layoutText(const Outcome& o) { return o.layout ? std::to_string(*o.layout) : "-"; }
@@ -245,9 +246,10 @@ int runVerifyLevelsCommand(const std::vector<std::string>& args, std::ostream& o
     size_t levelsDone = 0;
     runChildJobs(jobs, r.jobs, [&](size_t job, int status, double jobSeconds) {
         Outcome& o = outcomes[job / 2];
-        if (job % 2 == 0) return readDescription(o, work / (std::to_string(o.level) + ".dump"));
+        std::string name = runName(job / 2, o.level);
+        if (job % 2 == 0) return readDescription(o, work / (name + ".dump"));
         o.seconds = jobSeconds;
-        readRun(o, work, status);
+        readRun(o, work, name, status);
         printProgress(err, ++levelsDone, outcomes.size(), std::chrono::duration<double>(Clock::now() - begin).count());
     });
     double seconds = std::chrono::duration<double>(Clock::now() - begin).count();

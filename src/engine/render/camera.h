@@ -48,8 +48,10 @@ public:
     /// Unit direction from the camera through a screen point.
     Vec3 screenPointToDirection(Vec2 screen) const;
 
-    /// The enabled camera tagged "MainCamera" of the active scene, else the first one drawing to
-    /// the screen; null if none.
+    /// The tag of the camera main() prefers.
+    static constexpr const char* kMainCameraTag = "MainCamera";
+    /// The enabled camera tagged kMainCameraTag of the active scene, else the first one drawing
+    /// to the screen; null if none.
     static Camera* main();
 
     void OnEnable() override;

@@ -203,6 +203,7 @@ void GlRenderer::Impl::setMaterial(const Material& m) {
     glUniform4f(mesh.uniform("u_color"), m.color.r, m.color.g, m.color.b, m.color.a);
     glUniform1f(mesh.uniform("u_lit"), m.unlit ? 0.0f : 1.0f);
     glUniform1f(mesh.uniform("u_vertexColors"), m.vertexColors ? 1.0f : 0.0f);
+    glUniform3f(mesh.uniform("u_emission"), m.emission.r, m.emission.g, m.emission.b);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, resources.texture(m.mainTexture));
     if (m.doubleSided) glDisable(GL_CULL_FACE);

@@ -38,6 +38,7 @@ precision highp float;
 uniform vec4 u_color;
 uniform sampler2D u_texture;
 uniform float u_lit;
+uniform vec3 u_emission;
 uniform vec3 u_toLight;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
@@ -55,7 +56,7 @@ void main() {
     // Soft lambert: light wraps a little past the terminator, so shadowed sides keep their hue.
     float lambert = clamp((dot(n, u_toLight) + 0.25) / 1.25, 0.0, 1.0);
     vec3 light = u_ambient + u_lightColor * lambert;
-    vec3 rgb = mix(albedo.rgb, albedo.rgb * light, u_lit);
+    vec3 rgb = mix(albedo.rgb, albedo.rgb * light, u_lit) + u_emission;
     // Per fragment: big triangles (the ground) would bend the fog if it were interpolated.
     float fog = u_fog.z * clamp((distance(v_world, u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 1e-4), 0.0, 1.0);
     o_color = vec4(mix(rgb, u_fogColor, fog), albedo.a);

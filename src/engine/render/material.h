@@ -30,6 +30,8 @@ struct Material {
     bool transparent = false;
     /// Additive blending (sparks, glows); implies drawing with the transparent surfaces.
     bool additive = false;
+    /// Added to the shaded colour (before fog): a surface that glows brighter and dimmer.
+    Color emission = Color::black();
     bool fog = true;
     bool doubleSided = false;
     /// Order of drawing; -1 picks Geometry or Transparent from the flags.

@@ -45,7 +45,7 @@ std::vector<Camera*> RenderSystem::cameras() const {
 
 Camera* RenderSystem::mainCamera() const {
     for (Camera* c : cameras_)
-        if (c->compareTag("MainCamera")) return c;
+        if (c->compareTag(Camera::kMainCameraTag)) return c;
     for (Camera* c : cameras_)
         if (!c->targetTexture) return c;
     return nullptr;

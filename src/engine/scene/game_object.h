@@ -22,6 +22,8 @@ public:
 
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
+    /// The tag every object starts with.
+    static constexpr const char* kUntagged = "Untagged";
     const std::string& tag() const { return tag_; }
     void setTag(std::string t) { tag_ = std::move(t); }
     bool compareTag(std::string_view t) const { return tag_ == t; }
@@ -94,7 +96,7 @@ private:
     Scene& scene_;
     Transform transform_;
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_ = kUntagged;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroying_ = false;

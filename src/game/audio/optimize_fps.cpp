@@ -50,7 +50,9 @@ void OptimizeFPS::Start() {
     GraphicsDevice device = renderer ? renderer->graphicsDevice() : GraphicsDevice::None;
     tuning_ = device != GraphicsDevice::None;
     if (device == GraphicsDevice::Hardware) {
-        setQuality(kHigh);
+        // After a drop the high quality waits out its scene starts, even in a new scene.
+        isHighEnd = GameData::data.fpsChangeNum <= 0;
+        setQuality(isHighEnd ? kHigh : kLow);
     } else if (device == GraphicsDevice::Software) {
         isHighEnd = false;
         logInfo("Not a hardware GL renderer, change to low end quality");
@@ -59,8 +61,11 @@ void OptimizeFPS::Start() {
     }
     auto* info = engine().service<AppInfo>();
     if (info && info->isDevelopmentBuild()) showFPS = true;
-    if (!showFPS)
-        if (Text* text = fpsText.get()) text->gameObject().setActive(false);
+    // The starting value shows at once: a paused game (the first-play tutorial) counts no frames.
+    if (Text* text = fpsText.get()) {
+        if (showFPS) text->text = fpsLine(fps, isHighEnd);
+        else text->gameObject().setActive(false);
+    }
 }
 
 void OptimizeFPS::Update() {
@@ -94,8 +99,6 @@ void addFrameRateTuning(Scene& scene) {
     rect.sizeDelta = {420, 60};
     auto& text = go.addComponent<Text>();
     text.style.fontSize = 40;
-    // Shown from the first frame, so its glyphs are made with the rest of the screen's texts.
-    text.text = "FPS: 60.0 H";
     text.style.align = TextAlign::Left;
     text.style.wrap = false;
     text.outlineWidth = 3;

@@ -1,7 +1,8 @@
 #pragma once
 // Automatic quality: the smoothed frame rate drops the graphics to the low setting at once when
 // it falls below 40, and raises it again above 56 once `GameData.fpsChangeNum` (scene starts to
-// wait, counted down by the save file's load) has run out. Software rendering starts low. In
+// wait, counted down by the save file's load) has run out; until then every scene starts low.
+// Software rendering starts low. In
 // development builds the rate shows in a corner as "FPS: 59.3 H".
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"

@@ -4,19 +4,24 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ball/aim_rules.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_states.h"
+#include "game/ball/ball_template.h"
 #include "game/ball/flight_rules.h"
+#include "game/ball/mover_sight.h"
 #include "game/objects/move_block.h"
 #include "game/records/game_data.h"
 #include "game/rules/coin_number_handler.h"
+#include "game/rules/tags.h"
 
 namespace bb {
 
@@ -41,8 +46,20 @@ constexpr int kWheelPatience = 60 * 12;
 constexpr int kSettlePatience = 60 * 2;
 // Seconds from choosing a launch to letting go: the pull and the hold.
 constexpr float kPullSeconds = float(kPullFrames + kHoldFrames) * kFrame;
-// Units the ray must reach inside a moving block's edge at the predicted moment.
-constexpr float kMoverMargin = 0.5f;
+// Going sideways on a mover: the bot first waits a whole swing for something to come in reach,
+// then hops at most this many times, each bringing it this much nearer (units).
+constexpr int kSwingFrames = 190;
+constexpr int kMostHops = 40;
+constexpr float kHopGain = 0.5f;
+// How far to either side (units) the bot looks for a block when none is in reach above.
+constexpr int kLookAside = 20;
+// The hop speeds it weighs, units/s.
+constexpr float kHopSpeeds[] = {kSlowestTry, 18, 21, 25};
+// Below this many units under the hop's start the ball has missed the mover.
+constexpr float kHopFall = 6;
+// A ceiling wall throws a jumping ball back down at this share of its speed.
+constexpr float kWallRebound = -0.8f;
+constexpr const char* kWallTag = "wall";
 
 /// Where and when the stick goes out when the bot taps at the top of a jump launched at
 /// `speed`, stepped frame by frame as the flight is.
@@ -63,11 +80,11 @@ TapPoint tapPoint(float speed) {
 
 std::optional<int> AutoplayBot::surfaceValue(const std::string& tag, bool finalPoke) {
     if (finalPoke) return 1; // anything will do for the last poke
-    if (tag == "metal" || tag == "death") return std::nullopt;
-    if (tag == "perfect") return 5;
-    if (tag == "great") return 4;
-    if (tag == "good") return 3;
-    if (tag == "crate" || tag == "treeBranch") return kCrateValue; // scores, but drops the ball
+    if (tag == tags::metal || tag == tags::death) return std::nullopt;
+    if (tag == tags::perfect) return 5;
+    if (tag == tags::great) return 4;
+    if (tag == tags::good) return 3;
+    if (tag == tags::crate || tag == tags::treeBranch) return kCrateValue; // scores, but drops the ball
     return 2;
 }
 
@@ -76,37 +93,32 @@ float AutoplayBot::dragForSpeed(float speed) {
     return std::clamp(angle / kMaxBend, 0.0f, 1.0f);
 }
 
-std::optional<int> AutoplayBot::valueAhead(Vec3 from, BallStage& stage, const GameObject* riding,
-                                           float arriveIn) const {
-    std::optional<StickHit> hit = stage.castRay(from, Vec3::forward(), kStickReach, kDefaultRaycastLayers);
+std::optional<int> AutoplayBot::valueAhead(Vec3 from, BallStage& stage, const GameObject* riding) const {
+    return valueOf(stage.castRay(from, Vec3::forward(), kStickReach, kDefaultRaycastLayers), stage, riding);
+}
+
+std::optional<int> AutoplayBot::valueOf(const std::optional<StickHit>& hit, BallStage& stage, const GameObject* riding) {
     if (!hit || (riding && hit->collider.get() == riding)) return std::nullopt;
-    if (arriveIn > 0 && hit->collider && !stillAheadOnArrival(*hit->collider, from.x, arriveIn)) return std::nullopt;
     return surfaceValue(hit->tag, stage.lastPoke);
 }
 
-bool AutoplayBot::stillAheadOnArrival(GameObject& struck, float ballX, float arriveIn) const {
-    MoveBlock* mover = struck.getComponentInParent<MoveBlock>();
-    if (!mover) return true;
-    float elapsed = float(engine_.time().time) - mover->startTime + arriveIn;
-    float x = MoveBlock::xAt(mover->xOffset, elapsed, mover->offset);
-    // A block is two units wide at scale one; the ray must meet it, not graze its edge.
-    return std::fabs(x - ballX) < struck.transform().lossyScale().x - kMoverMargin;
-}
-
-AutoplayBot::Launch AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage, const GameObject* riding) const {
+AutoplayBot::Launch AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage, GameObject* holder, const GameObject* riding) const {
     // Nothing in sight: climb as fast as possible, but in the bonus level, whose crates turn at
     // the ball's height, hop.
     float bestSpeed = stage.level.bonusScene ? kSlowestTry : kFastestTry;
     int bestValue = -1;
     float boost = stage.perfectJump() ? kPerfectBoost : 0;
+    // The ball goes where its holder carries it while the finger pulls; what moves is looked
+    // for where it will be when the ball gets there.
+    MoverSight sight(stage.scene, float(engine_.time().time));
+    if (holder) at.x += sight.driftOf(*holder, kPullSeconds);
     // From the highest: climbing faster wins ties, but for crates the lowest does. A stack of
     // crates is broken from the bottom, as a player does, so the tower on it comes down to the
     // ball; a ball that climbs the crates leaves the blocks under the tower's foot to crumble.
     for (float v = kFastestTry; v >= kSlowestTry; v -= kTryStep) {
         TapPoint top = tapPoint(v + boost);
         Vec3 peak = at + Vec3{0, top.height, 0};
-        // What stands there now must still be there when the ball arrives (a moving block).
-        std::optional<int> value = valueAhead(peak, stage, riding, top.seconds + kPullSeconds);
+        std::optional<int> value = valueOf(sight.hitOnArrival(stage, peak, top.seconds + kPullSeconds), stage, riding);
         if (value && (*value > bestValue || (*value == bestValue && *value == kCrateValue))) {
             bestValue = *value;
             bestSpeed = v;
@@ -120,10 +132,14 @@ void AutoplayBot::launchOrWait(BallScript& ball, BallStage& stage) {
     // the wheel it rides gets it nowhere), a falling stack comes down to it. Only then does the
     // bot jump blind.
     Transform* holder = ball.transform().parent();
-    bool onWheel = holder && holder->gameObject().tag() == "wheel";
+    bool onWheel = holder && holder->gameObject().tag() == tags::wheel;
     bool onMover = holder && holder->gameObject().getComponentInParent<MoveBlock>();
-    Launch launch = chooseLaunch(ball.transform().position(), stage, onWheel ? &holder->gameObject() : nullptr);
-    if (!launch.aimed && ++framesWaiting_ < (onWheel || onMover ? kWheelPatience : kSettlePatience)) return;
+    GameObject* held = holder ? &holder->gameObject() : nullptr;
+    Launch launch = chooseLaunch(ball.transform().position(), stage, held, onWheel ? held : nullptr);
+    std::optional<float> hop = launch.aimed || !onMover ? std::nullopt : hopAside(ball, stage, *held);
+    if (!launch.aimed && !hop && ++framesWaiting_ < (onWheel || onMover ? kWheelPatience : kSettlePatience)) return;
+    if (hop) launch.speed = *hop;
+    else travelling_ = {};
     framesWaiting_ = 0;
     dragInches_ = dragForSpeed(launch.speed);
     press(restPoint(engine_.input().screen()));
@@ -163,12 +179,12 @@ bool homeTowerAffordable() {
 
 bool AutoplayBot::levelEnd(Animator& a, Vec2 rest) {
     Scene& scene = a.scene();
-    AnimatorStateInfo body = a.getCurrentStateInfo(1);
-    if (body.isName("canHit")) {
+    AnimatorStateInfo body = a.getCurrentStateInfo(ball_layer::body.index);
+    if (body.isName(ball_state::canHit)) {
         tap(rest); // opens the chest
         return true;
     }
-    if (!body.isName("chestOpened")) return false;
+    if (!body.isName(ball_state::chestOpened)) return false;
     if (std::optional<Vec2> home = buttonCentre(scene, homeTowerAffordable() ? "home" : "next")) {
         tap(*home);
         return true;
@@ -185,7 +201,8 @@ bool AutoplayBot::homeTower(Animator& a, BallStage& stage) {
         return true;
     }
     auto* ext = a.getBehaviour<ExtendedBehaviour>();
-    bool onBox = a.getCurrentStateInfo(0).isName("extended") && ext && ext->hit && ext->hit->tag == "GiftBox";
+    bool onBox = a.getCurrentStateInfo(ball_layer::stick.index).isName(ball_state::extended) && ext && ext->hit &&
+                 ext->hit->tag == tags::giftBox;
     if (!onBox) return false; // climb to it, or smash the disk in its way
     GameObject* button = scene.find("purchaseButton");
     bool grown = button && button->transform().localScale().x > 0.99f;
@@ -213,12 +230,12 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
         return;
     }
     if (phase_ == Phase::Watching && (levelEnd(a, rest) || homeTower(a, stage))) return;
-    bool stuck = a.getCurrentStateInfo(0).isName("extended") && a.getCurrentStateInfo(1).isName("still");
-    bool retracted = a.getCurrentStateInfo(0).isName("retracted");
-    bool flying = retracted && a.getCurrentStateInfo(1).isName("jump");
+    bool stuck = a.getCurrentStateInfo(ball_layer::stick.index).isName(ball_state::extended) && a.getCurrentStateInfo(ball_layer::body.index).isName(ball_state::still);
+    bool retracted = a.getCurrentStateInfo(ball_layer::stick.index).isName(ball_state::retracted);
+    bool flying = retracted && a.getCurrentStateInfo(ball_layer::body.index).isName(ball_state::jump);
     // A level that starts with the stick drawn in (the bonus level), or a ball set down after a
     // gift box opened: tap once something is ahead.
-    bool resting = retracted && a.getCurrentStateInfo(1).isName("still") && (!stage.started || stage.level.homeTowerScene);
+    bool resting = retracted && a.getCurrentStateInfo(ball_layer::body.index).isName(ball_state::still) && (!stage.started || stage.level.homeTowerScene);
     // A hint that holds the game still is tapped away, as a player would.
     bool held = engine_.time().timeScale == 0 && !stuck;
     switch (phase_) {
@@ -229,7 +246,7 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
             launchOrWait(ball, stage);
         } else if (flying) {
             // The stick goes out in the tap's frame, from where the ball is now.
-            float vel = a.getFloat("vel");
+            float vel = a.getFloat(ball_param::vel);
             std::optional<int> ahead = valueAhead(ball.transform().position(), stage);
             bool top = vel < kTopSpeed;
             bool goingDown = vel < -6; // past the top: better a late poke than a fall
@@ -259,6 +276,79 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
         if (!stuck || phaseFrames_ > 30) phase_ = Phase::Watching;
         return;
     }
+}
+
+// ---------------------------------------------------------------- going sideways on a mover
+// A ball on a moving block goes sideways only with the block. When nothing is in reach above
+// but a block stands off to the side (level 149: a ceiling over the movers, the way up beside
+// it), the bot hops while the mover slides away under it: it lands further along the mover,
+// and the mover then carries it nearer the block. As a player does, it hops when the mover
+// swings away from where it wants to go.
+
+std::optional<float> AutoplayBot::hopAside(BallScript& ball, BallStage& stage, GameObject& holder) {
+    if (travelling_.hops == 0 && framesWaiting_ < kSwingFrames) return std::nullopt; // first let the mover swing
+    if (travelling_.hops >= kMostHops) return std::nullopt;
+    Vec3 at = ball.transform().position();
+    if (!travelling_.looked) {
+        travelling_.looked = true;
+        travelling_.goalX = spotAside(at, stage);
+    }
+    if (!travelling_.goalX) return std::nullopt;
+    MoverSight sight(stage.scene, float(engine_.time().time));
+    std::optional<float> middle = sight.rideMiddle(holder, at.x, 0);
+    if (!middle) return std::nullopt;
+    Vec3 release = at + Vec3{sight.driftOf(holder, kPullSeconds), 0, 0};
+    float best = std::fabs(*travelling_.goalX - *middle) - kHopGain;
+    float boost = stage.perfectJump() ? kPerfectBoost : 0;
+    std::optional<float> bestSpeed;
+    for (float speed : kHopSpeeds) {
+        std::optional<float> next = hopRideMiddle(release, speed + boost, stage, sight);
+        if (!next || std::fabs(*travelling_.goalX - *next) >= best) continue;
+        best = std::fabs(*travelling_.goalX - *next);
+        bestSpeed = speed;
+    }
+    if (bestSpeed) ++travelling_.hops;
+    return bestSpeed;
+}
+
+std::optional<float> AutoplayBot::hopRideMiddle(Vec3 release, float speed, BallStage& stage,
+                                                const MoverSight& sight) const {
+    // A ceiling wall overhead cuts the hop short: the ball comes back down from it at once.
+    std::optional<StickHit> above = stage.castRay(release, Vec3::up(), jumpApex(speed) + kBallRadius, kDefaultRaycastLayers);
+    std::optional<float> ceiling;
+    if (above && above->tag == kWallTag) ceiling = above->point.y - kBallRadius;
+    Vec3 p = release, v{0, speed, 0};
+    // The hop is stepped as the flight is, and the stick goes out as the bot taps in flight:
+    // from the top on, as soon as something is ahead.
+    for (int frame = 1; p.y > release.y - kHopFall; ++frame) {
+        integrateFlight(p, v, kFrame);
+        if (ceiling && p.y > *ceiling && v.y > 0) {
+            p.y = *ceiling;
+            v.y *= kWallRebound;
+        }
+        if (v.y >= kTopSpeed) continue;
+        float seconds = kPullSeconds + float(frame) * kFrame;
+        std::optional<StickHit> hit = sight.hitOnArrival(stage, p, seconds);
+        if (!hit) continue;
+        if (!valueOf(hit, stage, nullptr)) return std::nullopt;
+        return sight.rideMiddle(*hit->collider, p.x, seconds);
+    }
+    return std::nullopt;
+}
+
+std::optional<float> AutoplayBot::spotAside(Vec3 at, BallStage& stage) {
+    // Nearest first, from just beside the ball outward, every height a jump reaches.
+    for (int dx = 1; dx <= kLookAside; ++dx)
+        for (int side : {1, -1})
+            for (float h = jumpApex(kSlowestTry); h <= jumpApex(kFastestTry); h += 1) {
+                Vec3 from = at + Vec3{float(side * dx), h, 0};
+                std::optional<StickHit> hit = stage.castRay(from, Vec3::forward(), kStickReach, kDefaultRaycastLayers);
+                if (!hit || !hit->collider || hit->collider->getComponentInParent<MoveBlock>()) continue;
+                std::optional<int> value = surfaceValue(hit->tag, false);
+                auto* box = hit->collider->getComponent<Collider>();
+                if (value && *value > kCrateValue && box) return box->bounds().center().x;
+            }
+    return std::nullopt;
 }
 
 } // namespace bb

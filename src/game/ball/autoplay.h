@@ -15,6 +15,8 @@ class BallScript;
 class BallStage;
 class Engine;
 class GameObject;
+class MoverSight;
+struct StickHit;
 
 class AutoplayBot {
 public:
@@ -37,14 +39,22 @@ private:
     /// Begins the pull for a launch from a landing, or waits a while for something to come in
     /// reach (a wheel carries the ball round, a falling stack settles).
     void launchOrWait(BallScript& ball, BallStage& stage);
-    /// The launch speed whose peak faces the best surface (never the wheel the ball rides).
-    Launch chooseLaunch(Vec3 at, BallStage& stage, const GameObject* riding = nullptr) const;
+    /// The launch speed whose peak faces the best surface (never the wheel the ball rides),
+    /// for a ball held by `holder` (a block, a wheel, a mover's block; or none).
+    Launch chooseLaunch(Vec3 at, BallStage& stage, GameObject* holder, const GameObject* riding = nullptr) const;
     /// How good the surface in the stick's reach from `from` is; none when nothing is there, it
-    /// must be avoided, it is `riding`, or it is a moving block that will have moved away by the
-    /// time the ball arrives, `arriveIn` seconds from now.
-    std::optional<int> valueAhead(Vec3 from, BallStage& stage, const GameObject* riding = nullptr,
-                                  float arriveIn = 0) const;
-    bool stillAheadOnArrival(GameObject& struck, float ballX, float arriveIn) const;
+    /// must be avoided, or it is `riding`.
+    std::optional<int> valueAhead(Vec3 from, BallStage& stage, const GameObject* riding = nullptr) const;
+    static std::optional<int> valueOf(const std::optional<StickHit>& hit, BallStage& stage, const GameObject* riding);
+    /// On a moving block with nothing in reach above, a block off to the side: the speed of a
+    /// hop that lands the ball on a mover again with its ride nearer that block; none when no
+    /// hop does (or the bot has not yet waited a swing, or has hopped enough).
+    std::optional<float> hopAside(BallScript& ball, BallStage& stage, GameObject& holder);
+    /// Where the ball rides through the middle of its mover's swing after a hop at `speed` let
+    /// go at `release`; none when the hop would not land it on a mover.
+    std::optional<float> hopRideMiddle(Vec3 release, float speed, BallStage& stage, const MoverSight& sight) const;
+    /// The middle x of the nearest block off to the side, within a jump's reach above `at`.
+    static std::optional<float> spotAside(Vec3 at, BallStage& stage);
     /// The moments that are not a climb: the chest, the home-tower prompt; true when it acted.
     bool levelEnd(Animator& a, Vec2 rest);
     /// In the home tower: buys the poked box while the coins reach its price, else leaves;
@@ -63,6 +73,12 @@ private:
     bool tapping_ = false;
     int framesWaiting_ = 0;
     Vec2 tapPoint_;
+    /// Sideways travel on a mover, from the landing where nothing was in reach.
+    struct Travel {
+        bool looked = false;
+        std::optional<float> goalX;
+        int hops = 0;
+    } travelling_;
 };
 
 } // namespace bb

@@ -14,6 +14,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "game/ball/aim_rules.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_setup.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
@@ -128,15 +129,15 @@ Animator* Human::rig() const { return sphere ? sphere->getComponent<Animator>() 
 
 void Human::OnJumpStarted() {
     if (Animator* r = rig()) {
-        r->setTrigger("flicked");
-        r->setBool("poked", false);
+        r->setTrigger(human_rig_param::flicked);
+        r->setBool(human_rig_param::poked, false);
     }
 }
 
 void Human::OnPoked() {
     if (Animator* r = rig()) {
-        r->setTrigger("poked");
-        r->setBool("flicked", false);
+        r->setTrigger(human_rig_param::poked);
+        r->setBool(human_rig_param::flicked, false);
     }
 }
 
@@ -148,7 +149,7 @@ void Human::OnFlight() {
 
 void Human::PlaceForLevel(int level) {
     if (!humanFlipped(level)) return;
-    if (Animator* r = rig()) r->setTrigger("flipping");
+    if (Animator* r = rig()) r->setTrigger(human_rig_param::flipping);
     transform().translate({0, -3, 0}, Space::World);
 }
 

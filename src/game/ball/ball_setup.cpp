@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_script.h"
 
 namespace bb {
@@ -25,7 +26,7 @@ BallScript* SetupBall(Scene& scene, const Template& skin, const BallSetup& setup
     }
     ball->PlaceForLevel(setup.level);
     if (setup.level % 10 != 4)
-        if (auto* a = go->getComponent<Animator>()) a->setTrigger("extend");
+        if (auto* a = go->getComponent<Animator>()) a->setTrigger(ball_param::extend);
     if (setup.skin->skin == Skin::Ball) ball->SetTexture(plainBallTexture(setup.theme.ballColor, setup.theme.strokeColor));
     return ball;
 }

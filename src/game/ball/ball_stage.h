@@ -81,9 +81,13 @@ public:
     /// rigid body of its own is blown away).
     Port<bool(GameObject& block)> crumble{ports, "crumble"};
     Event<GameObject&> shatter;       ///< a destructable breaks
+    Event<> killed;                   ///< a deadly surface killed the ball (the camera stays put)
+    /// The arc onto the chest platform began and the chest shows (the camera turns to it).
+    Event<> chestArcBegun;
     Port<void(Vec3 position, GameObject& parent)> hole{ports, "hole"};
-    /// Shows a floating "+N"; without it (no HUD) timing points are not scored.
-    Port<void(const ScoreFeedback&)> points{ports, "points"};
+    /// Shows a floating "+N"; false where no HUD shows points (the home tower), and then timing
+    /// points are not scored.
+    Port<bool(const ScoreFeedback&)> points{ports, "points"};
     /// The HUD pops a word: the surface grade (0 good, 1 great, 2 perfect) or the timing grade.
     Port<void(bool timing, int accuracy, int combo)> grade{ports, "grade"};
     Port<void(BallSound, float volume)> sound{ports, "sound"};

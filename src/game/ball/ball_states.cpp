@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/ball/aim_rules.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_setup.h"
 #include "game/ball/ball_template.h"
@@ -16,6 +17,7 @@
 #include "game/objects/crate_behaviour.h"
 #include "game/records/game_data.h"
 #include "game/rules/scoring.h"
+#include "game/rules/tags.h"
 
 namespace bb {
 
@@ -59,8 +61,8 @@ FloorQuery floorQuery(const BallStage& stage, BallScript& ball, float targetAngl
 
 void BallDefault::OnStateInput(Animator& g, const AnimatorStateInfo&, int) {
     if (!g.engine().input().pointerDown()) return;
-    g.resetTrigger("retract");
-    g.setTrigger("extend");
+    g.resetTrigger(ball_param::retract);
+    g.setTrigger(ball_param::extend);
 }
 
 // ---------------------------------------------------------------- shooting and aiming
@@ -74,7 +76,7 @@ void ExtendedBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int)
 
     hit = castStick(stage, ball.transform().position(), kStickReach, kDefaultRaycastLayers);
     if (hit) {
-        g.setBool("poke", true);
+        g.setBool(ball_param::poke, true);
         if (ball.sphere) origRot = ball.sphere->transform().rotation();
         bad = false;
         if (ball.rBody) ball.rBody->setAngularVelocity(Vec3{});
@@ -83,18 +85,18 @@ void ExtendedBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int)
             lockTime = g.engine().time().time;
             if (stage.finalPokeHint) stage.finalPokeHint(false);
         }
-        if (hit->tag == "GiftBox") stage.stuck(*hit);
+        if (hit->tag == tags::giftBox) stage.stuck(*hit);
     } else {
         bad = true;
         GameData::data.combo = 0;
     }
 
-    float v = g.getFloat("vel");
+    float v = g.getFloat(ball_param::vel);
     enterSpeed = v;
     wobbleDir = v > 0 ? -1.0f : 1.0f;
     if (!stage.started) return;
     wobblyMagnitude = wobbleMagnitudeFor(v);
-    g.setInteger("accuracy", accuracyFromSpeed(v));
+    g.setInteger(ball_param::accuracy, accuracyFromSpeed(v));
     wobblyMagnitude = ball.startingWobble(wobblyMagnitude, stage);
 }
 
@@ -112,14 +114,14 @@ void ExtendedBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int
     float wobbleAngle = w0 * wobbleDir * std::sin(30 * t);
 
     if (bad) {
-        g.setTrigger("retract");
+        g.setTrigger(ball_param::retract);
         return;
     }
     if (locked && engine.time().time - lockTime > kFinalPokeLock) {
-        g.setTrigger("dropping");
-        g.setTrigger("jump");
+        g.setTrigger(ball_param::dropping);
+        g.setTrigger(ball_param::jump);
         setFlightSpeed(g, Vec3{});
-        g.setFloat("vel", 0);
+        g.setFloat(ball_param::vel, 0);
         return;
     }
     const Input& input = engine.input();
@@ -133,7 +135,7 @@ void ExtendedBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int
         if (startMousePos.sqrMagnitude() < 1e-10f) startMousePos = Vec3{p.x, p.y, 0};
         else bend(g, ball, wobbleAngle);
     } else if (std::optional<float> s = releaseSpeed(targetAngle)) {
-        if (hit && hit->tag == "GiftBox") stage.unstuck(*hit);
+        if (hit && hit->tag == tags::giftBox) stage.unstuck(*hit);
         release(g, *s);
     } else {
         relax(ball, wobbleAngle, dt);
@@ -152,9 +154,9 @@ void ExtendedBehaviour::bend(Animator& g, BallScript& ball, float wobbleAngle) {
 }
 
 void ExtendedBehaviour::release(Animator& g, float speed) {
-    g.setTrigger("release");
+    g.setTrigger(ball_param::release);
     setFlightSpeed(g, Vec3{0, speed, 0});
-    g.setFloat("vel", speed);
+    g.setFloat(ball_param::vel, speed);
 }
 
 void ExtendedBehaviour::relax(BallScript& ball, float wobbleAngle, float dt) {
@@ -170,15 +172,15 @@ void StillBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     BallStage& stage = stageOf(g);
     if (ball.beak && !ball.beak->activeSelf()) ball.beak->setActive(true);
     if (stage.started) {
-        g.setBool("poke", false);
+        g.setBool(ball_param::poke, false);
         stage.hasPoked = true;
         stage.jumpType = 0;
         ball.setTrailColors({1, 1, 1, 0.6f}, {1, 1, 1, 0});
         std::optional<StickHit> hit = castStick(stage, ball.transform().position(), kLandingReach, layerMask);
         if (hit && hit->collider) strike(g, ball, *hit);
-        else g.setTrigger("retract");
+        else g.setTrigger(ball_param::retract);
         land(g);
-        stage.report({BallEvent::Kind::Landing, hit && hit->collider ? hit->tag : "", g.getInteger("accuracy")});
+        stage.report({BallEvent::Kind::Landing, hit && hit->collider ? hit->tag : "", g.getInteger(ball_param::accuracy)});
     }
     ball.transform().setRotation(Quat::identity());
 }
@@ -190,22 +192,22 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
     if (!stage.lastPoke) scoreSurface(g, ball, hit);
 
     Outcome outcome = Outcome::Normal;
-    if (hit.tag == "metal") outcome = Outcome::Metal;
-    else if (hit.tag == "death") outcome = Outcome::Death;
-    else if (hit.tag == "crate" || hit.tag == "treeBranch") outcome = Outcome::Crate;
-    if (hit.tag == "crate") breakCrate(struckObject);
+    if (hit.tag == tags::metal) outcome = Outcome::Metal;
+    else if (hit.tag == tags::death) outcome = Outcome::Death;
+    else if (hit.tag == tags::crate || hit.tag == tags::treeBranch) outcome = Outcome::Crate;
+    if (hit.tag == tags::crate) breakCrate(struckObject);
     stage.struck(hit); // logs split, bonus crates tumble, boxes shake
 
     Vec3 holeAt = ball.transform().position() + kBlockFace;
-    if (hit.tag == "wheel") {
+    if (hit.tag == tags::wheel) {
         ball.transform().setParent(&struckObject.transform());
         if (stage.hole) stage.hole(holeAt, struckObject);
-    } else if (outcome == Outcome::Normal && hit.tag != "GiftBox") {
+    } else if (outcome == Outcome::Normal && hit.tag != tags::giftBox) {
         Transform* parent = struckObject.transform().parent();
         if (Transform* grand = parent ? parent->parent() : nullptr) ball.transform().setParent(grand);
         if (stage.hole) stage.hole(holeAt, struckObject);
     }
-    if (hit.tag != "crate" && hit.tag != "metal" && hit.tag != "death") ball.OnPoked();
+    if (hit.tag != tags::crate && hit.tag != tags::metal && hit.tag != tags::death) ball.OnPoked();
     if (stage.lastPoke) finalPoke(stage, hit);
 
     Vec3 at = ball.transform().position();
@@ -213,35 +215,34 @@ StillBehaviour::Outcome StillBehaviour::strike(Animator& g, BallScript& ball, co
     case Outcome::Metal:
         stage.show(BallEffect::Metal, at + kBounceSpark);
         ball.Bounce();
-        g.setTrigger("retract");
-        g.setTrigger("jump");
+        g.setTrigger(ball_param::retract);
+        g.setTrigger(ball_param::jump);
         stage.play(BallSound::Metal);
         return outcome;
     case Outcome::Crate:
-        g.setTrigger("retract");
+        g.setTrigger(ball_param::retract);
         stage.play(BallSound::Crate);
         if (stage.level.bonusScene) {
-            g.setBool("bonus", true);
+            g.setBool(ball_param::bonus, true);
             return outcome;
         }
-        g.setTrigger("jump");
+        g.setTrigger(ball_param::jump);
         break;
     case Outcome::Death:
         ball.Bounce();
         stage.show(BallEffect::Metal, at + kBounceSpark);
         if (ball.beak) ball.beak->setActive(false);
         if (ball.shatteredBeak) ball.shatteredBeak->setActive(true);
-        g.setBool("dead", true);
+        g.setBool(ball_param::dead, true);
         stage.fail();
-        if (stage.camera)
-            if (auto* cam = stage.camera->getComponent<Animator>()) cam->setTrigger("dead");
-        g.setTrigger("jump");
+        stage.killed();
+        g.setTrigger(ball_param::jump);
         stage.play(BallSound::Glass);
         return outcome;
     case Outcome::Normal: {
         if (stage.tutorialState && stage.setTutorialState && stage.tutorialState() == 2) stage.setTutorialState(4);
         stage.show(BallEffect::Hit, at + kBlockFace);
-        bool free = !ball.transform().parent() || hit.tag == "wheel";
+        bool free = !ball.transform().parent() || hit.tag == tags::wheel;
         GameData::data.lastPos = free ? at : Vec3{0, at.y, at.z};
         if (free && stage.camera) GameData::data.lastCameraPos = stage.camera->transform().position();
         break;
@@ -258,11 +259,11 @@ void StillBehaviour::scoreSurface(Animator& g, BallScript& ball, const StickHit&
     int surfaceGrade = *mult == 10 ? 2 : (*mult == 3 ? 1 : 0);
     if (stage.grade) stage.grade(false, surfaceGrade, GameData::data.combo);
     stage.jumpType = surfaceGrade + 1;
-    if (hit.tag == "perfect") {
-        g.setTrigger("greatFlash");
+    if (hit.tag == tags::perfect) {
+        g.setTrigger(ball_param::greatFlash);
         stage.show(BallEffect::Cube, ball.transform().position() + kBlockFace);
         ball.setTrailColors({1, 0.98f, 0, 0}, {1, 0.98f, 0, 0});
-        g.setInteger("accuracy", perfectSpotAccuracy(g.getInteger("accuracy")));
+        g.setInteger(ball_param::accuracy, perfectSpotAccuracy(g.getInteger(ball_param::accuracy)));
         stage.play(BallSound::Bullseye);
     }
     int points = getPointsValue(GameData::data.level, *mult);
@@ -277,13 +278,14 @@ void StillBehaviour::finalPoke(BallStage& stage, const StickHit& hit) {
 
 void StillBehaviour::scoreTiming(Animator& g, BallScript& ball) {
     BallStage& stage = stageOf(g);
-    int accuracy = g.getInteger("accuracy");
+    int accuracy = g.getInteger(ball_param::accuracy);
     TimingScore t = bb::scoreTiming(GameData::data.combo, accuracy);
     GameData::data.combo = t.combo;
-    if (t.pokeMultiplier && stage.points) { // timing points need the HUD that shows them
+    if (t.pokeMultiplier && stage.points) {
         int points = getPokePointsValue(GameData::data.level, *t.pokeMultiplier);
-        stage.points({ball.transform().position() + Vec3{2, 0, 1}, points, true});
-        GameData::data.score = saturatingAdd(GameData::data.score, points);
+        // Timing points need the HUD that shows them.
+        if (stage.points({ball.transform().position() + Vec3{2, 0, 1}, points, true}))
+            GameData::data.score = saturatingAdd(GameData::data.score, points);
     }
     if (accuracy >= 1 && stage.grade) stage.grade(true, accuracy, GameData::data.combo);
     stage.play(accuracy >= 2 ? BallSound::PerfectHit : BallSound::Hit);
@@ -292,7 +294,7 @@ void StillBehaviour::scoreTiming(Animator& g, BallScript& ball) {
 
 void StillBehaviour::land(Animator& g) {
     setFlightSpeed(g, Vec3{});
-    g.setFloat("vel", 0);
+    g.setFloat(ball_param::vel, 0);
     stageOf(g).pulse(HapticImpact::Heavy);
 }
 
@@ -301,18 +303,18 @@ void StillBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
 void StillBehaviour::OnStateExit(Animator& g, const AnimatorStateInfo&, int) {
     BallScript& ball = ballOf(g);
     stageOf(g).started = true;
-    g.setTrigger("doneFlash");
+    g.setTrigger(ball_param::doneFlash);
     ball.transform().setParent(nullptr);
     // Leaving means the stick has come out: the level's opening poke (made while the ball
     // already rested here) must not freeze the first flight.
-    g.setBool("poke", false);
+    g.setBool(ball_param::poke, false);
 }
 
 // ---------------------------------------------------------------- straightening
 
 void FlickBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
-    g.setTrigger("wobble");
-    g.resetTrigger("extend");
+    g.setTrigger(ball_param::wobble);
+    g.resetTrigger(ball_param::extend);
 }
 
 void FlickBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
@@ -322,8 +324,8 @@ void FlickBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
     if (Transform* root = bone(ball, kRootBone)) root->setLocalRotation(rotateTowards(root->localRotation(), kRootRest, step));
     if (joint) joint->setLocalRotation(rotateTowards(joint->localRotation(), Quat::identity(), step));
     if (!joint || angleBetween(joint->localRotation(), Quat::identity()) <= 1) {
-        g.setTrigger("retract");
-        g.setTrigger("jump");
+        g.setTrigger(ball_param::retract);
+        g.setTrigger(ball_param::jump);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "game/ball/ball_state_graph.h"
 #include "game/ball/eye_script.h"
 #include "game/ball/stick_skin.h"
+#include "game/rules/tags.h"
 
 namespace bb {
 
@@ -86,7 +87,7 @@ void buildStick(Scene& s, GameObject& root, BallScript& ball) {
 
 void buildBody(Scene& s, GameObject& root, BallScript& ball) {
     GameObject& sphere = child(s, root, "Sphere");
-    sphere.setTag("ball");
+    sphere.setTag(tags::ball);
     static auto mesh = primitives::sphere(kBallRadius, 18, 12);
     // Each ball gets its own material: the plain ball's stripes are per level.
     dress(sphere, mesh, Material::create(Color::white(), "ball body"));

@@ -6,10 +6,12 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/flight_rules.h"
 #include "game/ball/level_end_states.h"
 #include "game/records/game_data.h"
+#include "game/rules/tags.h"
 #include "game/services/quorbit.h"
 
 namespace bb {
@@ -38,7 +40,7 @@ void JumpBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
 }
 
 void JumpBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
-    if (g.getBool("poke")) return;
+    if (g.getBool(ball_param::poke)) return;
     BallScript& ball = ballOf(g);
     BallStage& stage = stageOf(g);
     Transform& t = ball.transform();
@@ -46,7 +48,7 @@ void JumpBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
 
     if (stage.tutorialState && stage.tutorialState() == 2 && speed.y < 0.1f && stage.showTapHint) {
         std::optional<StickHit> ahead = stage.castRay(t.position(), Vec3::forward(), kLandingReach, layerMask);
-        if (ahead && ahead->tag != "metal") stage.showTapHint();
+        if (ahead && ahead->tag != tags::metal) stage.showTapHint();
     }
     crumbleBelow(stage, t.position().y);
     if (!stage.level.blocks.empty() && stage.camera && !failed_ &&
@@ -63,7 +65,7 @@ void JumpBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
     goalRules(g, ball);
 
     if (speed.y < 20) ball.playFire(false);
-    g.setFloat("vel", speed.y);
+    g.setFloat(ball_param::vel, speed.y);
     if (ball.bouncing) {
         Vec3 q = t.position();
         q.x = centredX(q.x, dt);
@@ -124,13 +126,13 @@ void JumpBehaviour::goalRules(Animator& g, BallScript& ball) {
     float y = ball.transform().position().y;
     if (won) {
         if (y <= goalY - 3) {
-            g.setTrigger("dropping");
-            g.setTrigger("ballDead");
+            g.setTrigger(ball_param::dropping);
+            g.setTrigger(ball_param::ballDead);
             if (ball.sphere) ball.sphere->setActive(false);
             stage.complete();
             stage.play(BallSound::Portal);
         } else if (y <= goalY) {
-            g.setTrigger("dropping");
+            g.setTrigger(ball_param::dropping);
             if (stage.finalPokeHint) stage.finalPokeHint(false);
         }
     }
@@ -144,8 +146,8 @@ void JumpBehaviour::goalRules(Animator& g, BallScript& ball) {
     }
     GameData::data.curLevelScore = int(goalY + 0.8f);
     if (stage.level.chestLevel()) {
-        g.setTrigger("win");
-        g.setBool("dead", true);
+        g.setTrigger(ball_param::win);
+        g.setBool(ball_param::dead, true);
         if (auto* arc = g.getBehaviour<WinBehaviour>()) arc->startVel = speed.y;
     }
 }

@@ -7,11 +7,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_states.h"
 #include "game/records/game_data.h"
 #include "game/economy/chest.h"
+#include "game/economy/economy_keys.h"
 #include "game/home/home_tower_model.h"
 #include "game/services/quorbit.h"
 
@@ -48,7 +50,7 @@ void WinBehaviour::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     landed_ = false;
     // The builders place the chest hidden; it shows as the ball arcs onto its platform.
     if (GameObject* chest = stage.level.theChest.get()) chest->setActive(true);
-    if (Animator* cam = stage.camera ? stage.camera->getComponent<Animator>() : nullptr) cam->setTrigger("chest");
+    stage.chestArcBegun();
 }
 
 void WinBehaviour::OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int) {
@@ -76,8 +78,8 @@ void WinBehaviour::land(Animator& g, float x) {
         ball.rBody->setIsKinematic(true);
     }
     if (Transform* body = bodyOf(ball)) body->setLocalRotation(Quat::identity());
-    g.setTrigger("landed");
-    if (GameData::data.level <= level_end::kLastLevelWithoutPrompt) g.setTrigger("rollForward");
+    g.setTrigger(ball_param::landed);
+    if (GameData::data.level <= level_end::kLastLevelWithoutPrompt) g.setTrigger(ball_param::rollForward);
     else if (stage.homeTowerPrompt) stage.homeTowerPrompt();
 }
 
@@ -96,8 +98,9 @@ void CanHit::OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int) {
     if (GameData::data.level % 2 == 1) {
         if (!g.engine().input().pointerDown()) return;
         done_ = true;
-        g.setTrigger("hit");
-        if (Animator* chest = stage.level.theChest ? stage.level.theChest->getComponent<Animator>() : nullptr) chest->setBool(chest::kOpen, true);
+        g.setTrigger(ball_param::hit);
+        if (Animator* chest = stage.level.theChest ? stage.level.theChest->getComponent<Animator>() : nullptr)
+            chest->setBool(chest_param::open, true);
         stage.pulse(HapticImpact::Heavy);
     } else if (state.normalizedTime > delay) {
         done_ = true;
@@ -109,7 +112,7 @@ void ChestEmptying::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
     BallStage& stage = stageOf(g);
     Animator* chest = stage.level.theChest ? stage.level.theChest->getComponent<Animator>() : nullptr;
     ChestOpen* open = chest && chest->gameObject().activeInHierarchy() ? chest->getBehaviour<ChestOpen>() : nullptr;
-    if (!open || open->finished) g.setBool("chestEmptied", true);
+    if (!open || open->finished) g.setBool(ball_param::chestEmptied, true);
 }
 
 // ---------------------------------------------------------------- into the home tower
@@ -125,7 +128,7 @@ void rollForwardBehavior::OnStateEnter(Animator& g, const AnimatorStateInfo&, in
     if (auto* keeper = ball.sphere->getComponent<BallBehaviour>()) keeper->setEnabled(false);
     ball.setEnabled(false);
     setCameraMachine(stage, false);
-    shortTower_ = g.getBool("shortTower");
+    shortTower_ = g.getBool(ball_param::shortTower);
     Transform* camera = stage.camera ? &stage.camera->transform() : nullptr;
     if (shortTower_) {
         movement = tween::move(*body, p + Vec3{0, 0, kShortRoll}, 1);

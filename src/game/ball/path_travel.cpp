@@ -5,6 +5,7 @@
 #include "engine/path/vertex_path.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_states.h"
 #include "game/levels/path_builder.h"
@@ -24,7 +25,7 @@ const VertexPath* currentPath() {
 
 void JumpToPath::OnStateEnter(Animator& g, const AnimatorStateInfo&, int) {
     if (!path) path = currentPath();
-    float v = g.getFloat("vel");
+    float v = g.getFloat(ball_param::vel);
     if (v < kSlowestArc) v = kSlowArcSpeed;
     startVel = v;
     T = 2 * v / gravity;
@@ -42,8 +43,8 @@ void JumpToPath::OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int)
     if (s >= 1) {
         arrived_ = true;
         ball.setPosition(target);
-        g.setFloat("vel", startVel);
-        g.setTrigger("followPath");
+        g.setFloat(ball_param::vel, startVel);
+        g.setTrigger(ball_param::followPath);
         return;
     }
     float half = gravity / 2;
@@ -60,16 +61,16 @@ void FollowPath::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
     if (ended_) return;
     if (!path) {
         ended_ = true;
-        g.setTrigger("jump");
+        g.setTrigger(ball_param::jump);
         return;
     }
-    d += g.getFloat("vel") * g.engine().time().deltaTime;
+    d += g.getFloat(ball_param::vel) * g.engine().time().deltaTime;
     // The last step may overshoot: the ride stops at the path's end all the same.
     float along = std::min(d, path->length());
     ballOf(g).transform().setPosition(path->pointAtDistance(along) + path_travel::kRideOffset);
     if (d >= path->length()) {
         ended_ = true;
-        g.setTrigger("jump");
+        g.setTrigger(ball_param::jump);
     }
 }
 

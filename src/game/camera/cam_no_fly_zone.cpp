@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "game/camera/camera_states.h"
+#include "game/rules/tags.h"
 
 namespace bb {
 
@@ -15,7 +16,7 @@ constexpr float kDiskMargin = 2;
 constexpr float kFadeDistance = 5, kMinFloorAlpha = 0.3f;
 constexpr float kFadeStep = 0.04f, kFadeEvery = 0.025f;
 
-bool isBall(const Collider& c) { return c.gameObject().tag() == "ball"; }
+bool isBall(const Collider& c) { return c.gameObject().tag() == tags::ball; }
 
 void tint(GameObject* piece, float a) {
     if (!piece) return;

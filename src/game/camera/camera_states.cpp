@@ -5,9 +5,11 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_states.h"
+#include "game/camera/camera_keys.h"
 #include "game/records/game_data.h"
 
 namespace bb {
@@ -79,7 +81,7 @@ void CameraFX::Update() {
     float dt = engine().time().deltaTime;
     float bend = 0;
     if (BallScript* ball = BallScript::ball.get())
-        if (auto* graph = ball->gameObject().getComponent<Animator>(); graph && graph->getCurrentStateInfo(0).isName("extended"))
+        if (auto* graph = ball->gameObject().getComponent<Animator>(); graph && graph->getCurrentStateInfo(ball_layer::stick.index).isName(ball_state::extended))
             if (auto* ext = graph->getBehaviour<ExtendedBehaviour>()) bend = ext->targetAngle;
     float y = transform().position().y;
     if (s.level.annoyingRingsLevel && y > 12 && y < 40) fieldOfView = smoothDamp(fieldOfView, 90, fovVel, kSettleTime, dt);
@@ -95,7 +97,7 @@ bool TorusFollowBall::follow(Animator& g) {
     Vec3 b = ball->transform().position();
     g.transform().setPosition({b.x, p.y, p.z});
     if (b.y <= p.y) return false;
-    g.setTrigger("win");
+    g.setTrigger(ring_param::win);
     return true;
 }
 
@@ -103,34 +105,42 @@ void TorusFollowBall::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) 
 
 void CheckpointTorusFollowBall::OnStateUpdate(Animator& g, const AnimatorStateInfo&, int) {
     if (!follow(g)) return;
-    if (auto* ballGraph = BallScript::ball->gameObject().getComponent<Animator>()) ballGraph->setTrigger("jumpPath");
+    if (auto* ballGraph = BallScript::ball->gameObject().getComponent<Animator>()) ballGraph->setTrigger(ball_param::jumpPath);
 }
 
 std::shared_ptr<const AnimatorController> cameraController() {
     static const std::shared_ptr<const AnimatorController> c = [] {
         auto m = std::make_shared<AnimatorController>("camera");
-        m->addTrigger("dead");
-        m->addTrigger("chest");
-        AnimatorLayer& l = m->addLayer("camera");
-        AnimatorState& follow = l.addState("follow").addBehaviour<FollowBall>();
-        AnimatorState& chest = l.addState("focusChest").addBehaviour<FocusChest>();
-        AnimatorState& dead = l.addState("dead"); // the camera stays where the ball died
-        l.addTransition(follow, dead).whenTrigger("dead");
-        l.addTransition(follow, chest).whenTrigger("chest");
+        m->addTrigger(camera_param::dead);
+        m->addTrigger(camera_param::chest);
+        AnimatorLayer& l = m->addLayer(camera_state::layer);
+        AnimatorState& follow = l.addState(camera_state::follow).addBehaviour<FollowBall>();
+        AnimatorState& chest = l.addState(camera_state::focusChest).addBehaviour<FocusChest>();
+        AnimatorState& dead = l.addState(camera_state::dead); // the camera stays where the ball died
+        l.addTransition(follow, dead).whenTrigger(camera_param::dead);
+        l.addTransition(follow, chest).whenTrigger(camera_param::chest);
         return m;
     }();
     return c;
 }
 
+void connectCamera(BallStage& stage, GameObject& camera) {
+    auto trigger = [cam = Ref<GameObject>(&camera)](const char* name) {
+        if (Animator* a = cam ? cam->getComponent<Animator>() : nullptr) a->setTrigger(name);
+    };
+    stage.killed.listen([trigger] { trigger(camera_param::dead); });
+    stage.chestArcBegun.listen([trigger] { trigger(camera_param::chest); });
+}
+
 std::shared_ptr<const AnimatorController> ringController(bool checkpoint) {
     auto m = std::make_shared<AnimatorController>(checkpoint ? "checkpointRing" : "ring");
-    m->addTrigger("win");
-    AnimatorLayer& l = m->addLayer("ring");
-    AnimatorState& follow = l.addState("follow");
+    m->addTrigger(ring_param::win);
+    AnimatorLayer& l = m->addLayer(ring_state::layer);
+    AnimatorState& follow = l.addState(ring_state::follow);
     if (checkpoint) follow.addBehaviour<CheckpointTorusFollowBall>();
     else follow.addBehaviour<TorusFollowBall>();
-    AnimatorState& won = l.addState("won");
-    l.addTransition(follow, won).whenTrigger("win");
+    AnimatorState& won = l.addState(ring_state::won);
+    l.addTransition(follow, won).whenTrigger(ring_param::win);
     return m;
 }
 

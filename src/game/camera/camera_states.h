@@ -12,6 +12,8 @@
 
 namespace bb {
 
+class BallStage;
+
 class FollowBall : public StateBehaviour {
 public:
     FollowState follow;
@@ -54,6 +56,9 @@ public:
 
 /// The camera's machine: follow (entry), focusChest on "chest", dead on "dead".
 std::shared_ptr<const AnimatorController> cameraController();
+/// The camera's machine hears the ball: it stays where a deadly surface killed the ball, and
+/// turns to the chest when the ball arcs onto its platform.
+void connectCamera(BallStage& stage, GameObject& camera);
 /// A ring's machine: follow (entry) until "win", then won.
 std::shared_ptr<const AnimatorController> ringController(bool checkpoint);
 

@@ -11,6 +11,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "game/economy/chance_coin.h"
+#include "game/economy/economy_keys.h"
 #include "game/economy/reward_stage.h"
 #include "game/records/game_data.h"
 #include "game/rules/level_reward.h"
@@ -44,7 +45,7 @@ void BonusCoinPop::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) {
 void BonusCoinPop::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) {
     float q = 1 - s.normalizedTime / dur;
     float e = 1;
-    if (q < 0) a.setTrigger("collect");
+    if (q < 0) a.setTrigger(coin_param::collect);
     else e = 1 - q * q * q * q;
     a.transform().setPosition(startPos + (targetPos - startPos) * std::clamp(e, 0.0f, 1.0f));
     a.transform().setLocalScale(startSize * e);
@@ -82,16 +83,16 @@ void BonusCoinCollect::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, in
 std::shared_ptr<const AnimatorController> bonusCoinController() {
     static const std::shared_ptr<const AnimatorController> c = [] {
         auto m = std::make_shared<AnimatorController>("bonusCoin");
-        m->addFloat("worth");
-        m->addTrigger("pop");
-        m->addTrigger("collect");
-        AnimatorLayer& l = m->addLayer("coin");
+        m->addFloat(coin_param::worth);
+        m->addTrigger(coin_param::pop);
+        m->addTrigger(coin_param::collect);
+        AnimatorLayer& l = m->addLayer(coin_state::layer);
         // The rest state keeps the coin's exact worth: large tiers do not fit a float.
-        AnimatorState& rest = l.addState("rest").addBehaviour<BigIntHolder>();
-        AnimatorState& pop = l.addState("pop").addBehaviour<BonusCoinPop>();
-        AnimatorState& collect = l.addState("collect").addBehaviour<BonusCoinCollect>();
-        l.addTransition(rest, pop).whenTrigger("pop");
-        l.addTransition(pop, collect).whenTrigger("collect");
+        AnimatorState& rest = l.addState(coin_state::rest).addBehaviour<BigIntHolder>();
+        AnimatorState& pop = l.addState(coin_state::pop).addBehaviour<BonusCoinPop>();
+        AnimatorState& collect = l.addState(coin_state::collect).addBehaviour<BonusCoinCollect>();
+        l.addTransition(rest, pop).whenTrigger(coin_param::pop);
+        l.addTransition(pop, collect).whenTrigger(coin_param::collect);
         return m;
     }();
     return c;

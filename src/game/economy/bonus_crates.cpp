@@ -13,6 +13,7 @@
 #include "game/economy/bonus_coin.h"
 #include "game/economy/bonus_rewards.h"
 #include "game/economy/chance_coin.h"
+#include "game/economy/economy_keys.h"
 #include "game/economy/reward_stage.h"
 #include "game/levels/level_context.h"
 #include "game/levels/level_flow.h"
@@ -84,7 +85,7 @@ void BonusCrateMovement::hit(GameObject& theCrate) {
         GameObject* crate = c.get();
         if (!crate) continue;
         if (auto* box = crate->getComponent<BoxCollider>()) box->setEnabled(false);
-        if (Animator* machine = machineOf(*crate)) machine->setTrigger("shrink");
+        if (Animator* machine = machineOf(*crate)) machine->setTrigger(bonus_crate_param::shrink);
     }
     Vec3 at = theCrate.transform().position();
     if (unlockSkin) revealSkin(at);
@@ -96,7 +97,7 @@ void BonusCrateMovement::revealSkin(Vec3 at) {
     if (unlockFromBonus) unlockFromBonus();
     if (GameObject* holder = skinHolder.get()) {
         holder->transform().setPosition(at);
-        if (auto* show = holder->getComponent<Animator>()) show->setTrigger("show");
+        if (auto* show = holder->getComponent<Animator>()) show->setTrigger(skin_holder_param::show);
     }
 }
 
@@ -108,9 +109,9 @@ void BonusCrateMovement::releaseCoins(Vec3 at) {
         coin->setActive(true);
         auto* machine = coin->getComponent<Animator>();
         if (!machine) continue;
-        machine->setFloat("worth", float(coinWorth_.get_d()));
+        machine->setFloat(coin_param::worth, float(coinWorth_.get_d()));
         if (auto* holder = machine->getBehaviour<BigIntHolder>()) holder->exactWorth = coinWorth_;
-        machine->setTrigger("pop");
+        machine->setTrigger(coin_param::pop);
     }
 }
 
@@ -137,11 +138,11 @@ void ShrinkCrate::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) {
 std::shared_ptr<const AnimatorController> bonusCrateController() {
     static const std::shared_ptr<const AnimatorController> c = [] {
         auto m = std::make_shared<AnimatorController>("bonusCrate");
-        m->addTrigger("shrink");
-        AnimatorLayer& l = m->addLayer("crate");
-        AnimatorState& idle = l.addState("idle");
-        AnimatorState& shrink = l.addState("shrink", 0.8f).addBehaviour<ShrinkCrate>();
-        l.addTransition(idle, shrink).whenTrigger("shrink");
+        m->addTrigger(bonus_crate_param::shrink);
+        AnimatorLayer& l = m->addLayer(bonus_crate_state::layer);
+        AnimatorState& idle = l.addState(bonus_crate_state::idle);
+        AnimatorState& shrink = l.addState(bonus_crate_state::shrink, 0.8f).addBehaviour<ShrinkCrate>();
+        l.addTransition(idle, shrink).whenTrigger(bonus_crate_param::shrink);
         return m;
     }();
     return c;

@@ -12,6 +12,8 @@
 #include "game/levels/level_context.h"
 #include "game/rules/level_rules.h"
 #include "game/objects/level_looks.h"
+#include "game/objects/question_mark.h"
+#include "game/rules/tags.h"
 
 namespace bb {
 
@@ -26,7 +28,7 @@ GameObject& addCrate(Scene& s, Transform& ring, const CrateRingShape& shape, int
     holder.transform().setLocalEulerAngles({0, -angle, 0});
     holder.addComponent<Animator>(bonusCrateController());
     GameObject& crate = s.createObject("crate");
-    crate.setTag("crate");
+    crate.setTag(tags::crate);
     crate.transform().setParent(&holder.transform(), false);
     crate.transform().setLocalScale(Vec3::one() * (shape.crateSize / kCrateSize));
     crate.addComponent<BoxCollider>(Vec3::one() * kCrateSize);
@@ -42,6 +44,11 @@ void clearColumnFinish(Scene& s, LevelContext& level) {
         if (GameObject* go = part->get()) s.destroy(*go);
         part->reset();
     }
+}
+
+// One on each side of the ball, in front of the ring and clear of its turning crates.
+void addQuestionMarks(Scene& s) {
+    for (float x : {-4.6f, 4.6f}) addQuestionMark(s, {x, 0, 2.5f}, 2.2f);
 }
 
 } // namespace
@@ -60,8 +67,9 @@ void installBonusLevel(Scene& s, BallStage& stage) {
     level.bonusScene = true;
     clearColumnFinish(s, level);
     level.bonusCrates = &buildCrateRing(s);
+    addQuestionMarks(s);
     stage.struck.listen([&level](const StickHit& hit) {
-        if (hit.tag != "crate" && hit.tag != "treeBranch") return;
+        if (hit.tag != tags::crate && hit.tag != tags::treeBranch) return;
         BonusCrateMovement* ring = level.bonusCrates.get();
         if (ring && hit.collider) ring->hit(*hit.collider);
     });

@@ -10,6 +10,7 @@
 #include "game/ball/ball_stage.h"
 #include "game/economy/chance_coin.h"
 #include "game/economy/coin_text_appear.h"
+#include "game/economy/economy_keys.h"
 #include "game/economy/level_clear.h"
 #include "game/economy/reward_stage.h"
 #include "game/levels/level_context.h"
@@ -74,7 +75,7 @@ void installBonusRewards(Scene& scene, BallStage& stage) {
     Ref<Animator> end = &scene.createObject("LevelEnd").addComponent<Animator>(levelEndController());
     stage.finalPoke = [](const StickHit& hit) { return hit.collider ? pokeBonusBlock(*hit.collider) : 0; };
     stage.levelCompleted = [end] {
-        if (Animator* a = end.get()) a->setTrigger("dropping");
+        if (Animator* a = end.get()) a->setTrigger(level_end_param::dropping);
     };
 }
 

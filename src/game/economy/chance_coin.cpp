@@ -12,6 +12,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_script.h"
+#include "game/economy/economy_keys.h"
 #include "game/economy/reward_stage.h"
 #include "game/objects/level_looks.h"
 #include "game/objects/level_templates.h"
@@ -56,7 +57,7 @@ mpz_class BigIntHolder::payout(float worth) const {
 
 mpz_class coinPayout(Animator& a) {
     const BigIntHolder* holder = a.getBehaviour<BigIntHolder>();
-    float worth = a.getFloat("worth");
+    float worth = a.getFloat(coin_param::worth);
     return holder ? holder->payout(worth) : mpz_class(std::trunc(double(worth)));
 }
 
@@ -71,7 +72,7 @@ void ChanceCoinPop::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) {
     Transform& t = a.transform();
     startPos = t.position();
     if (BallScript* ball = BallScript::ball.get()) startPos.y = ball->transform().position().y;
-    float o = a.getFloat("offsetX"), s = a.getFloat("spread");
+    float o = a.getFloat(coin_param::offsetX), s = a.getFloat(coin_param::spread);
     float r1 = uniform(a, o + 5, o + 6.5f);
     float r2 = uniform(a, o + 5, o + 6.5f);
     GameObject& target = a.scene().createObject("coinTarget");
@@ -85,7 +86,7 @@ void ChanceCoinPop::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) {
 
 void ChanceCoinPop::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) {
     float q = std::max(1 - s.normalizedTime / dur, 0.0f);
-    if (q <= 0) a.setTrigger("collect");
+    if (q <= 0) a.setTrigger(coin_param::collect);
     float e = 1 - q * q * q * q;
     Vec3 target = targetPosObj ? targetPosObj->transform().position() : startPos;
     float k = std::clamp(e, 0.0f, 1.0f);
@@ -104,7 +105,7 @@ void ChanceCoinCollect::OnStateEnter(Animator& a, const AnimatorStateInfo&, int)
     if (!camera) {
         // Nowhere to fly to: the coin pays now and falls away.
         pay(a);
-        a.setTrigger("drop");
+        a.setTrigger(coin_param::drop);
         return;
     }
     targetPos = a.scene().system<RewardStage>().counterTarget(*camera);
@@ -160,19 +161,20 @@ std::vector<const Template*> coinTemplates(const Resources& resources, CoinPath 
 std::shared_ptr<const AnimatorController> chanceCoinController() {
     static const std::shared_ptr<const AnimatorController> c = [] {
         auto m = std::make_shared<AnimatorController>("chanceCoin");
-        for (const char* f : {"spread", "worth", "offsetX", "offsetY"})
+        using namespace coin_param;
+        for (const char* f : {spread, worth, offsetX, offsetY})
             m->addFloat(f);
-        for (const char* t : {"pop", "collect", "drop"})
+        for (const char* t : {pop, collect, drop})
             m->addTrigger(t);
-        AnimatorLayer& l = m->addLayer("coin");
-        AnimatorState& rest = l.addState("rest").addBehaviour<BigIntHolder>();
-        AnimatorState& pop = l.addState("pop").addBehaviour<ChanceCoinPop>();
-        AnimatorState& collect = l.addState("collect").addBehaviour<ChanceCoinCollect>();
-        AnimatorState& falling = l.addState("falling").addBehaviour<ChanceCoinDrop>();
-        l.addTransition(rest, pop).whenTrigger("pop");
-        l.addTransition(rest, collect).whenTrigger("collect");
-        l.addTransition(pop, collect).whenTrigger("collect");
-        l.addTransition(collect, falling).whenTrigger("drop");
+        AnimatorLayer& l = m->addLayer(coin_state::layer);
+        AnimatorState& rest = l.addState(coin_state::rest).addBehaviour<BigIntHolder>();
+        AnimatorState& pop = l.addState(coin_state::pop).addBehaviour<ChanceCoinPop>();
+        AnimatorState& collect = l.addState(coin_state::collect).addBehaviour<ChanceCoinCollect>();
+        AnimatorState& falling = l.addState(coin_state::falling).addBehaviour<ChanceCoinDrop>();
+        l.addTransition(rest, pop).whenTrigger(coin_param::pop);
+        l.addTransition(rest, collect).whenTrigger(coin_param::collect);
+        l.addTransition(pop, collect).whenTrigger(coin_param::collect);
+        l.addTransition(collect, falling).whenTrigger(coin_param::drop);
         return m;
     }();
     return c;

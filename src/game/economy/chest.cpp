@@ -14,6 +14,7 @@
 #include "game/records/game_data.h"
 #include "game/audio/haptic.h"
 #include "game/economy/coin_text_appear.h"
+#include "game/economy/economy_keys.h"
 #include "game/rules/level_reward.h"
 #include "game/objects/level_looks.h"
 #include "game/objects/worlds/world_kit.h"
@@ -171,11 +172,12 @@ void ChestLidLook::OnStateUpdate(Animator& g, const AnimatorStateInfo& state, in
 std::shared_ptr<const AnimatorController> chestController() {
     static const std::shared_ptr<const AnimatorController> c = [] {
         auto m = std::make_shared<AnimatorController>("chest");
-        m->addBool(chest::kOpen);
-        AnimatorLayer& l = m->addLayer("chest");
-        AnimatorState& closed = l.addState("closed");
-        AnimatorState& open = l.addState("open").addBehaviour<ChestOpen>().addBehaviour<ChestLidLook>();
-        l.addTransition(closed, open).whenTrue(chest::kOpen);
+        m->addBool(chest_param::open);
+        AnimatorLayer& l = m->addLayer(chest_state::layer);
+        AnimatorState& closed = l.addState(chest_state::closed);
+        AnimatorState& open =
+            l.addState(chest_state::open).addBehaviour<ChestOpen>().addBehaviour<ChestLidLook>();
+        l.addTransition(closed, open).whenTrue(chest_param::open);
         return m;
     }();
     return c;
@@ -184,9 +186,9 @@ std::shared_ptr<const AnimatorController> chestController() {
 std::shared_ptr<const AnimatorController> chestCoinController() {
     static const std::shared_ptr<const AnimatorController> c = [] {
         auto m = std::make_shared<AnimatorController>("chestCoin");
-        AnimatorLayer& l = m->addLayer("coin");
-        AnimatorState& appear = l.addState("appear", 1).addBehaviour<ChestCoinAppear>();
-        AnimatorState& done = l.addState("done");
+        AnimatorLayer& l = m->addLayer(chest_coin_state::layer);
+        AnimatorState& appear = l.addState(chest_coin_state::appear, 1).addBehaviour<ChestCoinAppear>();
+        AnimatorState& done = l.addState(chest_coin_state::done);
         l.addTransition(appear, done).exitTime(1);
         return m;
     }();

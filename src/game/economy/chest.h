@@ -21,8 +21,6 @@ namespace chest {
 inline constexpr float kReleaseGap = 0.1f;
 /// How far (units) a coin rises out of the chest.
 inline constexpr float kRise = 10;
-/// The chest's animator parameter that opens it.
-inline constexpr const char* kOpen = "Open";
 } // namespace chest
 
 /// On the chest's opening state: lets one coin out per frame, coin k no earlier than 0.1 k s.

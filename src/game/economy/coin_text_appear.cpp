@@ -6,6 +6,7 @@
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
+#include "game/economy/economy_keys.h"
 #include "game/levels/level_context.h"
 #include "game/levels/level_random.h"
 #include "game/records/game_data.h"
@@ -17,7 +18,7 @@ Ref<Animator> CoinTextAppear::counter;
 std::vector<std::shared_ptr<AudioClip>> CoinTextAppear::coinsfx;
 
 void CoinTextAppear::pop() {
-    if (Animator* a = counter.get()) a->setTrigger("pop");
+    if (Animator* a = counter.get()) a->setTrigger(coin_counter_param::pop);
 }
 
 std::string CoinTextAppear::counterText(const mpz_class& total) {

@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_script.h"
+#include "game/economy/economy_keys.h"
 #include "game/economy/reward_stage.h"
 #include "game/records/game_data.h"
 
@@ -49,13 +50,13 @@ void LevelClear::OnStateEnter(Animator&, const AnimatorStateInfo&, int) {
 std::shared_ptr<const AnimatorController> levelEndController() {
     static const std::shared_ptr<const AnimatorController> c = [] {
         auto m = std::make_shared<AnimatorController>("levelEnd");
-        m->addTrigger("dropping");
-        AnimatorLayer& l = m->addLayer("end");
-        AnimatorState& playing = l.addState("playing");
-        AnimatorState& cleared = l.addState("cleared");
+        m->addTrigger(level_end_param::dropping);
+        AnimatorLayer& l = m->addLayer(level_end_state::layer);
+        AnimatorState& playing = l.addState(level_end_state::playing);
+        AnimatorState& cleared = l.addState(level_end_state::cleared);
         cleared.addBehaviour<LevelClear>();
         cleared.addBehaviour<DroppingBonus>();
-        l.addTransition(playing, cleared).whenTrigger("dropping");
+        l.addTransition(playing, cleared).whenTrigger(level_end_param::dropping);
         return m;
     }();
     return c;

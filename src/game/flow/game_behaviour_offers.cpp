@@ -1,5 +1,6 @@
 // The controller's rewarded offers (second chance, skip, skin, coin bonus), the end-of-level
 // hook, the prompt after a chest level and the two queries of the level completed screen.
+#include "game/ball/ball_keys.h"
 #include "game/flow/game_behaviour.h"
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/ball/ball_script.h"
+#include "game/economy/economy_keys.h"
 #include "game/records/game_data.h"
 #include "game/records/save_date_time.h"
 #include "game/rules/custom_cohort.h"
@@ -114,8 +116,8 @@ void fadePromptOut(CanvasGroup* prompt) {
 void GameBehaviour::GoToHome() {
     fadePromptOut(enterHomeTowerPrompt.get());
     if (Animator* a = level().theBall ? level().theBall->gameObject().getComponent<Animator>() : nullptr) {
-        a->setTrigger("shortTower");
-        a->setTrigger("rollForward");
+        a->setTrigger(ball_param::shortTower);
+        a->setTrigger(ball_param::rollForward);
     }
 }
 
@@ -152,7 +154,7 @@ mpz_class GameBehaviour::GetTotalCoinsWorth() const {
     mpz_class total = 0;
     for (const Ref<GameObject>& coin : level().coins)
         if (Animator* a = coin ? coin->getComponent<Animator>() : nullptr)
-            total += mpz_class(std::trunc(double(a->getFloat("worth"))));
+            total += mpz_class(std::trunc(double(a->getFloat(coin_param::worth))));
     return total;
 }
 

@@ -17,13 +17,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_script.h"
 #include "game/home/home_behaviour.h"
+#include "game/home/home_keys.h"
 #include "game/home/home_sounds.h"
 #include "game/home/tower_block_controller.h"
 #include "game/objects/worlds/world_kit.h"
 #include "game/records/game_data.h"
 #include "game/rules/coin_number_handler.h"
+#include "game/rules/tags.h"
 
 namespace bb {
 
@@ -140,7 +143,7 @@ Routine TowerBoxController::opening() {
     if (graph) graph->setEnabled(false);
     co_await WaitForSeconds{0.25f};
     // 2. The box starts opening; the ball hops up, spinning once.
-    if (auto* a = gameObject().getComponent<Animator>()) a->setTrigger("OpenBox");
+    if (auto* a = gameObject().getComponent<Animator>()) a->setTrigger(gift_box_param::openBox);
     if (!ballRef) co_return;
     if (ball->beak) ball->beak->setActive(false);
     tween::move(ball->transform(), {p.x, boxAt.y + 1.5f, p.z}, 0.5f).setEase(Ease::InQuad);
@@ -205,7 +208,7 @@ Routine TowerBoxController::opening() {
     }
     if (graph) {
         graph->setEnabled(true);
-        graph->setTrigger("retract");
+        graph->setTrigger(ball_param::retract);
     }
     co_await WaitForSeconds{0.2f};
     // 11.
@@ -279,12 +282,12 @@ void BoxLidLook::OnStateUpdate(Animator& g, const AnimatorStateInfo& state, int)
 std::shared_ptr<const AnimatorController> giftBoxController() {
     static const std::shared_ptr<const AnimatorController> c = [] {
         auto m = std::make_shared<AnimatorController>("giftBox");
-        m->addTrigger("OpenBox");
-        AnimatorLayer& l = m->addLayer("box");
-        AnimatorState& closed = l.addState("closed");
-        AnimatorState& untie = l.addState("untie", 0.35f).addBehaviour<laceUntying>();
-        AnimatorState& open = l.addState("open", 0.5f).addBehaviour<BoxLidLook>();
-        l.addTransition(closed, untie).whenTrigger("OpenBox");
+        m->addTrigger(gift_box_param::openBox);
+        AnimatorLayer& l = m->addLayer(gift_box_state::layer);
+        AnimatorState& closed = l.addState(gift_box_state::closed);
+        AnimatorState& untie = l.addState(gift_box_state::untie, 0.35f).addBehaviour<laceUntying>();
+        AnimatorState& open = l.addState(gift_box_state::open, 0.5f).addBehaviour<BoxLidLook>();
+        l.addTransition(closed, untie).whenTrigger(gift_box_param::openBox);
         l.addTransition(untie, open).exitTime(1);
         return m;
     }();
@@ -335,7 +338,7 @@ std::shared_ptr<Mesh> lidBands() {
 
 GameObject& buildGiftBox(Scene& s) {
     GameObject& root = s.createObject("GiftBox");
-    root.setTag(kTag);
+    root.setTag(tags::giftBox);
     root.addComponent<BoxCollider>(Vec3{kWidth, kHeight + kLidHeight, kWidth}, Vec3{0, (kHeight + kLidHeight) / 2, 0});
     root.addComponent<AudioSource>();
     GameObject& visual = s.createObject("giftBox", &root.transform());

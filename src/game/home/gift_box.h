@@ -103,7 +103,6 @@ public:
 namespace gift_box {
 /// Measures of the box, units: the body's width and height (its origin is at its foot), the lid.
 inline constexpr float kWidth = 5, kHeight = 2.6f, kLidHeight = 0.7f;
-inline constexpr const char* kTag = "GiftBox";
 inline constexpr int kBoxColours = 6, kLaceColours = 6;
 } // namespace gift_box
 

@@ -17,9 +17,11 @@
 #include "engine/ui/ui_system.h"
 #include "game/ball/ball_script.h"
 #include "game/economy/chance_coin.h"
+#include "game/economy/economy_keys.h"
 #include "game/levels/level_context.h"
 #include "game/objects/world_label.h"
 #include "game/objects/level_looks.h"
+#include "game/objects/object_keys.h"
 #include "game/records/game_data.h"
 #include "game/rules/coin_burst.h"
 #include "game/rules/coin_number_handler.h"
@@ -76,8 +78,8 @@ GameObject* makeCoin(Scene& scene, const BonusBlock::Reward& reward, Vec3 at, co
     if (!coin) return nullptr;
     coin->transform().setPosition(at);
     if (Animator* a = coin->getComponent<Animator>()) {
-        a->setFloat("spread", plan.spread);
-        a->setFloat("worth", float(plan.worth.get_d()));
+        a->setFloat(coin_param::spread, plan.spread);
+        a->setFloat(coin_param::worth, float(plan.worth.get_d()));
         if (BigIntHolder* holder = a->getBehaviour<BigIntHolder>()) {
             holder->value = plan.remainder;
             holder->exactWorth = plan.worth;
@@ -125,11 +127,11 @@ Vec3 sparkSpot(const BonusBlock& block) {
 std::shared_ptr<const AnimatorController> cubeController() {
     static const std::shared_ptr<const AnimatorController> c = [] {
         auto m = std::make_shared<AnimatorController>("bonusCube");
-        m->addTrigger("hit");
-        AnimatorLayer& l = m->addLayer("cube");
-        AnimatorState& idle = l.addState("idle");
-        AnimatorState& hit = l.addState("hit", 0.45f).addBehaviour<BonusBlockHit>();
-        l.addTransition(idle, hit).whenTrigger("hit");
+        m->addTrigger(bonus_cube_param::hit);
+        AnimatorLayer& l = m->addLayer(bonus_cube_state::layer);
+        AnimatorState& idle = l.addState(bonus_cube_state::idle);
+        AnimatorState& hit = l.addState(bonus_cube_state::hit, 0.45f).addBehaviour<BonusBlockHit>();
+        l.addTransition(idle, hit).whenTrigger(bonus_cube_param::hit);
         l.addTransition(hit, idle).exitTime(1);
         return m;
     }();
@@ -195,7 +197,7 @@ std::vector<Ref<GameObject>> BonusBlock::GenerateCoins(Transform* coinParent, Ve
 }
 
 int pokeBonusBlock(GameObject& collider) {
-    if (auto* a = collider.getComponent<Animator>()) a->setTrigger("hit");
+    if (auto* a = collider.getComponent<Animator>()) a->setTrigger(bonus_cube_param::hit);
     LevelContext& level = LevelContext::of(collider.scene());
     Transform* parent = collider.transform().parent();
     BonusBlock* block = parent ? parent->gameObject().getComponent<BonusBlock>() : nullptr;
@@ -208,7 +210,7 @@ int pokeBonusBlock(GameObject& collider) {
     Vec3 at = block->transform().position();
     std::vector<Ref<GameObject>> coins = BonusBlock::GenerateCoins(parent, at, block->numCoinsBigInt, false);
     for (const Ref<GameObject>& coin : coins) {
-        if (Animator* a = coin->getComponent<Animator>()) a->setTrigger("pop");
+        if (Animator* a = coin->getComponent<Animator>()) a->setTrigger(coin_param::pop);
         level.coins.push_back(coin);
     }
     if (!coins.empty()) sparkle(collider.scene(), sparkSpot(*block));

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "game/levels/level_context.h"
 #include "game/objects/level_ball.h"
+#include "game/objects/object_keys.h"
 #include "game/rules/custom_cohort.h"
 
 namespace bb {
@@ -35,7 +36,7 @@ void CheckpointBehaviour::Update() {
 
 void CheckpointBehaviour::activate() {
     activated = true;
-    if (auto* graph = gameObject().getComponent<Animator>()) graph->setTrigger("activate");
+    if (auto* graph = gameObject().getComponent<Animator>()) graph->setTrigger(checkpoint_param::activate);
     LevelContext::of(scene()).curCheckpoint = &gameObject();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/jump_behaviour.h"
@@ -182,7 +183,7 @@ void GroundBehaviour::crossedGroundLine(Animator& graph, Vec3 body) {
     } else if (!homeTower && !underwater) {
         // "ballDead" ends the flight; in an underwater level the ball must fall on to the
         // death line, so the ground line leaves it flying.
-        graph.setTrigger("ballDead");
+        graph.setTrigger(ball_param::ballDead);
     }
     if (underwater) return;
     if (!homeTower) {
@@ -196,8 +197,8 @@ void GroundBehaviour::crossedGroundLine(Animator& graph, Vec3 body) {
 }
 
 void GroundBehaviour::deathSequence(Animator& graph) {
-    if (graph.getBool("dead")) return; // the ball already died some other way
-    graph.setBool("dead", true);
+    if (graph.getBool(ball_param::dead)) return; // the ball already died some other way
+    graph.setBool(ball_param::dead, true);
     if (BallStage* stage = scene().findSystem<BallStage>()) stage->fail();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_script.h"
 #include "game/objects/level_ball.h"
 
@@ -76,7 +77,7 @@ bool Lock::isPoked() const {
 
 void Lock::Update() {
     if (unlocked || !key || !key->collected || !theBall()) return;
-    if (ballInState(0, "extended") && isPoked()) unlockGate();
+    if (ballInState(ball_layer::stick, ball_state::extended) && isPoked()) unlockGate();
 }
 
 void Lock::unlockGate() {

@@ -34,18 +34,18 @@ Vec3 ballPosition() {
 
 float ballTop() { return ballPosition().y + kBallRadius; }
 
-bool ballInState(int layer, const char* name) {
+bool ballInState(BallLayer layer, const char* name) {
     Animator* g = ballGraph();
-    return g && g->getCurrentStateInfo(layer).isName(name);
+    return g && g->getCurrentStateInfo(layer.index).isName(name);
 }
 
-bool ballJumping() { return ballInState(1, "jump"); }
+bool ballJumping() { return ballInState(ball_layer::body, ball_state::jump); }
 
 bool rebound(float y) {
     if (!ballJumping()) return false;
     Animator& g = *ballGraph();
     if (auto* jump = g.getBehaviour<JumpBehaviour>()) jump->speed = jump->speed * -kReboundKeep;
-    g.setFloat("vel", g.getFloat("vel") * -kReboundKeep);
+    g.setFloat(ball_param::vel, g.getFloat(ball_param::vel) * -kReboundKeep);
     Transform& t = theBall()->transform();
     Vec3 p = t.position();
     t.setPosition({p.x, y, p.z});

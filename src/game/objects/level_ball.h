@@ -2,6 +2,7 @@
 // What the level's objects read of the ball and do to it: where it is, whether it is flying,
 // the rebound off an obstacle's underside, and the ring's score.
 #include "engine/math/vec.h"
+#include "game/ball/ball_keys.h"
 
 namespace bb {
 
@@ -18,7 +19,7 @@ Vec3 ballPosition();
 /// The ball's height plus its radius.
 float ballTop();
 /// The ball's machine is in the state `name` on `layer`.
-bool ballInState(int layer, const char* name);
+bool ballInState(BallLayer layer, const char* name);
 /// The state "jump" of the body layer: the ball flies.
 bool ballJumping();
 

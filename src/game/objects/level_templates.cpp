@@ -36,19 +36,22 @@
 #include "game/objects/object_hooks.h"
 #include "game/objects/rings.h"
 #include "game/objects/rotate_behaviour.h"
+#include "game/objects/target_script.h"
 #include "game/objects/tree_log.h"
 #include "game/objects/wall_behaviour.h"
 #include "game/objects/wheel_pie.h"
+#include "game/rules/tags.h"
 
 namespace bb {
 
 namespace {
 
 using Wire = std::function<void(GameObject&)>;
+constexpr const char* kUntagged = GameObject::kUntagged;
 
 struct Look {
     const char* name;
-    const char* tag = "Untagged";
+    const char* tag = kUntagged;
     Vec3 scale = Vec3::one();
     int layer = 0;
     std::optional<LevelLook> look = std::nullopt;
@@ -66,7 +69,7 @@ Template make(const Look& look, Wire wire = {}) {
             }};
 }
 
-GameObject& child(GameObject& parent, const char* name, const char* tag = "Untagged") {
+GameObject& child(GameObject& parent, const char* name, const char* tag = kUntagged) {
     GameObject& c = parent.scene().createObject(name, &parent.transform());
     c.setTag(tag);
     c.setLayer(parent.layer());
@@ -141,7 +144,7 @@ void addBlock(GameObject& go) {
     // The collider sits two levels down, so a poke parents the ball to the block itself
     // (which may ride a mover or a falling tower).
     GameObject& parts = child(go, "parts");
-    GameObject& cube = child(parts, "cube", "good");
+    GameObject& cube = child(parts, "cube", tags::good);
     cube.addComponent<BoxCollider>(kBlockBox);
     draw(cube, LevelLook::Block);
     block.cube = &cube;
@@ -158,12 +161,13 @@ void addDestructable(GameObject& go) {
 }
 
 void addTarget(GameObject& go) {
+    go.addComponent<TargetScript>();
     // Bands stacked on the face: the height of the ball picks the grade.
     const float y[] = {0, 0.275f, -0.275f, 0.525f, -0.525f};
     const float h[] = {0.3f, 0.25f, 0.25f, 0.25f, 0.25f};
-    const char* tags[] = {"perfect", "great", "great", "good", "good"};
+    const char* grades[] = {tags::perfect, tags::great, tags::great, tags::good, tags::good};
     for (int i = 0; i < 5; ++i) {
-        GameObject& band = child(go, tags[i], tags[i]);
+        GameObject& band = child(go, grades[i], grades[i]);
         band.transform().setLocalPosition({0, y[i], 0});
         band.addComponent<BoxCollider>(Vec3{2.5f, h[i], 0.1f});
     }
@@ -177,9 +181,11 @@ void addTarget(GameObject& go) {
 
 void addCrate(GameObject& go) {
     auto& crate = go.addComponent<CrateBehaviour>();
-    addBody(go, false);
+    // Like the tower it carries, a crate comes straight down its column when one under it breaks:
+    // landing on the next crate must not shove it back or turn it out of the stick's reach.
+    addBody(go, false).setConstraints(Freeze::Rotation | Freeze::PositionX | Freeze::PositionZ);
     // The whole crate's origin is its centre, where its pieces burst from.
-    GameObject& whole = child(go, "crateWhole", "crate");
+    GameObject& whole = child(go, "crateWhole", tags::crate);
     whole.transform().setLocalPosition({0, kCrateSize / 2, 0});
     whole.addComponent<BoxCollider>(Vec3::one() * kCrateSize);
     draw(whole, LevelLook::CrateWhole);
@@ -379,17 +385,17 @@ void registerBlocks(Resources& r) {
     using L = LevelLook;
     const Vec3 one = Vec3::one();
     for (int i = 0; i < level_templates::kBlockVariants; ++i)
-        r.addTemplate(path("block" + std::to_string(i)), make({"Block", "Untagged", kBlockScale}, addBlock));
-    r.addTemplate(path("metal"), make({"Metal", "metal", kMetalScale, 0, L::Metal}, solid(kBlockBox)));
+        r.addTemplate(path("block" + std::to_string(i)), make({"Block", kUntagged, kBlockScale}, addBlock));
+    r.addTemplate(path("metal"), make({"Metal", tags::metal, kMetalScale, 0, L::Metal}, solid(kBlockBox)));
     r.addTemplate(path("deathMetal"),
-                  make({"DeathMetal", "death", kMetalScale, 0, L::DeathMetal}, solid(kBlockBox)));
-    r.addTemplate(path("destructable"), make({"Destructable", "Untagged", one, kIgnore}, addDestructable));
+                  make({"DeathMetal", tags::death, kMetalScale, 0, L::DeathMetal}, solid(kBlockBox)));
+    r.addTemplate(path("destructable"), make({"Destructable", kUntagged, one, kIgnore}, addDestructable));
     r.addTemplate(path("movingBlock"), make({"MovingBlock"}, [](GameObject& go) {
                       go.addComponent<MoveBlock>();
                       addBody(go, true);
                   }));
     // One unit tall at the builder's y scale of 3.
-    r.addTemplate(path("wallTemplate"), make({"Wall", "wall", one, 0, L::Wall}, [](GameObject& go) {
+    r.addTemplate(path("wallTemplate"), make({"Wall", tags::wall, one, 0, L::Wall}, [](GameObject& go) {
                       go.addComponent<BoxCollider>(Vec3{1, 1.0f / 3, 1});
                       go.addComponent<WallBehaviour>();
                   }));
@@ -401,13 +407,13 @@ void registerBlocks(Resources& r) {
                   }));
     r.addTemplate(path("homeTowerTemplate"), homeTowerTemplate(true));
     r.addTemplate(path("homeTowerTemplateShorter"), homeTowerTemplate(false));
-    r.addTemplate(path("goalCube"), make({"GoalCube", "Untagged", one, 0, L::GoalCube}, [](GameObject& go) {
+    r.addTemplate(path("goalCube"), make({"GoalCube", kUntagged, one, 0, L::GoalCube}, [](GameObject& go) {
                       go.addComponent<BoxCollider>(Vec3{5, 0.1f, 5});
                       addMeadow(go);
                   }));
-    r.addTemplate(path("roadSegment"), make({"RoadSegment", "Untagged", one, kIgnore, L::Road}));
+    r.addTemplate(path("roadSegment"), make({"RoadSegment", kUntagged, one, kIgnore, L::Road}));
     r.addTemplate(path("towerSegment"),
-                  make({"TowerSegment", "Untagged", one, 0, L::TowerPiece}, with<MeshCollider>()));
+                  make({"TowerSegment", kUntagged, one, 0, L::TowerPiece}, with<MeshCollider>()));
 }
 
 // What the ball scores on or collects: coins, targets, checkpoints, the bonus block, chests, crates.
@@ -417,14 +423,14 @@ void registerRewards(Resources& r) {
     const Vec3 one = Vec3::one();
     for (int i = 0; i < level_templates::kCoinTiers; ++i)
         r.addTemplate(path("coin" + std::to_string(i)),
-                      make({"Coin", "Untagged", one, kIgnore, L(int(L::Coin0) + i)}, addCoin));
+                      make({"Coin", kUntagged, one, kIgnore, L(int(L::Coin0) + i)}, addCoin));
     r.addTemplate(path("target"), make({"Target"}, addTarget));
-    r.addTemplate(path("checkpoint"), make({"Checkpoint", "Untagged", one, kIgnore}, addCheckpoint));
+    r.addTemplate(path("checkpoint"), make({"Checkpoint", kUntagged, one, kIgnore}, addCheckpoint));
     r.addTemplate(path("bonusBlockTemplate"), make({"BonusBlock"}, buildBonusBlock));
     registerChestTemplates(r, path("chestTemplate"), path("chestCoinTemplate"));
     // The ring above the path's start: once the ball rises through it, the ball rides the path.
     r.addTemplate(path("checkpointTorusTemplate"),
-                  make({"CheckpointTorus", "Untagged", one, kIgnore, L::CheckpointTorus}, [](GameObject& go) {
+                  make({"CheckpointTorus", kUntagged, one, kIgnore, L::CheckpointTorus}, [](GameObject& go) {
                       go.addComponent<Animator>(ringController(true));
                   }));
     r.addTemplate(path("crateTemplate"), make({"Crate"}, addCrate));
@@ -439,27 +445,27 @@ void registerObstacles(Resources& r) {
     // inside the stick's reach. A wheel of size 2 is 12 across: the levels that set two of them
     // 11 apart, either side of the column, rely on each reaching past the column's middle.
     r.addTemplate(path("wheelTemplate"),
-                  make({"Wheel", "wheel", one, 0, L::Wheel}, wheel(kWheelRadius, kWheelRadius, 0.8f, false)));
+                  make({"Wheel", tags::wheel, one, 0, L::Wheel}, wheel(kWheelRadius, kWheelRadius, 0.8f, false)));
     r.addTemplate(path("ovalWheelTemplate"),
-                  make({"OvalWheel", "wheel", one, 0, L::OvalWheel}, wheel(3.5f, 2.5f, 1.6f, false)));
+                  make({"OvalWheel", tags::wheel, one, 0, L::OvalWheel}, wheel(3.5f, 2.5f, 1.6f, false)));
     r.addTemplate(path("trickyWheelTemplate"),
-                  make({"TrickyWheel", "wheel", one, 0, L::TrickyWheel},
+                  make({"TrickyWheel", tags::wheel, one, 0, L::TrickyWheel},
                        wheel(kWheelRadius, kWheelRadius, 0.8f, true)));
     r.addTemplate(path("ringPS"), make({"RingBurst"}, addRingBurst));
     r.addTemplate(path("ringTemplate"),
-                  make({"Ring", "Untagged", one, kIgnore, L::SlidingRing}, [&r](GameObject& go) {
+                  make({"Ring", kUntagged, one, kIgnore, L::SlidingRing}, [&r](GameObject& go) {
                       addSlidingRing(go, r.findTemplate(level_templates::path("ringPS")));
                   }));
     r.addTemplate(path("ringRotateTemplate"),
-                  make({"RingRotate", "Untagged", one, kIgnore}, addSpinningRing));
-    r.addTemplate(path("keyTemplate"), make({"Key", "Untagged", one, kIgnore, L::Key}, addKey));
-    r.addTemplate(path("gateTemplate"), make({"Gate", "Untagged", one, kIgnore}, addGate));
+                  make({"RingRotate", kUntagged, one, kIgnore}, addSpinningRing));
+    r.addTemplate(path("keyTemplate"), make({"Key", kUntagged, one, kIgnore, L::Key}, addKey));
+    r.addTemplate(path("gateTemplate"), make({"Gate", kUntagged, one, kIgnore}, addGate));
     r.addTemplate(path("lockTemplate"), make({"Lock"}, addLock));
-    r.addTemplate(path("treeBranch"), make({"TreeBranch", "death"}, addTreeBranch));
-    r.addTemplate(path("rotTreeTrapTemplate"), make({"TreeLog", "treeBranch"}, treeLog(r)));
-    r.addTemplate(path("branch0"), make({"Branch", "Untagged", one, 0, L::Branch}, with<BranchBehaviour>()));
+    r.addTemplate(path("treeBranch"), make({"TreeBranch", tags::death}, addTreeBranch));
+    r.addTemplate(path("rotTreeTrapTemplate"), make({"TreeLog", tags::treeBranch}, treeLog(r)));
+    r.addTemplate(path("branch0"), make({"Branch", kUntagged, one, 0, L::Branch}, with<BranchBehaviour>()));
     r.addTemplate(path("branch1"),
-                  make({"WhiteBranch", "Untagged", one, 0, L::Branch}, with<BranchBehaviour>()));
+                  make({"WhiteBranch", kUntagged, one, 0, L::Branch}, with<BranchBehaviour>()));
 }
 
 } // namespace

@@ -8,17 +8,18 @@
 #include "engine/scene/game_object.h"
 #include "engine/tween/ease.h"
 #include "game/objects/checkpoint_behaviour.h"
+#include "game/objects/object_keys.h"
 
 namespace bb {
 
 namespace {
 
-std::shared_ptr<const AnimatorController> oneShot(const char* name, const char* trigger, const char* from,
-                                                  const char* to, float length,
+std::shared_ptr<const AnimatorController> oneShot(const char* name, const char* trigger, const char* layer,
+                                                  const char* from, const char* to, float length,
                                                   void (*attach)(AnimatorState&)) {
     auto c = std::make_shared<AnimatorController>(name);
     c->addTrigger(trigger);
-    AnimatorLayer& l = c->addLayer("base");
+    AnimatorLayer& l = c->addLayer(layer);
     AnimatorState& idle = l.addState(from);
     AnimatorState& done = l.addState(to, length);
     attach(done);
@@ -57,13 +58,15 @@ void RingCleared::OnStateUpdate(Animator& a, const AnimatorStateInfo& state, int
 }
 
 std::shared_ptr<const AnimatorController> checkpointController() {
-    static const auto c = oneShot("checkpoint", "activate", "idle", "activated", 0.35f,
+    static const auto c = oneShot("checkpoint", checkpoint_param::activate, checkpoint_state::layer,
+                                  checkpoint_state::idle, checkpoint_state::activated, 0.35f,
                                   [](AnimatorState& s) { s.addBehaviour<CheckpointActivated>(); });
     return c;
 }
 
 std::shared_ptr<const AnimatorController> slidingRingController() {
-    static const auto c = oneShot("ring", "clear", "live", "cleared", 0.4f,
+    static const auto c = oneShot("ring", sliding_ring_param::clear, sliding_ring_state::layer,
+                                  sliding_ring_state::live, sliding_ring_state::cleared, 0.4f,
                                   [](AnimatorState& s) { s.addBehaviour<RingCleared>(); });
     return c;
 }

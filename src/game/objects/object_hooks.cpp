@@ -7,6 +7,7 @@
 #include "game/objects/block_behaviour.h"
 #include "game/objects/level_templates.h"
 #include "game/objects/tree_log.h"
+#include "game/rules/tags.h"
 
 namespace bb {
 
@@ -27,7 +28,7 @@ void connectLevelObjects(BallStage& stage) {
     };
     // A poked log or branch bursts; the landing decides what the ball does.
     stage.struck.listen([](const StickHit& hit) {
-        if (hit.tag != "treeBranch" && hit.tag != "death") return;
+        if (hit.tag != tags::treeBranch && hit.tag != tags::death) return;
         if (auto* log = hit.collider ? hit.collider->getComponent<BreakableTreeLog>() : nullptr) log->OnPoke();
     });
     stage.shatter.listen([](GameObject& block) {

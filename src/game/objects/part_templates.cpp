@@ -13,6 +13,7 @@
 #include "game/objects/coin_behaviour.h"
 #include "game/objects/level_looks.h"
 #include "game/objects/level_templates.h"
+#include "game/rules/tags.h"
 
 namespace bb {
 
@@ -79,7 +80,7 @@ GameObject& towerCrate(Scene& s, const Resources& r) {
 // A wide slab the stick glances off like metal; 3 tall at the builder's y scale of 3.
 GameObject& blocker(Scene& s) {
     GameObject& go = s.createObject("Blocker");
-    go.setTag("metal");
+    go.setTag(tags::metal);
     draw(go, LevelLook::Blocker);
     go.addComponent<BoxCollider>(Vec3{2.5f, 1, 2}).setCenter({0, 1.0f / 3, 0});
     return go;

@@ -12,6 +12,7 @@
 #include "game/ball/ball_template.h"
 #include "game/objects/level_ball.h"
 #include "game/objects/object_hooks.h"
+#include "game/objects/object_keys.h"
 
 namespace bb {
 
@@ -50,7 +51,7 @@ void RingBehaviour::Update() {
 
 void RingBehaviour::clear() {
     cleared = true;
-    if (auto* graph = gameObject().getComponent<Animator>()) graph->setTrigger("clear");
+    if (auto* graph = gameObject().getComponent<Animator>()) graph->setTrigger(sliding_ring_param::clear);
     Vec3 at = transform().position();
     if (ringPS) scene().instantiate(*ringPS, at, Quat::identity());
     scoreRing(scene(), at);

@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/runtime/engine.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/jump_behaviour.h"
@@ -35,7 +36,7 @@ void TreeLog::Generate(int branchs, float h, float rotSpeed, float startAngle, f
     branchCount = branchs;
     collisionType = collideType;
     // An untagged log is an ordinary surface to the stick.
-    if (!destroyWhenPoke) gameObject().setTag("Untagged");
+    if (!destroyWhenPoke) gameObject().setTag(GameObject::kUntagged);
     if (branchs > 0 && !treeBranchTemplate) {
         logError("could not load from resources: tree branch");
         return;
@@ -46,7 +47,7 @@ void TreeLog::Generate(int branchs, float h, float rotSpeed, float startAngle, f
         if (!branch) continue;
         if (auto* tb = branch->getComponent<TreeBranch>()) tb->collisionType = collideType;
         // Only killing branches keep the template's tag; the others must not read as deadly.
-        if (collisionType != TreeLogCollisionType::Kill) branch->setTag("Untagged");
+        if (collisionType != TreeLogCollisionType::Kill) branch->setTag(GameObject::kUntagged);
         if (auto* bt = branch->getComponent<BreakableTreeLog>()) {
             bt->destroyWhenBallPass = destroyWhenBallPass;
             if (own) own->branches.push_back(bt);
@@ -99,15 +100,15 @@ void TreeBranch::knockBack() {
     Animator* g = ballGraph();
     JumpBehaviour* jump = g ? g->getBehaviour<JumpBehaviour>() : nullptr;
     if (!jump || jump->speed.y < 0) return;
-    g->setTrigger("wobble");
-    g->setTrigger("retract");
-    if (!ballJumping()) g->setTrigger("jump");
+    g->setTrigger(ball_param::wobble);
+    g->setTrigger(ball_param::retract);
+    if (!ballJumping()) g->setTrigger(ball_param::jump);
     if (jump->speed.y > 0) {
         jump->speed = jump->speed * kKnockBack;
-        g->setFloat("vel", g->getFloat("vel") * kKnockBack);
+        g->setFloat(ball_param::vel, g->getFloat(ball_param::vel) * kKnockBack);
     } else {
         jump->speed = {0, kPushDown, 0};
-        g->setFloat("vel", kPushDown);
+        g->setFloat(ball_param::vel, kPushDown);
     }
 }
 
@@ -118,12 +119,11 @@ void TreeBranch::kill() {
     ball->Bounce();
     setActive(ball->beak, false);
     setActive(ball->shatteredBeak, true);
-    g->setBool("dead", true);
+    g->setBool(ball_param::dead, true);
     BallStage& stage = scene().system<BallStage>();
     stage.fail();
-    if (stage.camera)
-        if (auto* cam = stage.camera->getComponent<Animator>()) cam->setTrigger("dead");
-    g->setTrigger("jump");
+    stage.killed();
+    g->setTrigger(ball_param::jump);
     stage.play(BallSound::Glass);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/scene/game_object.h"
 
+#include "game/objects/object_keys.h"
+
 namespace bb {
 
 namespace {
@@ -27,7 +29,7 @@ void WaterfallAppear::OnStateUpdate(Animator& a, const AnimatorStateInfo& state,
 
 std::shared_ptr<AnimatorController> waterfallController() {
     auto c = std::make_shared<AnimatorController>("waterfall");
-    c->addLayer("base").addState("appear", 1).addBehaviour<WaterfallAppear>();
+    c->addLayer(waterfall_state::layer).addState(waterfall_state::appear, 1).addBehaviour<WaterfallAppear>();
     return c;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/math/mathf.h"
 #include "game/rules/my_constants.h"
+#include "game/rules/tags.h"
 
 namespace bb {
 
@@ -15,9 +16,9 @@ int getPointsValue(int level, int mult) { return saturatingInt(double(levelBaseV
 int getPokePointsValue(int level, float mult) { return saturatingInt(double(float(levelBaseValue(level)) * mult)); }
 
 std::optional<int> spotMultiplier(std::string_view tag) {
-    if (tag == "perfect") return 10;
-    if (tag == "great") return 3;
-    if (tag == "good") return 1;
+    if (tag == tags::perfect) return 10;
+    if (tag == tags::great) return 3;
+    if (tag == tags::good) return 1;
     return std::nullopt;
 }
 

@@ -25,6 +25,7 @@ BallScript* setupBallLevel(Scene& scene, const Template& skin, const BallSetup& 
     // The follow state measures its distance behind the ball on entering, so it comes after.
     if (!cam.getComponent<CameraFX>()) cam.addComponent<CameraFX>();
     if (!cam.getComponent<Animator>()) cam.addComponent<Animator>(cameraController());
+    connectCamera(stage, cam);
     return ball;
 }
 

@@ -16,6 +16,7 @@
 #include "game/ball/ball_setup.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
+#include "game/rules/tags.h"
 #include "game/scenes/ball_level_setup.h"
 
 namespace bb {
@@ -40,18 +41,19 @@ void buildColumn(Scene& s, BallStage& stage) {
     auto light = Material::create(Color::hex(0xf2c38a), "block");
     auto dark = Material::create(Color::hex(0xd99a5b), "block");
     for (int y = 0; y < kHeight; ++y)
-        stage.level.blocks.emplace_back(&block(s, "Untagged", {0, y + 0.5f, 6}, {5, 1, 5}, y % 2 ? light : dark));
+        stage.level.blocks.emplace_back(
+            &block(s, GameObject::kUntagged, {0, y + 0.5f, 6}, {5, 1, 5}, y % 2 ? light : dark));
     auto red = Material::create(Color::hex(0xe8392f), "target");
     auto white = Material::create(Color::hex(0xf6f1e8), "target");
     auto metal = Material::create(Color::hex(0x8d99a6), "metal");
     for (float y = 9; y < kHeight - 4; y += 8) {
         // A bull's-eye on the face: the centre band scores most, the outer bands less.
-        block(s, "perfect", {0, y, 3.45f}, {1.6f, 0.8f, 0.1f}, red);
-        block(s, "great", {0, y + 0.8f, 3.45f}, {2.4f, 0.8f, 0.1f}, white);
-        block(s, "great", {0, y - 0.8f, 3.45f}, {2.4f, 0.8f, 0.1f}, white);
-        block(s, "good", {0, y + 1.6f, 3.45f}, {3.2f, 0.8f, 0.1f}, red);
-        block(s, "good", {0, y - 1.6f, 3.45f}, {3.2f, 0.8f, 0.1f}, red);
-        if (int(y) % 3 == 0) block(s, "metal", {0, y + 4, 4.5f}, {5, 2, 3}, metal);
+        block(s, tags::perfect, {0, y, 3.45f}, {1.6f, 0.8f, 0.1f}, red);
+        block(s, tags::great, {0, y + 0.8f, 3.45f}, {2.4f, 0.8f, 0.1f}, white);
+        block(s, tags::great, {0, y - 0.8f, 3.45f}, {2.4f, 0.8f, 0.1f}, white);
+        block(s, tags::good, {0, y + 1.6f, 3.45f}, {3.2f, 0.8f, 0.1f}, red);
+        block(s, tags::good, {0, y - 1.6f, 3.45f}, {3.2f, 0.8f, 0.1f}, red);
+        if (int(y) % 3 == 0) block(s, tags::metal, {0, y + 4, 4.5f}, {5, 2, 3}, metal);
     }
     GameObject& goal = s.createObject("goal");
     goal.transform().setPosition({0, kGoal, 0});

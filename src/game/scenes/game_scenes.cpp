@@ -55,7 +55,7 @@ void addSun(Scene& s) {
 
 GameObject& addCamera(Scene& s) {
     GameObject& cam = s.createObject("Main Camera");
-    cam.setTag("MainCamera");
+    cam.setTag(Camera::kMainCameraTag);
     cam.transform().setPosition({4, 4.6f, -15.7f});
     cam.transform().setEulerAngles({5, -13.5f, 0});
     cam.addComponent<Camera>();
@@ -135,6 +135,7 @@ void buildGameplayScene(Scene& s) {
     GameObject& cam = addCamera(s);
     BallStage& stage = s.system<BallStage>();
     stage.camera = &cam;
+    connectCamera(stage, cam);
     // The home tower has a screen of its own instead of the levels' ones.
     bool home = s.name() == kHomeScene;
     std::optional<Screens> screens;

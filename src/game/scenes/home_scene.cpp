@@ -26,6 +26,7 @@
 #include "game/objects/level_looks.h"
 #include "game/objects/worlds/world_pieces.h"
 #include "game/ui/home_tower_gui.h"
+#include "game/ui/tutorial_view.h"
 
 namespace bb {
 
@@ -150,6 +151,25 @@ TowerBoxController* boxOf(const StickHit& hit) {
     return go ? go->getComponent<TowerBoxController>() : nullptr;
 }
 
+// The home tower has a screen of its own and no level round the ball: no goal, chest, end
+// screens, tutorial, skip button or settings screen, no floating points or grade words. Nothing
+// here fails the attempt either: the ground bounces the ball back up.
+void answerLevelPorts(BallStage& stage) {
+    stage.points = [](const ScoreFeedback&) { return false; }; // so no timing points
+    stage.grade = [](bool, int, int) {};
+    stage.levelFailed = [] {};
+    stage.goalPassed = [] {};
+    stage.finalPokeHint = [](bool) {};
+    stage.winArc = [] {};
+    stage.homeTowerPrompt = [] {};
+    stage.levelDone = [] {};
+    stage.levelStarted = [] {};
+    stage.tutorialState = [] { return int(TutorialState::done); };
+    stage.setTutorialState = [](int) {};
+    stage.showTapHint = [] {};
+    stage.inputBlocked = [] { return false; };
+}
+
 // The ball pokes gift boxes and smashes disks.
 void connectBall(BallStage& stage) {
     stage.level.homeTowerScene = true;
@@ -184,6 +204,7 @@ void installHomeTower(Scene& s, BallStage& stage, GameBehaviour& gb) {
     };
     Canvas& canvas = createCanvas(s, "Canvas");
     buildHomeTowerGui(s, canvas.gameObject().transform(), home);
+    answerLevelPorts(stage);
     connectBall(stage);
 }
 

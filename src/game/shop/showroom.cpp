@@ -65,7 +65,7 @@ void build(Scene& s) {
     rs.fog = false;
     s.createObject("Sun").addComponent<Light>().transform().setEulerAngles({40, 30, 0});
     GameObject& cam = s.createObject("Main Camera");
-    cam.setTag("MainCamera");
+    cam.setTag(Camera::kMainCameraTag);
     cam.transform().setPosition({0, 0.3f, -7.5f});
     cam.addComponent<Camera>().fieldOfView = 40;
 

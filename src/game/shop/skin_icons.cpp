@@ -1,11 +1,13 @@
 #include "game/shop/skin_icons.h"
 
 #include "engine/render/camera.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/ball/ball_script.h"
 #include "game/shop/simple_ball_script.h"
 #include "game/shop/skin_stand.h"
+#include "game/ui/view_script.h"
 
 namespace bb {
 
@@ -17,9 +19,19 @@ const Vec3 kLens{0, 0.15f, -3.3f};
 } // namespace
 
 void SkinIcons::Awake() {
+    for (const SkinInfo& skin : skinTable()) icons_[size_t(skin.skin)] = Texture::create(kSize, kSize, 0);
+}
+
+void SkinIcons::Update() {
+    if (built_ || engine().headless()) return;
+    if (auto* shop = gameObject().getComponent<ViewScript>(); !shop || !shop->active) return;
+    built_ = true;
+    buildStudio();
+}
+
+void SkinIcons::buildStudio() {
     for (const SkinInfo& skin : skinTable()) {
-        auto texture = Texture::create(kSize, kSize, 0);
-        icons_[size_t(skin.skin)] = texture;
+        const std::shared_ptr<Texture>& texture = icons_[size_t(skin.skin)];
         Vec3 at{float(skin.skin) * kStudioSpacing, kStudioDepth, 0};
         // Figures hang far below their hand: show them whole, smaller.
         float shrink = skin.pose == BodyPose::Rig ? 0.55f : 1;

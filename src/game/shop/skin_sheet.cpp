@@ -49,7 +49,7 @@ void build(Scene& s) {
 
     const int rows = (kSkinCount + kColumns - 1) / kColumns;
     GameObject& cam = s.createObject("Main Camera");
-    cam.setTag("MainCamera");
+    cam.setTag(Camera::kMainCameraTag);
     cam.transform().setPosition({0, -0.25f, -27});
     Camera& lens = cam.addComponent<Camera>();
     lens.fieldOfView = 42;

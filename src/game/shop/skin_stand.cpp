@@ -31,7 +31,10 @@ GameObject* standSkin(Scene& scene, Skin skin, Vec3 at) {
         logWarning("no ball template " + path);
         return nullptr;
     }
+    // A ball claims the game's ball as it wakes; one on a stand is only a picture.
+    Ref<BallScript> gameBall = BallScript::ball;
     GameObject* go = scene.instantiate(*t, at, Quat::euler(kStandPose));
+    BallScript::ball = gameBall;
     if (!go) return nullptr;
     if (auto* states = go->getComponent<Animator>()) states->setEnabled(false);
     // Still eyes: a blink would draw on the game's random numbers.

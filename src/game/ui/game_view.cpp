@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "game/ball/ball_script.h"
 #include "game/economy/coin_text_appear.h"
+#include "game/economy/economy_keys.h"
 #include "game/levels/level_context.h"
 #include "game/objects/bar_behaviour.h"
 #include "game/rules/level_rules.h"
@@ -23,6 +24,7 @@
 #include "game/ui/hit_feedback.h"
 #include "game/ui/localization.h"
 #include "game/ui/safe_coin_txt.h"
+#include "game/ui/ui_keys.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/view_root.h"
 
@@ -222,11 +224,11 @@ GameObject& buildBanner(Scene& s, Transform& parent, const char* name, Color col
 void buildBossBanner(Scene& s, Transform& parent, GameView& view) {
     GameObject& banner = buildBanner(s, parent, "bossTxt", kRed, Color(0.4f, 0, 0.05f, 0.7f), false);
     auto c = std::make_shared<AnimatorController>("boss");
-    c->addTrigger("hide");
-    AnimatorLayer& l = c->addLayer("banner");
-    AnimatorState& shown = l.addState("shown");
-    AnimatorState& gone = l.addState("hidden", 0.3f);
-    l.addTransition(shown, gone).whenTrigger("hide");
+    c->addTrigger(boss_banner_param::hide);
+    AnimatorLayer& l = c->addLayer(boss_banner_state::layer);
+    AnimatorState& shown = l.addState(boss_banner_state::shown);
+    AnimatorState& gone = l.addState(boss_banner_state::hidden, 0.3f);
+    l.addTransition(shown, gone).whenTrigger(boss_banner_param::hide);
     banner.addComponent<Animator>(std::shared_ptr<const AnimatorController>(c));
     view.bossTxt = &banner;
 }
@@ -259,13 +261,13 @@ class CoinCounterPunch : public StateBehaviour {
 std::shared_ptr<const AnimatorController> coinCounterController() {
     static const auto c = [] {
         auto g = std::make_shared<AnimatorController>("coins");
-        g->addTrigger("pop");
-        AnimatorLayer& l = g->addLayer("counter");
-        AnimatorState& rest = l.addState("rest");
-        AnimatorState& pop = l.addState("pop", 0.35f);
+        g->addTrigger(coin_counter_param::pop);
+        AnimatorLayer& l = g->addLayer(coin_counter_state::layer);
+        AnimatorState& rest = l.addState(coin_counter_state::rest);
+        AnimatorState& pop = l.addState(coin_counter_state::pop, 0.35f);
         pop.addBehaviour<CoinTextAppear>();
         pop.addBehaviour<CoinCounterPunch>();
-        l.addAnyStateTransition(pop).whenTrigger("pop").canTransitionToSelf(true);
+        l.addAnyStateTransition(pop).whenTrigger(coin_counter_param::pop).canTransitionToSelf(true);
         l.addTransition(pop, rest).exitTime(1);
         return std::shared_ptr<const AnimatorController>(g);
     }();

@@ -16,6 +16,7 @@
 #include "game/records/game_data.h"
 #include "game/rules/my_constants.h"
 #include "game/rules/scoring.h"
+#include "game/ui/ui_keys.h"
 
 namespace bb {
 
@@ -28,7 +29,9 @@ constexpr float kCeilingGap = 12; // canvas units kept free under the score line
 std::shared_ptr<const AnimatorController> pointsController() {
     static const auto c = [] {
         auto m = std::make_shared<AnimatorController>("points");
-        m->addLayer("text").addState("appear", kPointsLife).addBehaviour<PointsAppear>();
+        m->addLayer(points_state::layer)
+            .addState(points_state::appear, kPointsLife)
+            .addBehaviour<PointsAppear>();
         return std::shared_ptr<const AnimatorController>(m);
     }();
     return c;
@@ -37,12 +40,12 @@ std::shared_ptr<const AnimatorController> pointsController() {
 std::shared_ptr<const AnimatorController> coolController() {
     static const auto c = [] {
         auto m = std::make_shared<AnimatorController>("cool");
-        m->addTrigger("pop");
-        m->addInt("accuracy");
-        AnimatorLayer& l = m->addLayer("word");
-        AnimatorState& hidden = l.addState("hidden");
-        AnimatorState& shown = l.addState("shown", 1.2f).addBehaviour<CoolBehaviour>();
-        l.addAnyStateTransition(shown).whenTrigger("pop").canTransitionToSelf(true);
+        m->addTrigger(grade_word_param::pop);
+        m->addInt(grade_word_param::accuracy);
+        AnimatorLayer& l = m->addLayer(grade_word_state::layer);
+        AnimatorState& hidden = l.addState(grade_word_state::hidden);
+        AnimatorState& shown = l.addState(grade_word_state::shown, 1.2f).addBehaviour<CoolBehaviour>();
+        l.addAnyStateTransition(shown).whenTrigger(grade_word_param::pop).canTransitionToSelf(true);
         l.addTransition(shown, hidden).exitTime(1);
         return std::shared_ptr<const AnimatorController>(m);
     }();
@@ -52,14 +55,14 @@ std::shared_ptr<const AnimatorController> coolController() {
 std::shared_ptr<const AnimatorController> scoreController() {
     static const auto c = [] {
         auto m = std::make_shared<AnimatorController>("score");
-        m->addTrigger("pop");
-        m->addTrigger("done");
-        m->addInt("startPts");
-        AnimatorLayer& l = m->addLayer("count");
-        AnimatorState& idle = l.addState("idle");
-        AnimatorState& counting = l.addState("counting", 1.5f).addBehaviour<ScorePop>();
-        l.addAnyStateTransition(counting).whenTrigger("pop").canTransitionToSelf(true);
-        l.addTransition(counting, idle).whenTrigger("done");
+        m->addTrigger(score_param::pop);
+        m->addTrigger(score_param::done);
+        m->addInt(score_param::startPts);
+        AnimatorLayer& l = m->addLayer(score_state::layer);
+        AnimatorState& idle = l.addState(score_state::idle);
+        AnimatorState& counting = l.addState(score_state::counting, 1.5f).addBehaviour<ScorePop>();
+        l.addAnyStateTransition(counting).whenTrigger(score_param::pop).canTransitionToSelf(true);
+        l.addTransition(counting, idle).whenTrigger(score_param::done);
         return std::shared_ptr<const AnimatorController>(m);
     }();
     return c;
@@ -100,7 +103,7 @@ void PointsAppear::OnStateUpdate(Animator& a, const AnimatorStateInfo& state, in
 void CoolBehaviour::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) {
     Text* t = textOf(a);
     if (!t) return;
-    int accuracy = a.getInteger("accuracy");
+    int accuracy = a.getInteger(grade_word_param::accuracy);
     t->color = coolMat[size_t(accuracy == 0 ? 0 : accuracy == 1 ? 1 : 2)];
     t->text = gradeText(accuracy, GameData::data.combo, playerLanguage(a.engine()));
 }
@@ -113,11 +116,13 @@ void CoolBehaviour::OnStateExit(Animator& a, const AnimatorStateInfo&, int) {
     if (Text* t = textOf(a)) t->color.a = 0;
 }
 
-void ScorePop::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) { startPts = a.getInteger("startPts"); }
+void ScorePop::OnStateEnter(Animator& a, const AnimatorStateInfo&, int) {
+    startPts = a.getInteger(score_param::startPts);
+}
 
 void ScorePop::OnStateUpdate(Animator& a, const AnimatorStateInfo& state, int) {
     if (Text* t = textOf(a)) t->text = std::to_string(countUpValue(startPts, GameData::data.score, state.normalizedTime));
-    if (3 * state.normalizedTime >= 1) a.setTrigger("done");
+    if (3 * state.normalizedTime >= 1) a.setTrigger(score_param::done);
 }
 
 HitFeedback& HitFeedback::install(Scene& scene, BallStage& stage, Canvas& canvas, Camera& camera) {
@@ -142,6 +147,7 @@ HitFeedback& HitFeedback::install(Scene& scene, BallStage& stage, Canvas& canvas
     Ref<HitFeedback> ref = &fb;
     stage.points = [ref](const ScoreFeedback& f) {
         if (ref) ref->showPoints(f);
+        return true;
     };
     stage.grade = [ref](bool timing, int accuracy, int) {
         if (ref) ref->popGrade(timing, accuracy);
@@ -162,8 +168,8 @@ GameObject& HitFeedback::showPoints(const ScoreFeedback& f) {
     t.gameObject().addComponent<Animator>(pointsController());
     if (scoreText)
         if (auto* a = scoreText->getComponent<Animator>()) {
-            a->setTrigger("pop");
-            a->setInteger("startPts", GameData::data.score); // before the points are added
+            a->setTrigger(score_param::pop);
+            a->setInteger(score_param::startPts, GameData::data.score); // before the points are added
         }
     return t.gameObject();
 }
@@ -180,8 +186,8 @@ void HitFeedback::popGrade(bool timing, int accuracy) {
     GameObject* word = (timing ? wobbleCool : cool).get();
     if (!word) return;
     if (auto* a = word->getComponent<Animator>()) {
-        a->setTrigger("pop");
-        a->setInteger("accuracy", accuracy);
+        a->setTrigger(grade_word_param::pop);
+        a->setInteger(grade_word_param::accuracy, accuracy);
     }
 }
 

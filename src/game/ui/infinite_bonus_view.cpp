@@ -12,6 +12,7 @@
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ball/ball_keys.h"
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_states.h"
@@ -128,9 +129,9 @@ Routine InfiniteBonusView::claim() {
     co_await WaitForSeconds{kDropAfter};
     if (BallScript* ball = BallScript::ball.get())
         if (auto* g = ball->gameObject().getComponent<Animator>()) {
-            g->setTrigger("dropping");
-            g->setTrigger("jump");
-            g->setTrigger("retract");
+            g->setTrigger(ball_param::dropping);
+            g->setTrigger(ball_param::jump);
+            g->setTrigger(ball_param::retract);
         }
 }
 

@@ -11,11 +11,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/economy/bonus_rewards.h"
+#include "game/economy/economy_keys.h"
 #include "game/levels/level_context.h"
 #include "game/levels/level_flow.h"
 #include "game/objects/bonus_block.h"
 #include "game/records/game_data.h"
 #include "game/rules/custom_cohort.h"
+#include "game/rules/tags.h"
 #include "game/ui/game_view.h"
 #include "game/ui/localization.h"
 #include "game/ui/skip_button.h"
@@ -129,7 +131,7 @@ void LevelCompletedView::CollectAllCoins() {
     LevelContext& level = LevelContext::of(scene());
     if (!level.flow) return;
     for (const Ref<GameObject>& coin : level.coins)
-        if (Animator* a = coin ? coin->getComponent<Animator>() : nullptr) a->setTrigger("collect");
+        if (Animator* a = coin ? coin->getComponent<Animator>() : nullptr) a->setTrigger(coin_param::collect);
 }
 
 void LevelCompletedView::BonusCoinLevelDone() {
@@ -144,7 +146,7 @@ void LevelCompletedView::releaseBonusCoins() {
     int ratio = CustomCohort::GetLevelFinishCoinBonusRatio(level.cohort);
     bool spread = level.flow->IsShowLevelFinishCoinBonusUI();
     GameObject* block = level.lastPokedObj.get();
-    GameObject* portal = scene().findWithTag("portal");
+    GameObject* portal = scene().findWithTag(tags::portal);
     mpz_class extra = worth * std::max(ratio - 1, 0);
     if (!block || !portal || extra <= 0) return;
     Vec3 at = block->transform().position();
@@ -153,9 +155,9 @@ void LevelCompletedView::releaseBonusCoins() {
         // Each coin keeps the worth the burst planned for it, so the bonus pays exactly
         // `extra` (a worth of 1 each would not, once coins are of higher tiers).
         if (Animator* a = coin ? coin->getComponent<Animator>() : nullptr) {
-            a->setFloat("offsetY", 3);
-            a->setFloat("offsetX", 1);
-            a->setTrigger("pop");
+            a->setFloat(coin_param::offsetY, 3);
+            a->setFloat(coin_param::offsetX, 1);
+            a->setTrigger(coin_param::pop);
         }
         level.coins.push_back(coin);
     }

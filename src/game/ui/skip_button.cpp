@@ -20,6 +20,7 @@
 #include "game/services/quorbit.h"
 #include "game/ui/localization.h"
 #include "game/ui/menu_view.h"
+#include "game/ui/ui_keys.h"
 #include "game/ui/ui_kit.h"
 
 namespace bb {
@@ -75,14 +76,14 @@ void SkipButton::ShowButton() {
 }
 
 void SkipButton::Maximize() {
-    if (anim) anim->play("Maximize");
+    if (anim) anim->play(skip_button_state::maximize);
     isMinimized = false;
     if (pendingMinimize_.isActive()) pendingMinimize_.kill();
     pendingMinimize_ = tween::delayedCall(*this, kOpenSeconds, [this] { Minimize(); });
 }
 
 void SkipButton::Minimize() {
-    if (anim) anim->play("Minimize");
+    if (anim) anim->play(skip_button_state::minimize);
     isMinimized = true;
 }
 
@@ -114,9 +115,9 @@ void SkipButtonSize::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int)
 std::shared_ptr<const AnimatorController> skipButtonController() {
     static const auto c = [] {
         auto g = std::make_shared<AnimatorController>("skip");
-        AnimatorLayer& l = g->addLayer("size");
-        l.addState("Minimize", 0.3f).addBehaviour<SkipButtonSize>(false);
-        l.addState("Maximize", 0.35f).addBehaviour<SkipButtonSize>(true);
+        AnimatorLayer& l = g->addLayer(skip_button_state::layer);
+        l.addState(skip_button_state::minimize, 0.3f).addBehaviour<SkipButtonSize>(false);
+        l.addState(skip_button_state::maximize, 0.35f).addBehaviour<SkipButtonSize>(true);
         return std::shared_ptr<const AnimatorController>(g);
     }();
     return c;

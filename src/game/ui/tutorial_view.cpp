@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ui/ui_keys.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/view_root.h"
 
@@ -74,7 +75,7 @@ void TutorialView::ShowTap() {
 
 void TutorialView::showHint(TutorialState s, bool tap) {
     setState(s);
-    if (animator) animator->setBool("Tap", tap);
+    if (animator) animator->setBool(tutorial_param::tap, tap);
     setTimeScale(engine(), 0);
     FadeIn(kHintFadeSeconds);
 }
@@ -126,14 +127,14 @@ void TutorialHint::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) {
 std::shared_ptr<const AnimatorController> tutorialController() {
     static const auto c = [] {
         auto g = std::make_shared<AnimatorController>("tutorial");
-        g->addBool("Tap");
-        AnimatorLayer& l = g->addLayer("hint");
-        AnimatorState& swipe = l.addState("swipe", 1.6f);
+        g->addBool(tutorial_param::tap);
+        AnimatorLayer& l = g->addLayer(tutorial_state::layer);
+        AnimatorState& swipe = l.addState(tutorial_state::swipe, 1.6f);
         swipe.addBehaviour<TutorialHint>(false);
-        AnimatorState& tap = l.addState("tap", 1.0f);
+        AnimatorState& tap = l.addState(tutorial_state::tap, 1.0f);
         tap.addBehaviour<TutorialHint>(true);
-        l.addTransition(swipe, tap).whenTrue("Tap");
-        l.addTransition(tap, swipe).whenFalse("Tap");
+        l.addTransition(swipe, tap).whenTrue(tutorial_param::tap);
+        l.addTransition(tap, swipe).whenFalse(tutorial_param::tap);
         return std::shared_ptr<const AnimatorController>(g);
     }();
     return c;

@@ -157,3 +157,13 @@ TEST_F(PictureFixture, MirroredObjectsStillShowTheirFrontFaces) {
         EXPECT_LT(colorDistance(pixelColor(img, int(s.x), int(s.y)), Color(1, 0, 0)), 0.02f) << x;
     }
 }
+
+TEST_F(PictureFixture, EmissionAddsToTheShadedColourAndFollowsTheSharedMaterial) {
+    auto mat = Material::create(Color::hex(0x400000));
+    mat->unlit = true;
+    addBox({0, 0, 5}, primitives::quad(2, 2), mat);
+    OffscreenFrame frame(engine, 64, 64);
+    EXPECT_LT(colorDistance(pixelColor(frame.render(), 32, 32), Color::hex(0x400000)), 0.02f) << "black: none";
+    mat->emission = Color(0.2f, 0.2f, 0.2f, 0.2f);
+    EXPECT_LT(colorDistance(pixelColor(frame.render(), 32, 32), Color(0.25f + 0.2f, 0.2f, 0.2f)), 0.02f);
+}

@@ -95,6 +95,16 @@ TEST_F(Tuning, TheRateShowsEveryTwentyFramesInDevelopmentBuildsOnly) {
     EXPECT_TRUE(tuner().fpsText->gameObject().activeInHierarchy());
 }
 
+// The first-play tutorial pauses the game: no frame counts, yet the text shows from the start.
+TEST_F(Tuning, APausedGameShowsTheStartingRateAndItsQuality) {
+    app.setDevelopmentBuild(true);
+    engine.time().timeScale = 0;
+    start(GraphicsDevice::Software);
+    run(60, 60);
+    EXPECT_EQ(tuner().counter, 0) << "paused frames are not counted";
+    EXPECT_EQ(tuner().fpsText->text, "FPS: 60.0 L");
+}
+
 TEST_F(Tuning, OutsideDevelopmentBuildsTheRateIsHidden) {
     start(GraphicsDevice::Hardware);
     run(40, 60);

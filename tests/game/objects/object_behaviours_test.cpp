@@ -115,6 +115,33 @@ TEST(CrateStack, BreakingTheMiddleCrateDropsTheTopOneOntoTheBottomOne) {
     EXPECT_NEAR(w.placed("dropTowerTemplate")[0]->transform().position().y, 20, 0.6f) << "and the tower on it";
 }
 
+TEST(CrateStack, CratesComeDownTheirColumnAndStayInTheStickReach) {
+    // Layout 35's lower stack: crates 1 to 9 units tall under a death-metal tower. Broken from the
+    // bottom one by one, each crate above falls onto the base; landing on one another used to
+    // shove them back and turn them, out of reach of a ball in front of the column.
+    LevelWorld w(0);
+    w.building().generateBase(-4, 10);
+    w.building().generateVaryingDropTower(9.5f, 49.5f, 70, 1, 2);
+    std::vector<GameObject*> crates = w.placed("crateTemplate");
+    ASSERT_EQ(crates.size(), 9u);
+    std::vector<Quat> turns;
+    for (GameObject* crate : crates) turns.push_back(crate->transform().rotation());
+    step(w, 10);
+    for (size_t broken = 0; broken < crates.size(); ++broken) {
+        crates[broken]->getComponent<CrateBehaviour>()->destruct();
+        step(w, 180);
+        for (size_t i = broken + 1; i < crates.size(); ++i) {
+            const Transform& t = crates[i]->transform();
+            float front = t.position().z - t.lossyScale().z * 2.5f;
+            EXPECT_NEAR(front, 3.5f, 0.05f) << "crate " << i << " after " << broken + 1 << " broken";
+            EXPECT_NEAR(t.position().x, 0, 0.05f);
+            EXPECT_NEAR(angleBetween(t.rotation(), turns[i]), 0, 0.5f) << "upright, as placed";
+        }
+        if (broken + 1 < crates.size())
+            EXPECT_NEAR(crates[broken + 1]->transform().position().y, 10, 0.6f) << "the lowest whole crate stands on the base";
+    }
+}
+
 TEST(Motion, FormulasOfTheMovers) {
     // A tricky wheel with speed 2 rocks through a whole cycle every pi seconds.
     for (float t : {0.0f, 0.4f, 1.3f}) EXPECT_NEAR(RotateBehaviour::rockAngle(t + kPi, 2), RotateBehaviour::rockAngle(t, 2), 1e-3f);

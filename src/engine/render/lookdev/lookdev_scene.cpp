@@ -50,7 +50,7 @@ GameObject& addMesh(Scene& s, const char* name, std::shared_ptr<Mesh> mesh, std:
 
 void addCameraAndLight(Scene& s) {
     GameObject& cam = s.createObject("Main Camera");
-    cam.setTag("MainCamera");
+    cam.setTag(Camera::kMainCameraTag);
     cam.transform().setPosition({4, 9.5f, -15.7f});
     cam.transform().setEulerAngles({5, -13.5f, 0});
     Camera& c = cam.addComponent<Camera>();

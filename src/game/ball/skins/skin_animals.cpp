@@ -1,5 +1,6 @@
 // The animals: a coloured body, and on the face ears, a snout or beak and markings.
 #include <array>
+#include <map>
 
 #include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
@@ -21,9 +22,13 @@ const Color kPink = Color::hex(0xf49aa8);
 const Color kInk = Color::hex(0x26232a);
 const Color kCream = Color::hex(0xfff4e2);
 
-/// A body of one colour with a soft mottle, so it does not read as plastic.
+/// A body of one colour with a soft mottle, so it does not read as plastic; painted once for
+/// each set of colours.
 std::shared_ptr<Texture> fur(Color base, Color shade, float frequency = 3) {
-    return sp::paintRound([=](Vec3 d) { return lerp(base, shade, sp::fractal(d, frequency) * 0.8f); });
+    static std::map<std::array<float, 9>, std::shared_ptr<Texture>> painted;
+    auto& t = painted[{base.r, base.g, base.b, base.a, shade.r, shade.g, shade.b, shade.a, frequency}];
+    if (!t) t = sp::paintPattern([=](Vec3 d) { return lerp(base, shade, sp::fractal(d, frequency) * 0.8f); }, 256, 128);
+    return t;
 }
 
 /// Two pointed ears with a lighter inside, leaning out at `yaw`.

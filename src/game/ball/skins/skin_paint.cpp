@@ -12,7 +12,7 @@ Vec3 directionAt(float u, float v) {
     return {std::cos(lat) * std::cos(phi), std::sin(lat), std::cos(lat) * std::sin(phi)};
 }
 
-std::shared_ptr<Texture> paintRound(const Pattern& pattern, int width, int height) {
+std::shared_ptr<Texture> paintPattern(const Pattern& pattern, int width, int height) {
     auto t = Texture::create(width, height);
     t->repeat = true;
     auto byte = [](float v) { return uint8_t(std::lround(clamp01(v) * 255)); };

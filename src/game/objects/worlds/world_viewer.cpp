@@ -39,7 +39,7 @@ void build(Scene& s, int world) {
     sun.transform().setEulerAngles({40, 30, 0});
     sun.addComponent<Light>();
     GameObject& cam = s.createObject("Main Camera");
-    cam.setTag("MainCamera");
+    cam.setTag(Camera::kMainCameraTag);
     cam.transform().setPosition({4, kEyeHeight, -15.7f});
     cam.transform().setEulerAngles({5, -13.5f, 0});
     cam.addComponent<Camera>();

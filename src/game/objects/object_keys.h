@@ -1,0 +1,42 @@
+#pragma once
+// The names in the state graphs of the level's objects: the bonus cube (bonus_block.cpp), the
+// checkpoint and the sliding ring (object_animations.cpp), the waterfall (waterfall_appear.cpp).
+
+namespace bb {
+
+namespace bonus_cube_param {
+inline constexpr const char* hit = "hit"; ///< trigger: the final poke struck the cube
+} // namespace bonus_cube_param
+
+namespace bonus_cube_state {
+inline constexpr const char* layer = "cube"; ///< the graph's one layer
+inline constexpr const char* idle = "idle";
+inline constexpr const char* hit = "hit";
+} // namespace bonus_cube_state
+
+namespace checkpoint_param {
+inline constexpr const char* activate = "activate"; ///< trigger: the ball took the checkpoint
+} // namespace checkpoint_param
+
+namespace checkpoint_state {
+inline constexpr const char* layer = "base";
+inline constexpr const char* idle = "idle";
+inline constexpr const char* activated = "activated";
+} // namespace checkpoint_state
+
+namespace sliding_ring_param {
+inline constexpr const char* clear = "clear"; ///< trigger: the ball passed the ring
+} // namespace sliding_ring_param
+
+namespace sliding_ring_state {
+inline constexpr const char* layer = "base";
+inline constexpr const char* live = "live";
+inline constexpr const char* cleared = "cleared";
+} // namespace sliding_ring_state
+
+namespace waterfall_state {
+inline constexpr const char* layer = "base";
+inline constexpr const char* appear = "appear";
+} // namespace waterfall_state
+
+} // namespace bb
