@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "game/rules/skins.h"
 #include "game/shop/purchase_sounds.h"
+#include "game/shop/shop_keys.h"
 #include "game/shop/shop_rules.h"
 #include "game/shop/shop_view.h"
 #include "game/shop/skin_box.h"
@@ -30,6 +31,15 @@ namespace bb {
 using namespace ui_kit;
 
 namespace {
+
+/// The shop button's resting state: it breathes, a little bigger and back every cycle.
+class ShopButtonIdle : public StateBehaviour {
+public:
+    void OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) override {
+        float breath = 1 + 0.045f * std::sin(2 * kPi * s.normalizedTime);
+        a.transform().setLocalScale({breath, breath, 1});
+    }
+};
 
 constexpr float kBox = 240, kGap = 30, kPage = 3 * kBox + 2 * kGap, kViewport = kPage + 60;
 const Color kPanel = Color::rgb8(244, 241, 255), kBoxFace = Color::white(), kLockedFace = Color::rgb8(214, 210, 232);
@@ -182,24 +192,6 @@ void wire(Scene& s, ShopView& shop, Transform& c) {
     });
 }
 
-/// The shop button's resting state: it breathes, a little bigger and back every cycle.
-class ShopButtonIdle : public StateBehaviour {
-public:
-    void OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) override {
-        float breath = 1 + 0.045f * std::sin(2 * kPi * s.normalizedTime);
-        a.transform().setLocalScale({breath, breath, 1});
-    }
-};
-
-std::shared_ptr<const AnimatorController> shopButtonController() {
-    static const std::shared_ptr<const AnimatorController> c = [] {
-        auto m = std::make_shared<AnimatorController>("shopButton");
-        m->addLayer("button").addState("Idle", 1.6f).addBehaviour<ShopButtonIdle>();
-        return m;
-    }();
-    return c;
-}
-
 /// The shop button on the title menu, below the logo, with the badge that says a skin is
 /// affordable.
 void shopButton(Scene& s, ShopView& shop, Transform& menu) {
@@ -219,6 +211,15 @@ void shopButton(Scene& s, ShopView& shop, Transform& menu) {
 }
 
 } // namespace
+
+std::shared_ptr<const AnimatorController> shopButtonController() {
+    static const std::shared_ptr<const AnimatorController> c = [] {
+        auto m = std::make_shared<AnimatorController>("shopButton");
+        m->addLayer(shop_button_state::layer).addState(shop_button_state::idle, 1.6f).addBehaviour<ShopButtonIdle>();
+        return m;
+    }();
+    return c;
+}
 
 ShopView& buildShopView(Scene& s, Transform& canvas, Transform& menu) {
     ShopView& shop = buildViewRoot<ShopView>(s, canvas, "ShopView", [&s](ShopView& view, Transform& c) {

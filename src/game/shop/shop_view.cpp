@@ -19,6 +19,7 @@
 #include "game/rules/skins.h"
 #include "game/services/quorbit.h"
 #include "game/shop/shop_rules.h"
+#include "game/shop/shop_keys.h"
 #include "game/shop/skin_box.h"
 #include "game/shop/skin_picker.h"
 #include "game/shop/skin_stand.h"
@@ -124,7 +125,7 @@ void ShopView::Show() {
     if (picker) picker->Setup(gridIndex);
     SelectGrid(gridIndex);
     OnChangeCoins();
-    if (shopButton) shopButton->play("Idle");
+    if (shopButton) shopButton->play(shop_button_state::idle);
     Quorbit::HideCrossPromo();
     ViewScript::Show();
 }

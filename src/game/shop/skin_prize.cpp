@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/economy/bonus_crates.h"
+#include "game/economy/economy_keys.h"
 #include "game/shop/shop_view.h"
 
 namespace bb {
@@ -29,12 +30,12 @@ void ShowSkin::OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) {
 std::shared_ptr<const AnimatorController> skinHolderController() {
     static const std::shared_ptr<const AnimatorController> c = [] {
         auto m = std::make_shared<AnimatorController>("skinHolder");
-        m->addTrigger("show");
-        AnimatorLayer& l = m->addLayer("prize");
-        AnimatorState& hidden = l.addState("hidden");
+        m->addTrigger(skin_holder_param::show);
+        AnimatorLayer& l = m->addLayer(skin_holder_state::layer);
+        AnimatorState& hidden = l.addState(skin_holder_state::hidden);
         // One second of state time is one unit, so the rise reads its seconds straight off.
-        AnimatorState& show = l.addState("show", 1).addBehaviour<ShowSkin>();
-        l.addTransition(hidden, show).whenTrigger("show");
+        AnimatorState& show = l.addState(skin_holder_state::show, 1).addBehaviour<ShowSkin>();
+        l.addTransition(hidden, show).whenTrigger(skin_holder_param::show);
         return m;
     }();
     return c;
