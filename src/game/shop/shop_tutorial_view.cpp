@@ -54,10 +54,14 @@ bool ShopTutorialView::isRunning() {
     return t && t->tutorialActive;
 }
 
-void ShopTutorialView::StartTutorial() {
-    if (stageIndex < 0 || stageIndex >= int(stages.size()) || !stages[size_t(stageIndex)]) return;
+GameObject* ShopTutorialView::currentOverlay() const {
+    if (stageIndex < 0 || stageIndex >= int(stages.size()) || !stages[size_t(stageIndex)]) return nullptr;
     auto* stage = stages[size_t(stageIndex)]->getComponent<ShopTutorialView>();
-    if (GameObject* o = stage ? stage->overlay.get() : nullptr) {
+    return stage ? stage->overlay.get() : nullptr;
+}
+
+void ShopTutorialView::StartTutorial() {
+    if (GameObject* o = currentOverlay()) {
         o->setActive(true);
         tween_.kill();
         tween_ = tween::scale(o->transform(), scaleTo, 1.5f).setEase(Ease::OutBack).setUnscaled().onComplete([self = Ref<ShopTutorialView>(this)] {
@@ -70,14 +74,14 @@ void ShopTutorialView::StartTutorial() {
 }
 
 void ShopTutorialView::Bounce() {
-    auto* stage = stages[size_t(stageIndex)]->getComponent<ShopTutorialView>();
-    if (GameObject* o = stage ? stage->overlay.get() : nullptr)
+    if (GameObject* o = currentOverlay())
         tween_ = tween::scale(o->transform(), scaleTo + 0.3f, 0.5f).setEase(Ease::InOutSine).setLoops(-1, LoopType::Yoyo).setUnscaled();
 }
 
 void ShopTutorialView::EndTutorial() {
     if (Button* b = buttonToPress.get()) b->onClick.removeListener(listener_);
     tween_.kill();
+    if (stageIndex < 0 || stageIndex >= int(stages.size())) return;
     // The stage goes whole, its caption with its overlay.
     if (GameObject* finished = stages[size_t(stageIndex)].get()) finished->setActive(false);
     stageIndex += 1;
@@ -105,7 +109,7 @@ void ShopTutorialCue::Start() {
 
 namespace {
 
-/// Where a caption sits from its stage's button, and which way its bubble points.
+/// Where a stage's caption sits from its button, and how wide its bubble is.
 struct CaptionPlace {
     Vec2 offset;
     float width;

@@ -37,6 +37,8 @@ public:
     static bool isRunning();
 
 private:
+    /// The overlay of the stage the tutorial is at, if any.
+    GameObject* currentOverlay() const;
     UiEvent::Id listener_ = 0;
     Tween tween_;
 };
