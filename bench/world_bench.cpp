@@ -10,7 +10,7 @@
 #include "engine/scene/scene.h"
 #include "game/flow/game_behaviour.h"
 #include "game/objects/worlds/more_worlds.h"
-#include "game/objects/worlds/world_viewer.h"
+#include "game/scenes/world_viewer.h"
 #include "game/scenes/game_scenes.h"
 
 using namespace bb;

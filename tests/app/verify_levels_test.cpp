@@ -1,30 +1,45 @@
 // The level verifier runs the game itself, a process a level: a spread of levels, one of each
 // kind of moment (plain blocks, metal, the bonus level, a chest, wheels, drop towers, rings and
 // glass, a path tower, the long path layout, boss movers on a falling level, a ceiling over
-// movers that the ball must ride round), must all be finished by the bot.
+// movers that the ball must ride round), must all be finished by the bot; so must every designed
+// level of every shipped level pack, in the pack's cohort.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
 #include "app/child_processes.h"
+#include "game/levels/level_packs.h"
 #include "temp_folder.h"
 
 using namespace bb;
 
-TEST(VerifyLevels, TheBotFinishesOneLevelOfEachKind) {
+namespace {
+
+/// Runs the verifier with `args` after the tool's name; every one of `total` levels must finish.
+void expectAllFinished(std::vector<std::string> args, int total) {
     test::TempFolder folder;
-    const std::string levels = "0,3,4,9,15,16,25,30,50,129,149";
-    ChildJob verify{{"tool", "verify-levels", levels, "--jobs", "4", "--report", folder.file("r.json")},
-                    folder.file("out.txt")};
+    args.insert(args.begin(), {"tool", "verify-levels"});
+    args.insert(args.end(), {"--jobs", "4", "--report", folder.file("r.json")});
     int status = -2;
-    runChildJobs({verify}, 1, [&](size_t, int s, double) { status = s; }, BEAKBALL_EXECUTABLE);
+    runChildJobs({{args, folder.file("out.txt")}}, 1, [&](size_t, int s, double) { status = s; }, BEAKBALL_EXECUTABLE);
     std::string table = test::readBytes(folder.file("out.txt"));
     EXPECT_EQ(status, 0) << table;
     nlohmann::json report = nlohmann::json::parse(test::readBytes(folder.file("r.json")), nullptr, false);
     ASSERT_TRUE(report.is_object()) << table;
-    EXPECT_EQ(report["total"], 11);
+    EXPECT_EQ(report["total"], total);
     for (const auto& level : report["levels"]) EXPECT_TRUE(level["finished"].get<bool>()) << level.dump();
 }
+
+} // namespace
+
+TEST(VerifyLevels, TheBotFinishesOneLevelOfEachKind) { expectAllFinished({"0,3,4,9,15,16,25,30,50,129,149"}, 11); }
+
+// The key, lock and gate layouts are played only by the cohorts with more designed levels: in 46
+// a mover carries the ball to the key and a wheel back under the lock.
+TEST(VerifyLevels, TheBotFetchesTheKeyAndOpensTheGate) { expectAllFinished({"45", "46", "--cohort", "NewLevels"}, 2); }
 
 TEST(VerifyLevels, ABadCommandLineIsRefused) {
     test::TempFolder folder;
@@ -36,3 +51,61 @@ TEST(VerifyLevels, ABadCommandLineIsRefused) {
         EXPECT_NE(test::readBytes(folder.file("out.txt")).find("usage: beakball tool verify-levels"), std::string::npos);
     }
 }
+
+namespace {
+
+std::vector<std::string> shippedPacks() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(LevelPacks::shippedFolder()))
+        if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct Verified {
+    int status = -2;
+    std::string table;
+    nlohmann::json report;
+};
+
+Verified verifyInCohort(const std::string& cohort, std::vector<std::string> args) {
+    test::TempFolder folder;
+    args.insert(args.begin(), {"tool", "verify-levels", "--cohort", cohort});
+    args.insert(args.end(), {"--report", folder.file("r.json")});
+    Verified v;
+    runChildJobs({{args, folder.file("out.txt")}}, 1, [&](size_t, int s, double) { v.status = s; }, BEAKBALL_EXECUTABLE);
+    v.table = test::readBytes(folder.file("out.txt"));
+    v.report = nlohmann::json::parse(test::readBytes(folder.file("r.json")), nullptr, false);
+    return v;
+}
+
+void expectAllFinished(const Verified& v, int total) {
+    EXPECT_EQ(v.status, 0) << v.table;
+    ASSERT_TRUE(v.report.is_object()) << v.table;
+    EXPECT_EQ(v.report["total"], total);
+    for (const auto& level : v.report["levels"]) EXPECT_TRUE(level["finished"].get<bool>()) << level.dump();
+}
+
+class ShippedPack : public ::testing::TestWithParam<std::string> {};
+
+} // namespace
+
+// Without levels, a LevelG cohort's run covers every designed level of its pack, the bonus
+// levels among them played in the bonus scene as a player meets them. A level gets 150 s.
+TEST_P(ShippedPack, TheBotFinishesEveryDesignedLevel) {
+    LevelPacks packs(LevelPacks::shippedFolder());
+    const LevelPack* pack = packs.find(GetParam());
+    ASSERT_TRUE(pack);
+    Verified v = verifyInCohort(GetParam(), {"--jobs", "2", "--frames", "9000"});
+    expectAllFinished(v, int(pack->levels.size()));
+    for (const auto& level : v.report["levels"])
+        EXPECT_EQ(level["layout"], level["level"].get<int>() % 10 == 4 ? nlohmann::json() : nlohmann::json("pack"));
+}
+
+// Slow: the random towers above the designed levels. Run with --gtest_also_run_disabled_tests.
+TEST_P(ShippedPack, DISABLED_TheBotFinishesTheRandomTowersUpToLevel40) {
+    expectAllFinished(verifyInCohort(GetParam(), {"20", "40", "--frames", "14400"}), 21);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelPacks, ShippedPack, ::testing::ValuesIn(shippedPacks()),
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });

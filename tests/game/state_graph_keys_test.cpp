@@ -6,6 +6,7 @@
 #include "engine/anim/animator_controller.h"
 #include "game/ball/ball_keys.h"
 #include "game/ball/ball_state_graph.h"
+#include "game/ball/human_rig_graph.h"
 #include "game/camera/camera_keys.h"
 #include "game/camera/camera_states.h"
 #include "game/economy/bonus_coin.h"
@@ -55,6 +56,10 @@ std::vector<GraphKeys> graphs() {
          {bs::retracted, bs::extended, bs::flick, bs::dead, bs::falling, bs::still, bs::jump, bs::ended, bs::jumpToPath,
           bs::followPath, bs::win, bs::canHit, bs::chestOpened, bs::rollForward, bs::idle, bs::wobble, bs::none,
           bs::greatFlash, bs::doneFlash, bs::bloom}},
+        {"humanRig", humanRigController(),
+         {human_rig_param::flicked, human_rig_param::poked, human_rig_param::flipping},
+         {human_rig_state::hanging, human_rig_state::poked, human_rig_state::flicked, human_rig_state::flipping,
+          human_rig_state::upsideDown}},
         {"camera", cameraController(),
          {camera_param::dead, camera_param::chest},
          {camera_state::follow, camera_state::focusChest, camera_state::dead}},

@@ -15,9 +15,11 @@
 
 #include "app/child_processes.h"
 #include "engine/storage/atomic_file.h"
-#include "game/flow/game_behaviour.h"
+#include "game/levels/level_packs.h"
 #include "game/records/game_data.h"
 #include "game/records/save_file.h"
+#include "game/rules/custom_cohort.h"
+#include "game/rules/level_rules.h"
 
 namespace bb {
 
@@ -32,6 +34,7 @@ constexpr const char* kUsage =
 constexpr int kMaxLevel = 100000;
 constexpr int kDefaultFrames = 20000;
 constexpr int kMaxFrames = 1000000;
+constexpr int kStandardLevels = 200;
 
 struct Request {
     std::vector<int> levels;
@@ -44,6 +47,7 @@ struct Request {
 struct Outcome {
     int level = 0;
     std::optional<int> layout;
+    bool tower = false; ///< built by the tower builder from a level pack
     float goalY = 0;
     bool finished = false;
     int frames = 0, deaths = 0;
@@ -114,10 +118,22 @@ std::optional<Request> parse(const std::vector<std::string>& args, std::ostream&
         return std::nullopt;
     }
     if (list) r.levels = *list;
-    int from = range.empty() ? 0 : range[0], to = range.empty() ? 199 : range[1];
-    if (!list)
-        for (int level = from; level <= to; ++level) r.levels.push_back(level);
+    if (!range.empty())
+        for (int level = range[0]; level <= range[1]; ++level) r.levels.push_back(level);
     return r;
+}
+
+// The pack a LevelG cohort plays, or null (another cohort, or a pack that is missing or invalid).
+const LevelPack* cohortPack(const std::string& cohort, LevelPacks& packs) {
+    std::optional<std::string> name = levelPackName(Cohort(cohort));
+    return name && isLevelGCohort(Cohort(cohort)) ? packs.find(*name) : nullptr;
+}
+
+// Unless levels are given: the designed levels of the cohort's pack, else the levels 0 to 199.
+void defaultLevels(Request& r, const LevelPack* pack) {
+    if (!r.levels.empty()) return;
+    int count = pack ? int(pack->levels.size()) : kStandardLevels;
+    for (int level = 0; level < count; ++level) r.levels.push_back(level);
 }
 
 std::vector<std::string> cohortArgs(const Request& r) {
@@ -165,6 +181,7 @@ void readDescription(Outcome& o, const fs::path& dump) {
     if (j.is_discarded() || !j.contains("summary")) return;
     const json& s = j["summary"];
     if (s.value("layout", json()).is_number_integer()) o.layout = s["layout"].get<int>();
+    o.tower = s.contains("tower");
     o.goalY = s.value("goalY", 0.0f);
 }
 
@@ -181,22 +198,35 @@ void readRun(Outcome& o, const fs::path& work, const std::string& name, int exit
     o.coins = SaveFile::inDataFolder((work / name).string()).load().coins.get_str();
 }
 
-std::string layoutText(const Outcome& o) { return o.layout ? std::to_string(*o.layout) : "-"; }
+// A layout number; for a pack's tower, "pack" for the pack's own designed levels and "random"
+// above them; "-" for the bonus scene.
+std::string layoutText(const Outcome& o, int designedLevels) {
+    if (isBonusLevel(o.level)) return "-";
+    if (o.layout) return std::to_string(*o.layout);
+    if (o.tower) return o.level < designedLevels ? "pack" : "random";
+    return "-";
+}
 
-void printRow(std::ostream& out, const Outcome& o) {
+json layoutJson(const Outcome& o, int designedLevels) {
+    std::string text = layoutText(o, designedLevels);
+    if (text == "-") return json();
+    return o.layout ? json(*o.layout) : json(text);
+}
+
+void printRow(std::ostream& out, const Outcome& o, int designedLevels) {
     char row[256];
-    std::snprintf(row, sizeof row, "%5d  %6s  %-22s  %-32s  %7d  %6d  %12s  %7.1f\n", o.level, layoutText(o).c_str(),
+    std::snprintf(row, sizeof row, "%5d  %6s  %-22s  %-32s  %7d  %6d  %12s  %7.1f\n", o.level, layoutText(o, designedLevels).c_str(),
                   worldName(worldIndex(o.level)), o.result().c_str(), o.frames, o.deaths, o.coins.c_str(), o.seconds);
     out << row;
 }
 
-json toJson(const std::vector<Outcome>& outcomes, const Request& r, double seconds) {
+json toJson(const std::vector<Outcome>& outcomes, const Request& r, int designedLevels, double seconds) {
     json levels = json::array();
     int finished = 0;
     for (const Outcome& o : outcomes) {
         finished += o.finished;
         levels.push_back({{"level", o.level},
-                          {"layout", o.layout ? json(*o.layout) : json()},
+                          {"layout", layoutJson(o, designedLevels)},
                           {"world", worldName(worldIndex(o.level))},
                           {"result", o.result()},
                           {"finished", o.finished},
@@ -233,6 +263,12 @@ void printProgress(std::ostream& err, size_t done, size_t total, double elapsed)
 int runVerifyLevelsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::optional<Request> request = parse(args, err);
     if (!request) return 2;
+    LevelPacks packs(LevelPacks::shippedFolder());
+    const LevelPack* pack = cohortPack(request->cohort, packs);
+    if (!pack && isLevelGCohort(Cohort(request->cohort)))
+        err << "verify-levels: the cohort " << request->cohort << " has no valid level pack, so it plays the standard levels\n";
+    defaultLevels(*request, pack);
+    const int designedLevels = pack ? int(pack->levels.size()) : 0;
     fs::path work = makeWorkFolder();
     if (work.empty()) {
         err << "verify-levels: could not make a working folder under " << fs::temp_directory_path() << "\n";
@@ -258,7 +294,7 @@ int runVerifyLevelsCommand(const std::vector<std::string>& args, std::ostream& o
     int finished = 0;
     std::string notFinished;
     for (const Outcome& o : outcomes) {
-        printRow(out, o);
+        printRow(out, o, designedLevels);
         finished += o.finished;
         if (!o.finished) notFinished += (notFinished.empty() ? "" : ", ") + std::to_string(o.level);
     }
@@ -267,7 +303,7 @@ int runVerifyLevelsCommand(const std::vector<std::string>& args, std::ostream& o
                   outcomes.size(), seconds);
     out << summary << (notFinished.empty() ? "" : "; not finished: " + notFinished) << "\n";
     if (!r.report.empty()) {
-        if (!writeFileAtomically(r.report, toJson(outcomes, r, seconds).dump(1) + "\n")) {
+        if (!writeFileAtomically(r.report, toJson(outcomes, r, designedLevels, seconds).dump(1) + "\n")) {
             err << "verify-levels: could not write the report to " << r.report << "\n";
             return 1;
         }

@@ -18,6 +18,7 @@
 #include "game/ball/ball_template.h"
 #include "game/ball/flight_rules.h"
 #include "game/ball/mover_sight.h"
+#include "game/objects/key_lock_gate.h"
 #include "game/objects/move_block.h"
 #include "game/records/game_data.h"
 #include "game/rules/coin_number_handler.h"
@@ -57,9 +58,19 @@ constexpr int kLookAside = 20;
 constexpr float kHopSpeeds[] = {kSlowestTry, 18, 21, 25};
 // Below this many units under the hop's start the ball has missed the mover.
 constexpr float kHopFall = 6;
+// How far inside the lock's poke box (x) the ball is let go.
+constexpr float kPokeBoxInside = 0.1f;
+// How far below a falling ball (units) the bot looks for a lock to poke, in steps.
+constexpr float kLockLookDown = 12, kLockStep = 0.25f;
+// An errand (fetching a key, going under its lock): how much a launch on it is worth above
+// its surface, how much one onto a mover or a wheel that can carry the ball to it, and how
+// long (frames) a carried ball holds out for a launch on it.
+constexpr int kErrandBonus = 3, kCarrierBonus = 2;
+constexpr int kErrandPatience = 60 * 8;
+// How near (x) the ball's line must pass a key to touch it.
+constexpr float kKeyReach = 1.4f;
 // A ceiling wall throws a jumping ball back down at this share of its speed.
 constexpr float kWallRebound = -0.8f;
-constexpr const char* kWallTag = "wall";
 
 /// Where and when the stick goes out when the bot taps at the top of a jump launched at
 /// `speed`, stepped frame by frame as the flight is.
@@ -112,19 +123,25 @@ AutoplayBot::Launch AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage, GameObj
     // for where it will be when the ball gets there.
     MoverSight sight(stage.scene, float(engine_.time().time));
     if (holder) at.x += sight.driftOf(*holder, kPullSeconds);
+    std::optional<Errand> errand = errandFrom(at, stage);
+    bool bestOnErrand = false;
     // From the highest: climbing faster wins ties, but for crates the lowest does. A stack of
     // crates is broken from the bottom, as a player does, so the tower on it comes down to the
     // ball; a ball that climbs the crates leaves the blocks under the tower's foot to crumble.
     for (float v = kFastestTry; v >= kSlowestTry; v -= kTryStep) {
         TapPoint top = tapPoint(v + boost);
         Vec3 peak = at + Vec3{0, top.height, 0};
-        std::optional<int> value = valueOf(sight.hitOnArrival(stage, peak, top.seconds + kPullSeconds), stage, riding);
+        std::optional<StickHit> hit = sight.hitOnArrival(stage, peak, top.seconds + kPullSeconds);
+        std::optional<int> value = valueOf(hit, stage, riding);
+        bool onErrand = value && errand && errand->takenBy(at, peak);
+        if (value && errand) *value += errandBonus(onErrand, *hit->collider);
         if (value && (*value > bestValue || (*value == bestValue && *value == kCrateValue))) {
             bestValue = *value;
             bestSpeed = v;
+            bestOnErrand = onErrand;
         }
     }
-    return {bestSpeed, bestValue >= 0};
+    return {bestSpeed, bestValue >= 0, bestOnErrand};
 }
 
 void AutoplayBot::launchOrWait(BallScript& ball, BallStage& stage) {
@@ -138,6 +155,9 @@ void AutoplayBot::launchOrWait(BallScript& ball, BallStage& stage) {
     Launch launch = chooseLaunch(ball.transform().position(), stage, held, onWheel ? held : nullptr);
     std::optional<float> hop = launch.aimed || !onMover ? std::nullopt : hopAside(ball, stage, *held);
     if (!launch.aimed && !hop && ++framesWaiting_ < (onWheel || onMover ? kWheelPatience : kSettlePatience)) return;
+    // Carried round, the ball comes by the key's or the lock's line in a while.
+    bool holdOut = launch.aimed && !launch.onErrand && (onWheel || onMover) && errandFrom(ball.transform().position(), stage);
+    if (holdOut && ++framesWaiting_ < kErrandPatience) return;
     if (hop) launch.speed = *hop;
     else travelling_ = {};
     framesWaiting_ = 0;
@@ -250,8 +270,8 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
             std::optional<int> ahead = valueAhead(ball.transform().position(), stage);
             bool top = vel < kTopSpeed;
             bool goingDown = vel < -6; // past the top: better a late poke than a fall
-            if (ahead && (top || goingDown)) {
-                tap(rest);
+            if (ahead && (top || goingDown) && !fallingToLock(ball.transform().position(), vel, stage)) {
+                            tap(rest);
             }
         }
         return;
@@ -316,7 +336,7 @@ std::optional<float> AutoplayBot::hopRideMiddle(Vec3 release, float speed, BallS
     // A ceiling wall overhead cuts the hop short: the ball comes back down from it at once.
     std::optional<StickHit> above = stage.castRay(release, Vec3::up(), jumpApex(speed) + kBallRadius, kDefaultRaycastLayers);
     std::optional<float> ceiling;
-    if (above && above->tag == kWallTag) ceiling = above->point.y - kBallRadius;
+    if (above && above->tag == tags::wall) ceiling = above->point.y - kBallRadius;
     Vec3 p = release, v{0, speed, 0};
     // The hop is stepped as the flight is, and the stick goes out as the bot taps in flight:
     // from the top on, as soon as something is ahead.
@@ -349,6 +369,55 @@ std::optional<float> AutoplayBot::spotAside(Vec3 at, BallStage& stage) {
                 if (value && *value > kCrateValue && box) return box->bounds().center().x;
             }
     return std::nullopt;
+}
+
+// ---------------------------------------------------------------- keys and locks
+// The ball fetches a key by flying through it, and with the key in hand the lock opens to a poke
+// from just in front of it. Both are errands across the face: launches on the key's or the
+// lock's line are worth more, a mover or a wheel that can carry the ball there is worth more
+// than a still block, and a carried ball holds out a while for the line. A ball thrown back
+// down by the gate above falls past the lock: the bot lets it fall to the lock, then pokes.
+
+bool AutoplayBot::fallingToLock(Vec3 at, float vel, BallStage& stage) {
+    if (vel >= 0) return false;
+    for (puzzle::Lock* lock : stage.scene.findObjectsOfType<puzzle::Lock>()) {
+        if (!lock->opensWithKey() || lock->inPokeBox(at)) continue;
+        Vec3 below = at;
+        // Somewhere under the ball, within a few frames' fall, the poke would open it.
+        for (float drop = 0; drop < kLockLookDown; drop += kLockStep) {
+            below.y = at.y - drop;
+            if (lock->inPokeBox(below)) return true;
+        }
+    }
+    return false;
+}
+
+bool AutoplayBot::Errand::takenBy(Vec3 from, Vec3 peak) const {
+    return from.x >= minX && from.x <= maxX && (!passY || (*passY >= from.y - 1 && *passY <= peak.y + 1));
+}
+
+std::optional<AutoplayBot::Errand> AutoplayBot::errandFrom(Vec3 at, BallStage& stage) {
+    // A lock whose key the ball carries: the ball must come up under it.
+    std::vector<puzzle::Lock*> locks = stage.scene.findObjectsOfType<puzzle::Lock>();
+    for (puzzle::Lock* lock : locks)
+        if (lock->opensWithKey()) {
+            float x = lock->transform().position().x;
+            return Errand{x + puzzle::Lock::kBoxLeft + kPokeBoxInside, x + puzzle::Lock::kBoxRight - kPokeBoxInside, std::nullopt};
+        }
+    // A key still lying ahead, for a lock still shut: the ball's line must pass through it.
+    for (puzzle::Lock* lock : locks) {
+        puzzle::Key* key = lock->key.get();
+        if (lock->unlocked || !key || key->collected) continue;
+        Vec3 k = key->transform().position();
+        if (k.y > at.y - 1) return Errand{k.x - kKeyReach, k.x + kKeyReach, k.y};
+    }
+    return std::nullopt;
+}
+
+int AutoplayBot::errandBonus(bool onErrand, GameObject& landing) {
+    if (onErrand) return kErrandBonus;
+    bool carries = landing.getComponentInParent<MoveBlock>() || landing.tag() == tags::wheel;
+    return carries ? kCarrierBonus : 0;
 }
 
 } // namespace bb

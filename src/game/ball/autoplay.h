@@ -34,7 +34,19 @@ private:
     struct Launch {
         float speed;
         bool aimed; ///< its peak faces something worth landing on
+        bool onErrand = false; ///< it fetches a key or goes up under its lock
     };
+    /// Where the ball must be let go to fetch a key (its line passing `passY`) or to come up
+    /// under the lock the key opens.
+    struct Errand {
+        float minX, maxX;
+        std::optional<float> passY;
+        bool takenBy(Vec3 from, Vec3 peak) const;
+    };
+    /// The errand the keys and locks in the scene give a ball at `at`; none when there is none.
+    static std::optional<Errand> errandFrom(Vec3 at, BallStage& stage);
+    /// What a launch onto `landing` is worth beyond its surface while there is an errand.
+    static int errandBonus(bool onErrand, GameObject& landing);
     void watch(BallScript& ball, Animator& a, BallStage& stage);
     /// Begins the pull for a launch from a landing, or waits a while for something to come in
     /// reach (a wheel carries the ball round, a falling stack settles).
@@ -55,6 +67,8 @@ private:
     std::optional<float> hopRideMiddle(Vec3 release, float speed, BallStage& stage, const MoverSight& sight) const;
     /// The middle x of the nearest block off to the side, within a jump's reach above `at`.
     static std::optional<float> spotAside(Vec3 at, BallStage& stage);
+    /// True while a falling ball is above a lock its key opens: the poke waits for the lock.
+    static bool fallingToLock(Vec3 at, float vel, BallStage& stage);
     /// The moments that are not a climb: the chest, the home-tower prompt; true when it acted.
     bool levelEnd(Animator& a, Vec2 rest);
     /// In the home tower: buys the poked box while the coins reach its price, else leaves;

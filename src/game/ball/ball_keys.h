@@ -75,12 +75,23 @@ inline constexpr const char* doneFlash = "doneFlash";
 inline constexpr const char* bloom = "bloom";
 } // namespace ball_state
 
-/// The parameters the human skins' rig would read. No rig graph is built yet, so the skins'
-/// calls find no Animator and do nothing.
+/// The figures' own graph on the ball's body (human_rig_graph.cpp): three triggers, one layer.
 namespace human_rig_param {
 inline constexpr const char* flicked = "flicked";
 inline constexpr const char* poked = "poked";
 inline constexpr const char* flipping = "flipping";
 } // namespace human_rig_param
+
+namespace human_rig_layer {
+inline constexpr BallLayer body{"body", 0};
+} // namespace human_rig_layer
+
+namespace human_rig_state {
+inline constexpr const char* hanging = "hanging";
+inline constexpr const char* poked = "poked";
+inline constexpr const char* flicked = "flicked";
+inline constexpr const char* flipping = "flipping";
+inline constexpr const char* upsideDown = "upsideDown";
+} // namespace human_rig_state
 
 } // namespace bb

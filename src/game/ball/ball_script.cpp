@@ -121,29 +121,31 @@ void BallScript::PoseBody(float targetAngle, Quat rest, const FloorQuery&) {
 }
 
 void Human::Start() {
-    if (sphere) startPos = sphere->transform().localPosition();
+    if (body) startPos = body->transform().localPosition();
     human = this;
 }
 
 Animator* Human::rig() const { return sphere ? sphere->getComponent<Animator>() : nullptr; }
 
+// Each of "flicked" and "poked" clears the other, so a leftover one never fires late.
 void Human::OnJumpStarted() {
     if (Animator* r = rig()) {
         r->setTrigger(human_rig_param::flicked);
-        r->setBool(human_rig_param::poked, false);
+        r->resetTrigger(human_rig_param::poked);
     }
 }
 
 void Human::OnPoked() {
     if (Animator* r = rig()) {
         r->setTrigger(human_rig_param::poked);
-        r->setBool(human_rig_param::flicked, false);
+        r->resetTrigger(human_rig_param::flicked);
     }
 }
 
 void Human::OnFlight() {
-    if (!sphere) return;
-    Transform& t = sphere->transform();
+    // The aim pulled the figure down with the stick's end; in flight it comes back under the hand.
+    if (!body) return;
+    Transform& t = body->transform();
     t.setLocalPosition(lerp(t.localPosition(), startPos, 0.2f));
 }
 

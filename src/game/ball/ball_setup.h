@@ -4,7 +4,7 @@
 
 #include "engine/math/vec.h"
 #include "game/rules/skins.h"
-#include "game/rules/theme.h"
+#include "game/records/theme.h"
 
 namespace bb {
 

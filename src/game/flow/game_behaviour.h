@@ -13,7 +13,7 @@
 #include "game/levels/level_context.h"
 #include "game/levels/level_flow.h"
 #include "game/rules/level_rules.h"
-#include "game/rules/theme.h"
+#include "game/records/theme.h"
 
 namespace bb {
 

@@ -70,13 +70,17 @@ void Key::useKey() {
 
 // ---------------------------------------------------------------- lock
 
-bool Lock::isPoked() const {
-    Vec3 l = transform().position(), b = ballPosition();
-    return l.y - 0.8f <= b.y && b.y <= l.y + 0.3f && l.x - 0.8f <= b.x && b.x <= l.x + 1.0f;
+bool Lock::isPoked() const { return inPokeBox(ballPosition()); }
+
+bool Lock::inPokeBox(Vec3 b) const {
+    Vec3 l = transform().position();
+    return l.y + kBoxBelow <= b.y && b.y <= l.y + kBoxAbove && l.x + kBoxLeft <= b.x && b.x <= l.x + kBoxRight;
 }
 
+bool Lock::opensWithKey() const { return !unlocked && key && key->collected; }
+
 void Lock::Update() {
-    if (unlocked || !key || !key->collected || !theBall()) return;
+    if (!opensWithKey() || !theBall()) return;
     if (ballInState(ball_layer::stick, ball_state::extended) && isPoked()) unlockGate();
 }
 

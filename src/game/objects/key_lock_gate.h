@@ -52,8 +52,14 @@ public:
     /// Seconds, in unscaled time, between the poke and the gate starting to open.
     static constexpr float kOpenDelay = 0.3f;
 
+    /// The box in front of the lock where the stick reaches it, from the lock's position.
+    static constexpr float kBoxLeft = -0.8f, kBoxRight = 1.0f, kBoxBelow = -0.8f, kBoxAbove = 0.3f;
     /// The ball is in the box in front of the lock where its stick reaches it.
     bool isPoked() const;
+    /// A ball at `ball` is in that box.
+    bool inPokeBox(Vec3 ball) const;
+    /// Still locked, and its key is with the ball: a poke from the box opens it.
+    bool opensWithKey() const;
     void unlockGate();
     void Update() override;
 };

@@ -10,7 +10,7 @@
 
 #include "engine/math/vec.h"
 #include "game/records/save_date_time.h"
-#include "game/rules/theme.h"
+#include "game/records/theme.h"
 
 namespace bb {
 

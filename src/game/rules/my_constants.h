@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/math/color.h"
-#include "game/rules/theme.h"
+#include "game/records/theme.h"
 
 namespace bb {
 

@@ -33,7 +33,7 @@
 #include "game/objects/part_templates.h"
 #include "game/objects/worlds/more_worlds.h"
 #include "game/objects/worlds/world_ambience.h"
-#include "game/objects/worlds/world_viewer.h"
+#include "game/scenes/world_viewer.h"
 #include "game/scenes/home_scene.h"
 #include "game/services/quorbit.h"
 #include "game/shop/shop_view.h"
@@ -41,7 +41,7 @@
 #include "game/shop/skin_prize.h"
 #include "game/ui/bonus_level_hint.h"
 #include "game/ui/debug_menu.h"
-#include "game/ui/screens.h"
+#include "game/scenes/screens.h"
 
 namespace bb {
 

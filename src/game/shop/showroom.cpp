@@ -82,10 +82,9 @@ void build(Scene& s) {
     SimpleSkins& shelf = s.createObject("Shelf").addComponent<SimpleSkins>();
     for (const SkinInfo& skin : skinTable()) {
         float i = float(show.slides.size());
-        Vec3 at{i * kSlideGap, skin.pose == BodyPose::Rig ? 1.2f : 0, 0};
+        Vec3 at{i * kSlideGap, 0, 0};
         GameObject& slot = s.createObject(std::string("slot ") + skin.name);
         slot.transform().setPosition(at);
-        if (skin.pose == BodyPose::Rig) slot.transform().setLocalScale(Vec3::one() * 0.6f);
         slot.addComponent<Silhouette>();
         shelf.skinSlots.emplace_back(&slot.transform());
         shelf.ShowSkin(int(skin.skin));

@@ -5,8 +5,8 @@
 #include "engine/scene/game_object.h"
 #include "game/ball/ball_script.h"
 #include "game/records/game_data.h"
+#include "game/records/theme.h"
 #include "game/rules/my_constants.h"
-#include "game/rules/theme.h"
 
 namespace bb {
 

@@ -33,10 +33,7 @@ void SkinIcons::buildStudio() {
     for (const SkinInfo& skin : skinTable()) {
         const std::shared_ptr<Texture>& texture = icons_[size_t(skin.skin)];
         Vec3 at{float(skin.skin) * kStudioSpacing, kStudioDepth, 0};
-        // Figures hang far below their hand: show them whole, smaller.
-        float shrink = skin.pose == BodyPose::Rig ? 0.55f : 1;
-        if (GameObject* ball = standSkin(scene(), skin.skin, at + Vec3{0, skin.pose == BodyPose::Rig ? 0.9f : 0, 0})) {
-            ball->transform().setLocalScale(Vec3::one() * shrink);
+        if (GameObject* ball = standSkin(scene(), skin.skin, at)) {
             // The plain ball's icon wears the stripes of the level being played.
             if (auto* b = ball->getComponent<BallScript>(); b && b->sphere && skin.skin == Skin::Ball)
                 b->sphere->addComponent<SimpleBallScript>();

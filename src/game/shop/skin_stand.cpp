@@ -22,6 +22,10 @@ const Color kPlainRed = Color::hex(0xe8392f), kPlainStripe = Color::white();
 // The faces look toward the game's camera, a little right of the ball; turned back to face
 // straight out, with the stick leaning away over the shoulder.
 const Vec3 kStandPose{-18, 13, 0};
+// A figure hangs about twice a ball's height below its hand: shown whole, it stands smaller and
+// higher, its middle where a ball's centre would be.
+constexpr float kFigureShown = 0.5f;
+const Vec3 kFigureLift{0, 0.7f, 0};
 } // namespace
 
 GameObject* standSkin(Scene& scene, Skin skin, Vec3 at) {
@@ -31,11 +35,13 @@ GameObject* standSkin(Scene& scene, Skin skin, Vec3 at) {
         logWarning("no ball template " + path);
         return nullptr;
     }
+    bool figure = skinInfo(skin).pose == BodyPose::Rig;
     // A ball claims the game's ball as it wakes; one on a stand is only a picture.
     Ref<BallScript> gameBall = BallScript::ball;
-    GameObject* go = scene.instantiate(*t, at, Quat::euler(kStandPose));
+    GameObject* go = scene.instantiate(*t, figure ? at + kFigureLift : at, Quat::euler(kStandPose));
     BallScript::ball = gameBall;
     if (!go) return nullptr;
+    if (figure) go->transform().setLocalScale(Vec3::one() * kFigureShown);
     if (auto* states = go->getComponent<Animator>()) states->setEnabled(false);
     // Still eyes: a blink would draw on the game's random numbers.
     if (auto* eyes = go->getComponentInChildren<EyeScript>()) eyes->setEnabled(false);
@@ -54,7 +60,9 @@ GameObject* displaySkin(Scene& scene, Skin skin, DisplayParts parts) {
     // behaviour would make itself the game's ball).
     GameObject& holder = scene.createObject(std::string("display ") + skinInfo(skin).name);
     holder.setActive(false);
-    if (GameObject* ball = scene.instantiate(*t, Vec3{}, Quat::euler(kStandPose), &holder.transform())) {
+    bool figure = skinInfo(skin).pose == BodyPose::Rig;
+    if (GameObject* ball = scene.instantiate(*t, figure ? kFigureLift : Vec3{}, Quat::euler(kStandPose), &holder.transform())) {
+        if (figure) ball->transform().setLocalScale(Vec3::one() * kFigureShown);
         // The plain ball takes the stripes of the level being played.
         if (auto* b = ball->getComponent<BallScript>()) {
             if (b->sphere && skin == Skin::Ball) b->sphere->addComponent<SimpleBallScript>();

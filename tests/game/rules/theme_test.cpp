@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/rules/my_constants.h"
-#include "game/rules/theme.h"
+#include "game/records/theme.h"
 
 using namespace bb;
 

@@ -1,4 +1,4 @@
-#include "game/rules/theme.h"
+#include "game/records/theme.h"
 
 namespace bb {
 

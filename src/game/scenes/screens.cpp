@@ -1,4 +1,4 @@
-#include "game/ui/screens.h"
+#include "game/scenes/screens.h"
 
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"

@@ -1,4 +1,4 @@
-#include "game/objects/worlds/world_viewer.h"
+#include "game/scenes/world_viewer.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@
 #include "game/objects/worlds/more_worlds.h"
 #include "game/objects/worlds/world_ambience.h"
 #include "game/rules/my_constants.h"
-#include "game/rules/theme.h"
+#include "game/records/theme.h"
 
 namespace bb {
 
