@@ -90,9 +90,10 @@ void colorFields(DebugMenuScript& menu) {
 }
 
 void drawMenu(Engine& engine, DevGui& dev) {
-    Scene* scene = engine.scenes().active();
-    DebugMenuScript* menu = scene ? scene->findObjectOfType<DebugMenuScript>() : nullptr;
-    if (!menu) return;
+    // Looked up, not searched for: a search walked every object of the level each frame.
+    DebugMenuScript* menu = DebugMenuScript::shown.get();
+    if (!menu || &menu->scene() != engine.scenes().active()) return;
+    if (menu->gameObject().isDestroying() || !menu->gameObject().activeInHierarchy()) return;
     if (menu->isShowingCohortMenu) {
         menu->cohortChanged();
         return;

@@ -12,7 +12,7 @@
 #include "game/economy/bonus_coin.h"
 #include "game/economy/bonus_crates.h"
 #include "game/economy/chance_coin.h"
-#include "game/economy/chest.h"
+#include "game/objects/chest.h"
 #include "game/economy/economy_keys.h"
 #include "game/economy/level_clear.h"
 #include "game/home/gift_box.h"

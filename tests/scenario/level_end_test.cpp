@@ -10,9 +10,9 @@
 #include "game/ball/level_end_states.h"
 #include "game/ball/jump_behaviour.h"
 #include "game/ball/path_travel.h"
-#include "game/economy/chest.h"
-#include "game/economy/economy_keys.h"
-#include "game/home/home_tower_model.h"
+#include "game/objects/chest.h"
+#include "game/objects/home_tower_model.h"
+#include "game/objects/object_keys.h"
 #include "game/records/game_data.h"
 #include "game/rules/level_reward.h"
 

@@ -22,6 +22,7 @@ struct ContextScope {
 constexpr std::pair<ImGuiKey, Key> kKeys[] = {
     {ImGuiKey_Tab, Key::Tab},      {ImGuiKey_LeftArrow, Key::Left}, {ImGuiKey_RightArrow, Key::Right},
     {ImGuiKey_UpArrow, Key::Up},   {ImGuiKey_DownArrow, Key::Down}, {ImGuiKey_Backspace, Key::Backspace},
+    {ImGuiKey_Delete, Key::Delete}, {ImGuiKey_Home, Key::Home},     {ImGuiKey_End, Key::End},
     {ImGuiKey_Enter, Key::Return}, {ImGuiKey_Escape, Key::Escape},  {ImGuiKey_Space, Key::Space},
 };
 } // namespace

@@ -14,7 +14,7 @@
 
 namespace bb {
 
-enum class Key { Escape, Space, Return, Backspace, Tab, Left, Right, Up, Down, F1, F2, F3, F11, D, R, S, LeftAlt, Count };
+enum class Key { Escape, Space, Return, Backspace, Delete, Home, End, Tab, Left, Right, Up, Down, F1, F2, F3, F11, D, R, S, LeftAlt, Count };
 
 struct PointerEvent {
     enum class Type { Down, Move, Up } type = Type::Down;

@@ -74,6 +74,33 @@ float dampingFor(float drag, float dt) {
 
 } // namespace
 
+TriangleData::TriangleData(const std::vector<Vec3>& vertices, const std::vector<uint32_t>& triangleIndices, Vec3 scale)
+    : indices(triangleIndices.begin(), triangleIndices.end()) {
+    static_assert(sizeof(btScalar) == sizeof(float), "the corners are handed to Bullet as floats");
+    corners.reserve(vertices.size() * 3);
+    for (Vec3 v : vertices) {
+        Vec3 c = bb::scale(v, scale);
+        corners.insert(corners.end(), {c.x, c.y, c.z});
+    }
+    btIndexedMesh mesh;
+    mesh.m_numTriangles = int(indices.size() / 3);
+    mesh.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
+    mesh.m_triangleIndexStride = 3 * sizeof(int);
+    mesh.m_numVertices = int(vertices.size());
+    mesh.m_vertexBase = reinterpret_cast<const unsigned char*>(corners.data());
+    mesh.m_vertexStride = 3 * sizeof(btScalar);
+    array.addIndexedMesh(mesh, PHY_INTEGER);
+    // The corners' extremes, as the shape's own search over the triangles finds them (a concave
+    // shape has no margin).
+    btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+    for (int i : indices) {
+        btVector3 c(corners[size_t(i) * 3], corners[size_t(i) * 3 + 1], corners[size_t(i) * 3 + 2]);
+        lo.setMin(c);
+        hi.setMax(c);
+    }
+    array.setPremadeAabb(lo, hi);
+}
+
 World::World(Scene& scene) : scene_(scene) {
     std::fill(std::begin(layerMatrix), std::end(layerMatrix), ~0u);
     // Bullet's default pools hold 4,096 manifolds and algorithms (megabytes, cleared at every
@@ -275,11 +302,8 @@ void World::makeShape(ColliderSlot& s) {
         const auto& v = mesh->vertices();
         const auto& idx = mesh->indices();
         if (idx.size() < 3) return; // nothing to collide with
-        s.triangles = std::make_unique<btTriangleMesh>();
-        for (size_t i = 0; i + 2 < idx.size(); i += 3)
-            s.triangles->addTriangle(toBt(bb::scale(v[idx[i]], s.scale)), toBt(bb::scale(v[idx[i + 1]], s.scale)),
-                                     toBt(bb::scale(v[idx[i + 2]], s.scale)));
-        s.shape = std::make_unique<btBvhTriangleMeshShape>(s.triangles.get(), true);
+        s.triangles = std::make_unique<TriangleData>(v, idx, s.scale);
+        s.shape = std::make_unique<btBvhTriangleMeshShape>(&s.triangles->array, true);
         if (s.owner && !s.owner->rb->isKinematic())
             logWarning("MeshCollider on " + c.gameObject().name() + " does not move its dynamic body");
     }

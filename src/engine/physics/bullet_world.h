@@ -36,6 +36,15 @@ struct ObjectInfo {
     uint32_t meets = 0;               // layers those colliders collide with
 };
 
+/// A mesh collider's triangles as Bullet reads them, scaled, with their bounds worked out here
+/// (as Bullet would, from the triangles' corners) so that its shape does not search for them.
+struct TriangleData {
+    TriangleData(const std::vector<Vec3>& vertices, const std::vector<uint32_t>& indices, Vec3 scale);
+    std::vector<btScalar> corners; // x, y, z of each vertex
+    std::vector<int> indices;
+    btTriangleIndexVertexArray array;
+};
+
 struct ColliderSlot {
     int layer = 0;
     bool built = false;  // shape made for the current settings, owner, layer and scale
@@ -46,7 +55,7 @@ struct ColliderSlot {
     BodySlot* owner = nullptr;
     Vec3 scale;
     int childIndex = -1;
-    std::unique_ptr<btTriangleMesh> triangles; // mesh colliders only
+    std::unique_ptr<TriangleData> triangles;   // mesh colliders only
     std::unique_ptr<btCollisionShape> shape;   // after `triangles`: a mesh shape points into them
     std::unique_ptr<btCollisionObject> object; // standalone placement
     btTransform local = btTransform::getIdentity(); // pose in the owner's frame, for compound children

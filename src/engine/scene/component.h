@@ -18,6 +18,7 @@ class GameObject;
 class Scene;
 class Transform;
 class Collider;
+class Behaviour;
 struct Collision;
 
 class Component : public Object {
@@ -42,6 +43,10 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    /// This component as a Behaviour, or null: the scene asks for every component it attaches,
+    /// starts and removes, and a dynamic_cast there was a few per cent of building a level.
+    virtual Behaviour* asBehaviour() { return nullptr; }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -55,6 +60,8 @@ private:
 
 class Behaviour : public Component {
 public:
+    Behaviour* asBehaviour() final { return this; }
+
     virtual void Start() {}
     virtual void Update() {}
     virtual void LateUpdate() {}

@@ -59,7 +59,7 @@ GameObject* Scene::construct(const Template& t, Transform* parent, const std::fu
 }
 
 void Scene::onAttached(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    if (auto* b = c.asBehaviour()) behaviours_.push_back(b);
     refreshComponent(c, c.gameObject().activeInHierarchy());
 }
 
@@ -88,7 +88,7 @@ void Scene::refreshComponent(Component& c, bool active) {
     }
     // Deactivating an object ends its routines; disabling a behaviour alone does not.
     if (!active)
-        if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.stopAll(b);
+        if (auto* b = c.asBehaviour()) routines_.stopAll(b);
 }
 
 void Scene::runStarts() {
@@ -101,7 +101,7 @@ void Scene::runStarts() {
             if (!c || c->started_ || c->destroying_) continue;
             if (!c->enabledState_) continue; // picked up again when it is enabled
             c->started_ = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c)) b->Start();
+            if (auto* b = c->asBehaviour()) b->Start();
         }
     }
 }
@@ -190,7 +190,7 @@ void Scene::destroyComponentNow(Component& c) {
         c.enabledState_ = false;
         c.OnDisable();
     }
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.stopAll(b);
+    if (auto* b = c.asBehaviour()) routines_.stopAll(b);
     c.destroying_ = true;
     if (c.awoken_) c.OnDestroy();
 }

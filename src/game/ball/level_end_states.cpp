@@ -12,9 +12,9 @@
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_states.h"
 #include "game/records/game_data.h"
-#include "game/economy/chest.h"
-#include "game/economy/economy_keys.h"
-#include "game/home/home_tower_model.h"
+#include "game/objects/chest.h"
+#include "game/objects/home_tower_model.h"
+#include "game/objects/object_keys.h"
 #include "game/services/quorbit.h"
 
 namespace bb {

@@ -1,26 +1,10 @@
 #pragma once
-// The names in the economy's state graphs: the chest and its coins (chest.cpp), the level's end
-// (level_clear.cpp), the bonus crates and their coins (bonus_crates.cpp, bonus_coin.cpp) and the
-// chance coins (chance_coin.cpp). The HUD's coin counter is built by the screens (ui/game_view)
-// but fired from here, so its names are here too.
+// The names in the economy's state graphs: the level's end (level_clear.cpp), the bonus crates
+// and their coins (bonus_crates.cpp, bonus_coin.cpp) and the chance coins (chance_coin.cpp). The
+// HUD's coin counter is built by the screens (ui/game_view) but fired from here, so its names are
+// here too.
 
 namespace bb {
-
-namespace chest_param {
-inline constexpr const char* open = "Open"; ///< bool: the lid opens and the coins come out
-} // namespace chest_param
-
-namespace chest_state {
-inline constexpr const char* layer = "chest"; ///< the graph's one layer
-inline constexpr const char* closed = "closed";
-inline constexpr const char* open = "open";
-} // namespace chest_state
-
-namespace chest_coin_state {
-inline constexpr const char* layer = "coin";
-inline constexpr const char* appear = "appear";
-inline constexpr const char* done = "done";
-} // namespace chest_coin_state
 
 namespace level_end_param {
 inline constexpr const char* dropping = "dropping"; ///< trigger: the level is cleared

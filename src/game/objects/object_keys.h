@@ -1,6 +1,7 @@
 #pragma once
 // The names in the state graphs of the level's objects: the bonus cube (bonus_block.cpp), the
-// checkpoint and the sliding ring (object_animations.cpp), the waterfall (waterfall_appear.cpp).
+// checkpoint and the sliding ring (object_animations.cpp), the waterfall (waterfall_appear.cpp),
+// the chest and its coins (chest.cpp).
 
 namespace bb {
 
@@ -38,5 +39,21 @@ namespace waterfall_state {
 inline constexpr const char* layer = "base";
 inline constexpr const char* appear = "appear";
 } // namespace waterfall_state
+
+namespace chest_param {
+inline constexpr const char* open = "Open"; ///< bool: the lid opens and the coins come out
+} // namespace chest_param
+
+namespace chest_state {
+inline constexpr const char* layer = "chest"; ///< the graph's one layer
+inline constexpr const char* closed = "closed";
+inline constexpr const char* open = "open";
+} // namespace chest_state
+
+namespace chest_coin_state {
+inline constexpr const char* layer = "coin";
+inline constexpr const char* appear = "appear";
+inline constexpr const char* done = "done";
+} // namespace chest_coin_state
 
 } // namespace bb

@@ -19,7 +19,7 @@
 #include "game/camera/camera_states.h"
 #include "game/economy/bonus_coin.h"
 #include "game/economy/bonus_crates.h"
-#include "game/economy/chest.h"
+#include "game/objects/chest.h"
 #include "game/economy/bonus_level.h"
 #include "game/economy/bonus_rewards.h"
 #include "game/economy/chance_coin.h"
@@ -39,6 +39,7 @@
 #include "game/shop/shop_view.h"
 #include "game/shop/simple_skins.h"
 #include "game/shop/skin_prize.h"
+#include "game/shop/skin_silhouettes.h"
 #include "game/ui/bonus_level_hint.h"
 #include "game/ui/debug_menu.h"
 #include "game/scenes/screens.h"
@@ -127,6 +128,7 @@ void registerGameResources(Engine& engine) {
     registerBallTemplates(r);
     registerSkinTemplates(r);
     registerSimpleSkinTemplates(r);
+    registerSkinSilhouettes(r);
     registerHomeTemplates(r);
 }
 

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "game/shop/shop_rules.h"
 #include "game/shop/shop_view.h"
 #include "game/shop/skin_icons.h"
+#include "game/shop/skin_silhouettes.h"
 #include "game/shop/star_party.h"
 
 namespace bb {
@@ -37,11 +41,15 @@ void SkinBox::Show() {
 
 void SkinBox::ResetSilhouette() {
     if (!silhouetteImage) return;
-    ShopView* s = shop.get();
-    bool show = locked && shop_rules::DisplaySilhouetteWhenLocked(id) && s && s->icons;
-    // The silhouette is the skin's own picture drawn in one flat colour.
-    silhouetteImage->sprite = show ? Sprite::of(s->icons->icon(Skin(id))) : Sprite{};
-    silhouetteImage->gameObject().setActive(show);
+    const SkinInfo* skin = findSkin(id);
+    bool show = locked && shop_rules::DisplaySilhouetteWhenLocked(id) && skin;
+    const Resources& resources = engine().resources();
+    if (show && !silhouetteObj)
+        if (const Template* camera = resources.findTemplate(silhouetteCameraPath(*skin)))
+            silhouetteObj = scene().instantiate(*camera, {float(id) * 5, 0, 0}, Quat::identity()); // each apart
+    std::shared_ptr<SilhouettePicture> picture = show ? silhouettePicture(resources, *skin) : nullptr;
+    silhouetteImage->sprite = picture ? Sprite::of(picture->texture) : Sprite{};
+    silhouetteImage->gameObject().setActive(picture != nullptr);
 }
 
 void SkinBox::Select(int skinID) {

@@ -19,6 +19,8 @@ public:
     bool locked = true, selected = false;
     Ref<Image> skinImage, lockedImage, selectedImage, doorLockImage, silhouetteImage;
     Ref<GameObject> buttonUnlockVideo;
+    /// The skin's silhouette camera, stood once while the box shows the silhouette.
+    Ref<GameObject> silhouetteObj;
     Ref<StarParty> party;
     Ref<ShopView> shop;
 

@@ -14,12 +14,12 @@ namespace bb {
 namespace {
 // Far below any level, each ball a few units from the next, out of every other camera's view.
 constexpr float kStudioDepth = -2000, kStudioSpacing = 5;
-// The icon camera sits in front of the ball, high enough to show the stick behind it.
-const Vec3 kLens{0, 0.15f, -3.3f};
 } // namespace
 
 void SkinIcons::Awake() {
-    for (const SkinInfo& skin : skinTable()) icons_[size_t(skin.skin)] = Texture::create(kSize, kSize, 0);
+    // One clear texel each until the studio draws them: 35 full icons in every level's memory
+    // would serve only the levels that open the shop.
+    for (const SkinInfo& skin : skinTable()) icons_[size_t(skin.skin)] = Texture::create(1, 1, 0);
 }
 
 void SkinIcons::Update() {
@@ -32,6 +32,9 @@ void SkinIcons::Update() {
 void SkinIcons::buildStudio() {
     for (const SkinInfo& skin : skinTable()) {
         const std::shared_ptr<Texture>& texture = icons_[size_t(skin.skin)];
+        texture->width = texture->height = kSize;
+        texture->pixels.clear(); // the camera fills it
+        ++texture->version;
         Vec3 at{float(skin.skin) * kStudioSpacing, kStudioDepth, 0};
         if (GameObject* ball = standSkin(scene(), skin.skin, at)) {
             // The plain ball's icon wears the stripes of the level being played.
@@ -39,15 +42,8 @@ void SkinIcons::buildStudio() {
                 b->sphere->addComponent<SimpleBallScript>();
             studio_.emplace_back(ball);
         }
-        GameObject& cam = scene().createObject("icon camera");
-        cam.transform().setPosition(at + kLens);
-        Camera& lens = cam.addComponent<Camera>();
-        lens.fieldOfView = 30;
-        lens.clearMode = ClearMode::SolidColor;
-        lens.background = Color::clear();
-        lens.targetTexture = texture;
-        lens.depth = -10;
-        studio_.emplace_back(&cam);
+        Camera& lens = standLens(scene(), at, texture);
+        studio_.emplace_back(&lens.gameObject());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
@@ -26,6 +27,8 @@ const Vec3 kStandPose{-18, 13, 0};
 // higher, its middle where a ball's centre would be.
 constexpr float kFigureShown = 0.5f;
 const Vec3 kFigureLift{0, 0.7f, 0};
+// The picture camera sits in front of the ball, high enough to show the stick behind it.
+const Vec3 kLens{0, 0.15f, -3.3f};
 } // namespace
 
 GameObject* standSkin(Scene& scene, Skin skin, Vec3 at) {
@@ -78,6 +81,18 @@ GameObject* displaySkin(Scene& scene, Skin skin, DisplayParts parts) {
     }
     holder.setActive(true);
     return &holder;
+}
+
+Camera& standLens(Scene& scene, Vec3 at, std::shared_ptr<Texture> target) {
+    GameObject& cam = scene.createObject("picture camera");
+    cam.transform().setPosition(at + kLens);
+    Camera& lens = cam.addComponent<Camera>();
+    lens.fieldOfView = 30;
+    lens.clearMode = ClearMode::SolidColor;
+    lens.background = Color::clear();
+    lens.targetTexture = std::move(target);
+    lens.depth = -10;
+    return lens;
 }
 
 } // namespace bb

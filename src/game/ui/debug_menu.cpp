@@ -144,9 +144,13 @@ void DebugMenuScript::close() {
     scene().destroy(gameObject());
 }
 
+Ref<DebugMenuScript> DebugMenuScript::shown;
+
 void openDebugMenu(Scene& scene, const DebugMenuActions& actions) {
     if (scene.findObjectOfType<DebugMenuScript>()) return;
-    scene.createObject("DebugMenu").addComponent<DebugMenuScript>().actions = actions;
+    DebugMenuScript& menu = scene.createObject("DebugMenu").addComponent<DebugMenuScript>();
+    menu.actions = actions;
+    DebugMenuScript::shown = &menu;
 }
 
 float TriggerDebugMenu::holdSeconds() const {

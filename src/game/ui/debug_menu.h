@@ -33,6 +33,8 @@ enum class ThemeField { Ball, Stroke, Fog, Ground, Sky, Tree };
 class DebugMenuScript : public Behaviour {
   public:
     static constexpr int kLevelButtons = 80;
+    /// The menu open now, if any: the developer window draws it without searching the scene.
+    static Ref<DebugMenuScript> shown;
     /// The names in the skin grid, three to a row.
     static constexpr std::array<std::string_view, 14> kSkinNames = {
         "Ball", "RobotGuardian", "RobotScout", "Spike", "Crystal", "Disco", "Cat",

@@ -23,6 +23,9 @@ bool mapKey(SDL_Keycode code, Key& out) {
     case SDLK_SPACE: out = Key::Space; return true;
     case SDLK_RETURN: out = Key::Return; return true;
     case SDLK_BACKSPACE: out = Key::Backspace; return true;
+    case SDLK_DELETE: out = Key::Delete; return true;
+    case SDLK_HOME: out = Key::Home; return true;
+    case SDLK_END: out = Key::End; return true;
     case SDLK_TAB: out = Key::Tab; return true;
     case SDLK_LEFT: out = Key::Left; return true;
     case SDLK_RIGHT: out = Key::Right; return true;

@@ -80,6 +80,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
 std::optional<Key> mapKey(const char* code) {
     static constexpr std::pair<const char*, Key> kKeys[] = {
         {"Escape", Key::Escape}, {"Space", Key::Space}, {"Enter", Key::Return},    {"Backspace", Key::Backspace},
+        {"Delete", Key::Delete}, {"Home", Key::Home},     {"End", Key::End},
         {"Tab", Key::Tab},       {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up},
         {"ArrowDown", Key::Down}, {"F1", Key::F1},       {"F2", Key::F2},           {"F3", Key::F3},
         {"KeyD", Key::D},        {"KeyR", Key::R},       {"KeyS", Key::S},

@@ -81,13 +81,18 @@ struct DevField : ::testing::Test {
 
 } // namespace
 
-TEST_F(DevField, TextTypedIntoAClickedFieldLandsThereAndBackspaceTakesItBack) {
+TEST_F(DevField, TextTypedIntoAClickedFieldLandsThereAndTheEditingKeysWork) {
     type("X");
     EXPECT_STREQ(field, "63B0CD") << "nothing is focused yet";
-    click(120, 80);
+    click(60, 80); // the cursor lands inside the text
+    key(SDLK_END);
     for (int i = 0; i < 6; ++i) key(SDLK_BACKSPACE);
     type("FF0000");
     type("7");
     key(SDLK_BACKSPACE);
     EXPECT_STREQ(field, "FF0000");
+    key(SDLK_HOME);
+    key(SDLK_DELETE);
+    type("A");
+    EXPECT_STREQ(field, "AF0000");
 }

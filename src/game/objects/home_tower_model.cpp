@@ -1,4 +1,4 @@
-#include "game/home/home_tower_model.h"
+#include "game/objects/home_tower_model.h"
 
 #include <cmath>
 #include <vector>

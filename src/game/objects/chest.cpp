@@ -1,4 +1,4 @@
-#include "game/economy/chest.h"
+#include "game/objects/chest.h"
 
 #include <algorithm>
 
@@ -14,9 +14,9 @@
 #include "game/records/game_data.h"
 #include "game/audio/haptic.h"
 #include "game/economy/coin_text_appear.h"
-#include "game/economy/economy_keys.h"
 #include "game/rules/level_reward.h"
 #include "game/objects/level_looks.h"
+#include "game/objects/object_keys.h"
 #include "game/objects/worlds/world_kit.h"
 
 namespace bb {
