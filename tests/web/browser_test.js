@@ -1,6 +1,7 @@
 // The page in the archive's headless Chromium, as a phone shows it (390 x 844, touch): it loads,
 // a finger plays level 0 with taps and drags until level 1 is reached, the progress is still
-// there after a reload, and the screenshots (menu, mid-jump, the last taps of level 0 with the
+// there after a reload, a second tab of the game waits without touching the save until the first
+// closes and then starts with its progress, and the screenshots (menu, mid-jump, the last taps of level 0 with the
 // completed screen) are not blank.
 // usage: node browser_test.js PAGE_URL SCREENSHOT_FOLDER
 "use strict";
@@ -68,10 +69,20 @@ const savedLevel = (page) =>
     return match ? Number(match[1]) : -1;
   });
 
+async function phonePage(browser) {
+  const page = await browser.newPage();
+  page.on("pageerror", (e) => fail("the page threw: " + e.message));
+  await page.setViewport({width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
+  return page;
+}
+
+const gameStarted = (page) =>
+  page.waitForFunction(() => document.getElementById("loading").style.display === "none" &&
+                             document.getElementById("frame-time").textContent !== "", {timeout: 60000});
+
 async function openGame(page) {
   await page.goto(url, {waitUntil: "load"});
-  await page.waitForFunction(() => document.getElementById("loading").style.display === "none" &&
-                                   document.getElementById("frame-time").textContent !== "", {timeout: 60000});
+  await gameStarted(page);
 }
 
 // A finger's press, a drag down by a sixth of the screen (a full bend) and the release.
@@ -111,6 +122,26 @@ async function importsSaves(page) {
   fs.rmSync(folder, {recursive: true});
 }
 
+// A second tab in the same browser finds the saves taken: it says so and neither reads nor
+// writes them while the first is open. Once the first closes, it starts with the progress the
+// first one kept.
+async function secondTabWaitsForTheFirst(browser, first) {
+  const second = await phonePage(browser);
+  await second.goto(url, {waitUntil: "load"});
+  await second.waitForSelector("#elsewhere", {visible: true, timeout: 60000});
+  await screenshot(second, "second-tab");
+  if (await second.evaluate(() => document.body.classList.contains("running") || Module.saveText() !== null))
+    fail("the second tab started or read the save while the first was open");
+  const level = await savedLevel(first);
+  // The first tab's last save is in IndexedDB before it closes.
+  await first.waitForFunction(() => !Module.beakballStorage.busy);
+  await first.close();
+  await gameStarted(second);
+  const found = await savedLevel(second);
+  if (found !== level) fail(`the first tab left level ${level}; the second tab found ${found}`);
+  console.log(`browser test: a second tab waited for the first, then found level ${found}`);
+}
+
 (async () => {
   const browser = await puppeteer.launch({
     executablePath: process.env.BEAKBALL_CHROMIUM || "/usr/bin/chromium",
@@ -118,9 +149,7 @@ async function importsSaves(page) {
     args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required"],
   });
   try {
-    const page = await browser.newPage();
-    page.on("pageerror", (e) => fail("the page threw: " + e.message));
-    await page.setViewport({width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
+    const page = await phonePage(browser);
     await openGame(page);
     await sleep(1000);
     await screenshot(page, "menu");
@@ -155,6 +184,7 @@ async function importsSaves(page) {
     if (level < 1) fail(`after a reload the save says level ${level}`);
     console.log(`browser test: after a reload the save says level ${level}`);
     await importsSaves(page);
+    await secondTabWaitsForTheFirst(browser, page);
   } finally {
     await browser.close();
   }
