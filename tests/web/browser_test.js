@@ -1,8 +1,8 @@
 // The page in the archive's headless Chromium, as a phone shows it (390 x 844, touch): it loads,
 // a finger plays level 0 with taps and drags until level 1 is reached, the progress is still
 // there after a reload, a second tab of the game waits without touching the save until the first
-// closes and then starts with its progress, and the screenshots (menu, mid-jump, the last taps of level 0 with the
-// completed screen) are not blank.
+// closes and then starts with its progress, and the screenshots (menu, mid-jump, the completed
+// screen) are not blank.
 // usage: node browser_test.js PAGE_URL SCREENSHOT_FOLDER
 "use strict";
 const fs = require("fs");
@@ -61,6 +61,13 @@ async function screenshot(page, name) {
   if (colours < 20) fail(`${name}.png looks blank (${colours} colours)`);
   console.log(`browser test: ${file} (${colours} colours in the sample)`);
 }
+
+// Resolves after the page has drawn `count` more frames.
+const afterFrames = (page, count) =>
+  page.evaluate((count) => new Promise((resolve) => {
+    const next = () => (--count > 0 ? requestAnimationFrame(next) : resolve());
+    requestAnimationFrame(next);
+  }), count);
 
 const savedLevel = (page) =>
   page.evaluate(() => {
@@ -154,29 +161,32 @@ async function secondTabWaitsForTheFirst(browser, first) {
     await sleep(1000);
     await screenshot(page, "menu");
 
+    // The game logs when the completed screen goes up; it is captured once its panel has popped
+    // in (half a second of frames), while the ball still drops through the bonus column.
+    let clearedSeen = false, completedTaken = false;
+    const cleared = new Promise((resolve) =>
+      page.on("console", (message) => {
+        if (/level 0 cleared/.test(message.text())) resolve((clearedSeen = true));
+      }));
+    const completed = cleared.then(() => afterFrames(page, 30)).then(() => screenshot(page, "completed"));
+    completed.then(() => (completedTaken = true));
+
     // The first fling starts the level; then, once a jump nears its top, a tap pokes the stick
     // into the column and the next fling launches again.
     await fling(page);
     await sleep(600);
     await screenshot(page, "mid-jump");
     const deadline = Date.now() + 240000;
-    // The completed screen shows for a few taps before the next level starts and saves.
-    const recent = [];
     while ((await savedLevel(page)) < 1) {
       if (Date.now() > deadline) fail("level 1 was not reached in four minutes of play");
-      await sleep(1100);
-      recent.push(Buffer.from(await page.screenshot()));
-      if (recent.length > 3) recent.shift();
+      await (completedTaken ? sleep(1100) : Promise.race([sleep(1100), completed]));
       await page.touchscreen.tap(WIDTH / 2, HEIGHT * 0.6);
       await sleep(40);
       await fling(page);
     }
+    if (!clearedSeen) fail("level 1 was reached without the completed screen");
+    await completed;
     console.log("browser test: level 1 reached; " + (await page.$eval("#frame-time", (e) => e.textContent)));
-    recent.forEach((png, i) => {
-      const name = `before-level-1-${recent.length - i}.png`;
-      fs.writeFileSync(path.join(shots, name), png);
-      if (distinctColours(png) < 20) fail(name + " looks blank");
-    });
 
     await sleep(1500);
     await openGame(page);
