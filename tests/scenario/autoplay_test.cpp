@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ball_world.h"
 #include "game/ball/autoplay.h"
 #include "game/ball/play_stats.h"
@@ -31,9 +33,10 @@ struct PlayRun {
     int completions = 0;
 };
 
-PlayRun play(bool bot, const std::vector<ScriptedPointer>* replay, int frames) {
+PlayRun play(bool bot, const std::vector<ScriptedPointer>* replay, int frames,
+             const std::function<void(BallWorld&)>& build = buildTower) {
     BallWorld w;
-    buildTower(w);
+    build(w);
     w.spawnBall();
     PlayStats stats;
     PointerRecorder recorder;
@@ -70,4 +73,18 @@ TEST(Autoplay, ReplayOfARecordedRunRepeatsIt) {
     ASSERT_TRUE(parsed) << error;
     PlayRun again = play(false, &*parsed, first.report.frames);
     EXPECT_EQ(toJson(again.report), toJson(first.report));
+}
+
+TEST(Autoplay, ALoopOnTheSameBlocksShowsAsAClimbStallThoughTheBallKeepsLanding) {
+    // A column with nothing above its top and no goal: the bot climbs it, then jumps blind and
+    // lands on the column again and again. (Its blocks are not the level's, so none crumbles.)
+    const int frames = 60 * 60;
+    PlayRun r = play(true, nullptr, frames, [](BallWorld& w) { w.addBox({{0, 15, 6}, {5, 30, 5}}); });
+    EXPECT_EQ(r.report.deaths, 0) << toJson(r.report);
+    EXPECT_GT(r.report.maxHeight, 30);
+    EXPECT_LT(r.report.longestStall, 60 * 10) << "a landing every few seconds";
+    EXPECT_GT(r.report.longestClimbStall, frames / 2) << "but never higher than before";
+    // Climbing a tower rises all the way: no long climb stall.
+    PlayRun climb = play(true, nullptr, 60 * 120);
+    EXPECT_LT(climb.report.longestClimbStall, 60 * 5) << toJson(climb.report);
 }

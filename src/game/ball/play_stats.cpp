@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
@@ -10,6 +11,7 @@
 #include "game/ball/ball_script.h"
 #include "game/ball/ball_stage.h"
 #include "game/records/game_data.h"
+#include "game/rules/tags.h"
 
 namespace bb {
 
@@ -28,7 +30,8 @@ std::string toJson(const PlayReport& r) {
            ",\"deaths\":" + std::to_string(r.deaths) + ",\"score\":" + std::to_string(r.score) +
            ",\"level\":" + std::to_string(r.level) + ",\"scene\":" + jsonQuoted(r.scene) +
            ",\"levelsCompleted\":" + std::to_string(r.levelsCompleted) + ",\"homeVisits\":" + std::to_string(r.homeVisits) +
-           ",\"giftBoxesBought\":" + std::to_string(r.giftBoxesBought) + ",\"longestStall\":" + std::to_string(r.longestStall) + "}";
+           ",\"giftBoxesBought\":" + std::to_string(r.giftBoxesBought) + ",\"longestStall\":" + std::to_string(r.longestStall) +
+           ",\"longestClimbStall\":" + std::to_string(r.longestClimbStall) + "}";
     return out;
 }
 
@@ -36,12 +39,14 @@ void PlayStats::follow(Engine& engine) {
     Scene* scene = engine.scenes().active();
     if (!scene || watchedLoad_ == engine.scenes().loadCount()) return;
     watchedLoad_ = engine.scenes().loadCount();
+    sceneBest_ = -std::numeric_limits<float>::infinity();
     BallStage& stage = scene->system<BallStage>();
     if (stage.level.homeTowerScene) ++report_.homeVisits;
     stage.observers.push_back([this](const BallEvent& e) {
         switch (e.kind) {
         case BallEvent::Kind::Landing:
             stall_ = 0;
+            broke_ = broke_ || e.tag == tags::crate || e.tag == tags::treeBranch;
             ++report_.landings[e.tag];
             ++report_.accuracy[size_t(std::clamp(e.accuracy, 0, 3))];
             break;
@@ -55,13 +60,24 @@ void PlayStats::follow(Engine& engine) {
 void PlayStats::afterFrame(Engine& engine) {
     ++report_.frames;
     follow(engine);
-    if (BallScript* ball = BallScript::ball.get()) report_.maxHeight = std::max(report_.maxHeight, ball->transform().position().y);
+    // A new height is progress only by more than a hair, so a ball that sways in place makes none.
+    constexpr float kNewHeight = 0.1f;
+    bool rose = false;
+    if (BallScript* ball = BallScript::ball.get()) {
+        float y = ball->transform().position().y;
+        report_.maxHeight = std::max(report_.maxHeight, y);
+        rose = y > sceneBest_ + kNewHeight;
+        if (rose) sceneBest_ = y;
+    }
     report_.score = GameData::data.score;
     report_.level = GameData::data.level;
     if (Scene* scene = engine.scenes().active()) report_.scene = scene->name();
-    if (countProgress()) stall_ = 0;
-    else ++stall_;
+    bool moved = countProgress();
+    stall_ = moved ? 0 : stall_ + 1;
+    climbStall_ = moved || rose || broke_ ? 0 : climbStall_ + 1;
+    broke_ = false;
     report_.longestStall = std::max(report_.longestStall, stall_);
+    report_.longestClimbStall = std::max(report_.longestClimbStall, climbStall_);
 }
 
 bool PlayStats::countProgress() {

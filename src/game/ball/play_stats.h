@@ -24,6 +24,10 @@ struct PlayReport {
     int giftBoxesBought = 0;
     /// The most frames in a row with no landing, no level change and no purchase.
     int longestStall = 0;
+    /// The most frames in a row in which the ball rose no higher than before in its scene, broke
+    /// no crate or log, and neither the level nor the purchases moved on: a ball that keeps
+    /// landing on the same blocks (a loop) shows here, not in `longestStall`.
+    int longestClimbStall = 0;
 };
 
 /// The report as one JSON object.
@@ -48,7 +52,10 @@ private:
     int watchedLoad_ = -1;
     /// The counters last seen, once a ball exists (the record has been read).
     int lastLevel_ = -1, lastBoxes_ = -1;
-    int stall_ = 0;
+    int stall_ = 0, climbStall_ = 0;
+    /// The ball's highest point since the scene loaded.
+    float sceneBest_ = 0;
+    bool broke_ = false; ///< a landing this frame broke what it struck
 };
 
 } // namespace bb

@@ -95,7 +95,9 @@ TEST(PlayReport, Json) {
     r.homeVisits = 1;
     r.giftBoxesBought = 4;
     r.longestStall = 700;
+    r.longestClimbStall = 1500;
     EXPECT_EQ(toJson(r), "{\"frames\":120,\"landings\":{\"none\":1,\"perfect\":2,\"we\\\"ird\":1},\"accuracy\":[1,0,2,1],"
                          "\"maxHeight\":33.76,\"passedGoal\":true,\"deaths\":1,\"score\":250,\"level\":3,\"scene\":\"LV10\","
-                         "\"levelsCompleted\":2,\"homeVisits\":1,\"giftBoxesBought\":4,\"longestStall\":700}");
+                         "\"levelsCompleted\":2,\"homeVisits\":1,\"giftBoxesBought\":4,\"longestStall\":700,"
+                         "\"longestClimbStall\":1500}");
 }
