@@ -41,9 +41,14 @@ TEST(VerifyLevels, TheBotFinishesOneLevelOfEachKind) { expectAllFinished({"0,3,4
 // a mover carries the ball to the key and a wheel back under the lock.
 TEST(VerifyLevels, TheBotFetchesTheKeyAndOpensTheGate) { expectAllFinished({"45", "46", "--cohort", "NewLevels"}, 2); }
 
+// Crate stacks come down the same way whenever the ball gets there: each try starts the game
+// clock elsewhere (the stick trembles with it), and each must finish. Levels 81 and 121 build
+// layouts 32 and 35 with other crate turns.
+TEST(VerifyLevels, DropTowersComeDownWithinReachAtAnyClock) { expectAllFinished({"28,35,81,121", "--tries", "3"}, 12); }
+
 TEST(VerifyLevels, ABadCommandLineIsRefused) {
     test::TempFolder folder;
-    for (std::vector<std::string> args : {std::vector<std::string>{"5"}, {"9", "3"}, {"1,x"}, {"--jobs", "0"}, {"--frames"}}) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"5"}, {"9", "3"}, {"1,x"}, {"--jobs", "0"}, {"--frames"}, {"--tries", "0"}}) {
         args.insert(args.begin(), {"tool", "verify-levels"});
         int status = -2;
         runChildJobs({{args, folder.file("out.txt")}}, 1, [&](size_t, int s, double) { status = s; }, BEAKBALL_EXECUTABLE);
