@@ -1,8 +1,9 @@
 // The level verifier runs the game itself, a process a level: a spread of levels, one of each
 // kind of moment (plain blocks, metal, the bonus level, a chest, wheels, drop towers, rings and
 // glass, a path tower, the long path layout, boss movers on a falling level, a ceiling over
-// movers that the ball must ride round), must all be finished by the bot; so must every designed
-// level of every shipped level pack, in the pack's cohort.
+// movers that the ball must ride round, the underwater wheels, rocking wheels between columns),
+// must all be finished by the bot; so must every designed level of every shipped level pack, in
+// the pack's cohort.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,7 +36,9 @@ void expectAllFinished(std::vector<std::string> args, int total) {
 
 } // namespace
 
-TEST(VerifyLevels, TheBotFinishesOneLevelOfEachKind) { expectAllFinished({"0,3,4,9,15,16,25,30,50,129,149"}, 11); }
+TEST(VerifyLevels, TheBotFinishesOneLevelOfEachKind) {
+    expectAllFinished({"0,3,4,9,15,16,25,30,38,50,119,129,149"}, 13);
+}
 
 // The key, lock and gate layouts are played only by the cohorts with more designed levels: in 46
 // a mover carries the ball to the key and a wheel back under the lock.

@@ -145,6 +145,7 @@ AutoplayBot::Launch AutoplayBot::chooseLaunch(Vec3 at, BallStage& stage, GameObj
 }
 
 void AutoplayBot::launchOrWait(BallScript& ball, BallStage& stage) {
+    if (routeLaunchOrWait(ball, stage)) return;
     // Nothing in reach: a wheel carries the ball round to where something is (a jump back onto
     // the wheel it rides gets it nowhere), a falling stack comes down to it. Only then does the
     // bot jump blind.
@@ -161,7 +162,13 @@ void AutoplayBot::launchOrWait(BallScript& ball, BallStage& stage) {
     if (hop) launch.speed = *hop;
     else travelling_ = {};
     framesWaiting_ = 0;
-    dragInches_ = dragForSpeed(launch.speed);
+    // A wheel that brought nothing in reach all the while: the way on may lie round about.
+    if (!launch.aimed && !hop && onWheel && engageRoute(ball, stage)) return;
+    startPull(launch.speed);
+}
+
+void AutoplayBot::startPull(float speed) {
+    dragInches_ = dragForSpeed(speed);
     press(restPoint(engine_.input().screen()));
     phase_ = Phase::Bending;
     phaseFrames_ = 0;
@@ -236,6 +243,12 @@ void AutoplayBot::beforeFrame() {
     if (!scene || !ball) return;
     Animator* a = ball->gameObject().getComponent<Animator>();
     if (!a) return;
+    if (ballSeen_.get() != ball) { // a new level
+        ballSeen_ = ball;
+        route_.stop();
+        highestLanding_ = -INFINITY;
+        landingsInPlace_ = 0;
+    }
     watch(*ball, *a, scene->system<BallStage>());
 }
 
@@ -258,6 +271,8 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
     bool resting = retracted && a.getCurrentStateInfo(ball_layer::body.index).isName(ball_state::still) && (!stage.started || stage.level.homeTowerScene);
     // A hint that holds the game still is tapped away, as a player would.
     bool held = engine_.time().timeScale == 0 && !stuck;
+    if (stuck && !wasStuck_ && stage.started) landed(ball, stage);
+    wasStuck_ = stuck;
     switch (phase_) {
     case Phase::Watching:
         if (held || (resting && valueAhead(ball.transform().position(), stage))) {
@@ -267,6 +282,10 @@ void AutoplayBot::watch(BallScript& ball, Animator& a, BallStage& stage) {
         } else if (flying) {
             // The stick goes out in the tap's frame, from where the ball is now.
             float vel = a.getFloat(ball_param::vel);
+            if (std::optional<bool> routed = route_.tapNow(stage, ball.transform().position(), vel)) {
+                if (*routed) tap(rest);
+                return;
+            }
             std::optional<int> ahead = valueAhead(ball.transform().position(), stage);
             bool top = vel < kTopSpeed;
             bool goingDown = vel < -6; // past the top: better a late poke than a fall
@@ -418,6 +437,64 @@ int AutoplayBot::errandBonus(bool onErrand, GameObject& landing) {
     if (onErrand) return kErrandBonus;
     bool carries = landing.getComponentInParent<MoveBlock>() || landing.tag() == tags::wheel;
     return carries ? kCarrierBonus : 0;
+}
+
+// ---------------------------------------------------------------- a way round
+// Hopping in place under a ceiling, or riding a wheel with nothing in reach above, the bot looks
+// for a way round: from hold to hold, by wheels, to the highest it can reach (route_planner.h).
+
+namespace {
+
+// Landings at no new height before the bot looks for a way round, and how much higher (units)
+// a landing must be to count as a climb.
+constexpr int kLandingsInPlace = 8;
+constexpr float kClimbed = 0.5f;
+// Seconds from the choice of a route's launch to the ball leaving its hold: the pull, the hold,
+// and the flick that straightens the stick.
+constexpr float kRouteLead = kPullSeconds + 2 * kFrame;
+
+// What the stick is in: the hold ahead of the ball.
+GameObject* holdAhead(BallScript& ball, BallStage& stage) {
+    std::optional<StickHit> hit = stage.castRay(ball.transform().position(), Vec3::forward(), kStickReach, kDefaultRaycastLayers);
+    return hit ? hit->collider.get() : nullptr;
+}
+
+} // namespace
+
+void AutoplayBot::landed(BallScript& ball, BallStage& stage) {
+    if (stage.level.bonusScene || stage.level.homeTowerScene) return;
+    Vec3 at = ball.transform().position();
+    GameObject* hold = holdAhead(ball, stage);
+    if (route_.active()) {
+        if (hold) route_.landed(stage, ball.transform(), *hold, at);
+        else route_.stop();
+        if (!route_.active()) highestLanding_ = at.y, landingsInPlace_ = 0;
+        return;
+    }
+    if (at.y > highestLanding_ + kClimbed) {
+        highestLanding_ = at.y;
+        landingsInPlace_ = 0;
+    } else if (++landingsInPlace_ >= kLandingsInPlace && engageRoute(ball, stage)) {
+        landingsInPlace_ = 0;
+    }
+}
+
+bool AutoplayBot::engageRoute(BallScript& ball, BallStage& stage) {
+    GameObject* hold = holdAhead(ball, stage);
+    return hold && route_.engage(stage, ball.transform(), *hold, ball.transform().position());
+}
+
+bool AutoplayBot::routeLaunchOrWait(BallScript& ball, BallStage& stage) {
+    if (!route_.active()) return false;
+    GameObject* hold = holdAhead(ball, stage);
+    if (!hold) {
+        route_.stop();
+        return false;
+    }
+    float boost = stage.perfectJump() ? kPerfectBoost : 0;
+    std::optional<float> speed = route_.launchNow(stage, *hold, ball.transform().position(), kRouteLead, boost);
+    if (speed) startPull(*speed);
+    return speed || route_.active();
 }
 
 } // namespace bb

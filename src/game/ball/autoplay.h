@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/math/vec.h"
+#include "engine/scene/object.h"
+#include "game/ball/route_planner.h"
 
 namespace bb {
 
@@ -69,6 +71,14 @@ private:
     static std::optional<float> spotAside(Vec3 at, BallStage& stage);
     /// True while a falling ball is above a lock its key opens: the poke waits for the lock.
     static bool fallingToLock(Vec3 at, float vel, BallStage& stage);
+    /// A landing: one that climbs no higher than before, often enough, sends the bot looking
+    /// for a way round (the route planner); during a route, the route looks again.
+    void landed(BallScript& ball, BallStage& stage);
+    /// The route's turn while the ball hangs: true when it launches or waits.
+    bool routeLaunchOrWait(BallScript& ball, BallStage& stage);
+    /// Looks for a way round from where the ball hangs; true when there is one.
+    bool engageRoute(BallScript& ball, BallStage& stage);
+    void startPull(float speed);
     /// The moments that are not a climb: the chest, the home-tower prompt; true when it acted.
     bool levelEnd(Animator& a, Vec2 rest);
     /// In the home tower: buys the poked box while the coins reach its price, else leaves;
@@ -93,6 +103,13 @@ private:
         std::optional<float> goalX;
         int hops = 0;
     } travelling_;
+    /// The way round, and what decides when to look for one: the level's ball (a new one is a
+    /// new level), the highest landing so far and the landings since that climbed no higher.
+    RoutePlanner route_;
+    Ref<BallScript> ballSeen_;
+    bool wasStuck_ = false;
+    float highestLanding_ = 0;
+    int landingsInPlace_ = 0;
 };
 
 } // namespace bb
