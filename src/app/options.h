@@ -26,6 +26,7 @@ struct Options {
     bool untilNextLevel = false; ///< a headless run stops once the level is finished
     int clockFrames = 0;         ///< a headless run's game clock starts this many frames on
     bool autoplayShop = false;
+    bool bonusSkin = false; ///< bonus levels reveal a locked skin instead of coins
     std::string report;
     std::string record;
     std::string replay;
