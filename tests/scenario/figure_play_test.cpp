@@ -1,6 +1,6 @@
 // The figures in the real game: the bot plays a level wearing one, the body's states follow the
 // play, the hand stays on the stick's end while the stick is in, and on a bonus level the figure
-// stands on its hand three units lower.
+// stands on its hand where the ball stands, in reach of the crates.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,13 +58,19 @@ TEST_F(FigurePlay, TheBotFinishesALevelAsAKnightWithTheHandOnTheStick) {
     EXPECT_LT(worstGrip, 0.05f) << "the hand left the stick's end";
 }
 
-TEST_F(FigurePlay, OnABonusLevelTheFigureStandsOnItsHandThreeUnitsLower) {
+TEST_F(FigurePlay, OnABonusLevelTheFigureStandsOnItsHandWhereTheBallStandsAndPokesACrate) {
     openWearing(Skin::Ball, 4);
     frames(2);
     float plainY = ball().transform().position().y;
     openWearing(Skin::Human, 4);
     frames(60);
     ASSERT_EQ(engine.scene().name(), "Bonus_New");
-    EXPECT_NEAR(ball().transform().position().y, plainY - 3, 1e-3f);
-    EXPECT_EQ(rig().getCurrentStateInfo(0).name, "upsideDown");
+    EXPECT_FLOAT_EQ(ball().transform().position().y, plainY);
+    EXPECT_EQ(rig().getCurrentStateInfo(human_rig_layer::body.index).name, human_rig_state::upsideDown);
+    AutoplayBot bot(engine);
+    for (int frame = 0; frame < 60 * 10 && GameData::data.level == 4; ++frame) {
+        bot.beforeFrame();
+        engine.frame(1.0f / 60);
+    }
+    EXPECT_EQ(GameData::data.level, 5) << "a crate was in the stick's reach";
 }

@@ -150,9 +150,10 @@ void Human::OnFlight() {
 }
 
 void Human::PlaceForLevel(int level) {
+    // It turns over onto its hand where the ball stands: any lower, the stick reaches no crate
+    // of the bonus ring (the level cannot be finished) and the figure stands in the ground.
     if (!humanFlipped(level)) return;
     if (Animator* r = rig()) r->setTrigger(human_rig_param::flipping);
-    transform().translate({0, -3, 0}, Space::World);
 }
 
 float Human::startingWobble(float magnitude, BallStage& stage) { return std::max(magnitude, float(stage.randomInt(1, 5))); }

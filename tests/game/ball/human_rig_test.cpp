@@ -53,7 +53,7 @@ TEST_F(HumanRigGraph, PokesAndFlightsMoveItAndALeftoverTriggerNeverFiresLate) {
 
 TEST_F(HumanRigGraph, OnAFlippedLevelItTurnsOverOntoItsHandAndStaysSo) {
     figure->PlaceForLevel(4);
-    EXPECT_FLOAT_EQ(figure->transform().position().y, 7) << "three units down";
+    EXPECT_FLOAT_EQ(figure->transform().position().y, 10) << "where the ball stands";
     frames(60);
     EXPECT_EQ(state(), "upsideDown");
     HumanRig* rig = figure->body->getComponent<HumanRig>();
