@@ -45,6 +45,7 @@ const std::map<std::string, Flag>& flags() {
         {"--autoplay", {nullptr, "a bot plays through the input layer", [](Options& o, auto&) { return o.autoplay = true; }}},
         {"--until-next-level", {nullptr, "headless: stop once the level is finished", [](Options& o, auto&) { return o.untilNextLevel = true; }}},
         {"--autoplay-shop", {nullptr, "a bot first buys and wears a skin in the shop", [](Options& o, auto&) { return o.autoplayShop = true; }}},
+        {"--bonus-skin", {nullptr, "bonus levels reveal a locked skin, not coins", [](Options& o, auto&) { return o.bonusSkin = true; }}},
         {"--report", {"FILE", "write a JSON summary of the run at exit", [](Options& o, auto& v) { o.report = v; return !v.empty(); }}},
         {"--record", {"FILE", "record the pointer events with their frames", [](Options& o, auto& v) { o.record = v; return !v.empty(); }}},
         {"--replay", {"FILE", "play recorded pointer events back", [](Options& o, auto& v) { o.replay = v; return !v.empty(); }}},

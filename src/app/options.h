@@ -25,6 +25,7 @@ struct Options {
     bool autoplay = false;
     bool untilNextLevel = false; ///< a headless run stops once the level is finished
     bool autoplayShop = false;
+    bool bonusSkin = false; ///< bonus levels reveal a locked skin instead of coins
     std::string report;
     std::string record;
     std::string replay;

@@ -1,7 +1,8 @@
 // The page in the archive's headless Chromium, as a phone shows it (390 x 844, touch): it loads,
 // a finger plays level 0 with taps and drags until level 1 is reached, the progress is still
-// there after a reload, and the screenshots (menu, mid-jump, the last taps of level 0 with the
-// completed screen) are not blank.
+// there after a reload, a second tab of the game waits without touching the save until the first
+// closes and then starts with its progress, and the screenshots (menu, mid-jump, the completed
+// screen) are not blank.
 // usage: node browser_test.js PAGE_URL SCREENSHOT_FOLDER
 "use strict";
 const fs = require("fs");
@@ -61,6 +62,13 @@ async function screenshot(page, name) {
   console.log(`browser test: ${file} (${colours} colours in the sample)`);
 }
 
+// Resolves after the page has drawn `count` more frames.
+const afterFrames = (page, count) =>
+  page.evaluate((count) => new Promise((resolve) => {
+    const next = () => (--count > 0 ? requestAnimationFrame(next) : resolve());
+    requestAnimationFrame(next);
+  }), count);
+
 const savedLevel = (page) =>
   page.evaluate(() => {
     const text = Module.saveText && Module.saveText();
@@ -68,10 +76,20 @@ const savedLevel = (page) =>
     return match ? Number(match[1]) : -1;
   });
 
+async function phonePage(browser) {
+  const page = await browser.newPage();
+  page.on("pageerror", (e) => fail("the page threw: " + e.message));
+  await page.setViewport({width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
+  return page;
+}
+
+const gameStarted = (page) =>
+  page.waitForFunction(() => document.getElementById("loading").style.display === "none" &&
+                             document.getElementById("frame-time").textContent !== "", {timeout: 60000});
+
 async function openGame(page) {
   await page.goto(url, {waitUntil: "load"});
-  await page.waitForFunction(() => document.getElementById("loading").style.display === "none" &&
-                                   document.getElementById("frame-time").textContent !== "", {timeout: 60000});
+  await gameStarted(page);
 }
 
 // A finger's press, a drag down by a sixth of the screen (a full bend) and the release.
@@ -111,6 +129,26 @@ async function importsSaves(page) {
   fs.rmSync(folder, {recursive: true});
 }
 
+// A second tab in the same browser finds the saves taken: it says so and neither reads nor
+// writes them while the first is open. Once the first closes, it starts with the progress the
+// first one kept.
+async function secondTabWaitsForTheFirst(browser, first) {
+  const second = await phonePage(browser);
+  await second.goto(url, {waitUntil: "load"});
+  await second.waitForSelector("#elsewhere", {visible: true, timeout: 60000});
+  await screenshot(second, "second-tab");
+  if (await second.evaluate(() => document.body.classList.contains("running") || Module.saveText() !== null))
+    fail("the second tab started or read the save while the first was open");
+  const level = await savedLevel(first);
+  // The first tab's last save is in IndexedDB before it closes.
+  await first.waitForFunction(() => !Module.beakballStorage.busy);
+  await first.close();
+  await gameStarted(second);
+  const found = await savedLevel(second);
+  if (found !== level) fail(`the first tab left level ${level}; the second tab found ${found}`);
+  console.log(`browser test: a second tab waited for the first, then found level ${found}`);
+}
+
 (async () => {
   const browser = await puppeteer.launch({
     executablePath: process.env.BEAKBALL_CHROMIUM || "/usr/bin/chromium",
@@ -118,12 +156,20 @@ async function importsSaves(page) {
     args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required"],
   });
   try {
-    const page = await browser.newPage();
-    page.on("pageerror", (e) => fail("the page threw: " + e.message));
-    await page.setViewport({width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
+    const page = await phonePage(browser);
     await openGame(page);
     await sleep(1000);
     await screenshot(page, "menu");
+
+    // The game logs when the completed screen goes up; it is captured once its panel has popped
+    // in (half a second of frames), while the ball still drops through the bonus column.
+    let clearedSeen = false, completedTaken = false;
+    const cleared = new Promise((resolve) =>
+      page.on("console", (message) => {
+        if (/level 0 cleared/.test(message.text())) resolve((clearedSeen = true));
+      }));
+    const completed = cleared.then(() => afterFrames(page, 30)).then(() => screenshot(page, "completed"));
+    completed.then(() => (completedTaken = true));
 
     // The first fling starts the level; then, once a jump nears its top, a tap pokes the stick
     // into the column and the next fling launches again.
@@ -131,23 +177,16 @@ async function importsSaves(page) {
     await sleep(600);
     await screenshot(page, "mid-jump");
     const deadline = Date.now() + 240000;
-    // The completed screen shows for a few taps before the next level starts and saves.
-    const recent = [];
     while ((await savedLevel(page)) < 1) {
       if (Date.now() > deadline) fail("level 1 was not reached in four minutes of play");
-      await sleep(1100);
-      recent.push(Buffer.from(await page.screenshot()));
-      if (recent.length > 3) recent.shift();
+      await (completedTaken ? sleep(1100) : Promise.race([sleep(1100), completed]));
       await page.touchscreen.tap(WIDTH / 2, HEIGHT * 0.6);
       await sleep(40);
       await fling(page);
     }
+    if (!clearedSeen) fail("level 1 was reached without the completed screen");
+    await completed;
     console.log("browser test: level 1 reached; " + (await page.$eval("#frame-time", (e) => e.textContent)));
-    recent.forEach((png, i) => {
-      const name = `before-level-1-${recent.length - i}.png`;
-      fs.writeFileSync(path.join(shots, name), png);
-      if (distinctColours(png) < 20) fail(name + " looks blank");
-    });
 
     await sleep(1500);
     await openGame(page);
@@ -155,6 +194,7 @@ async function importsSaves(page) {
     if (level < 1) fail(`after a reload the save says level ${level}`);
     console.log(`browser test: after a reload the save says level ${level}`);
     await importsSaves(page);
+    await secondTabWaitsForTheFirst(browser, page);
   } finally {
     await browser.close();
   }

@@ -2,7 +2,10 @@
 
 #include "engine/anim/animator.h"
 #include "engine/log/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
@@ -10,6 +13,7 @@
 #include "game/ball/ball_script.h"
 #include "game/ball/eye_script.h"
 #include "game/rules/skins.h"
+#include "game/shop/simple_ball_script.h"
 
 namespace bb {
 
@@ -46,6 +50,37 @@ GameObject* standSkin(Scene& scene, Skin skin, Vec3 at) {
     if (auto* eyes = go->getComponentInChildren<EyeScript>()) eyes->setEnabled(false);
     if (auto* ball = go->getComponent<BallScript>(); ball && skin == Skin::Ball) ball->SetTexture(plainBallTexture(kPlainRed, kPlainStripe));
     return go;
+}
+
+GameObject* displaySkin(Scene& scene, Skin skin, DisplayParts parts) {
+    const std::string path = skinTemplatePath(skinInfo(skin));
+    const Template* t = scene.engine().resources().findTemplate(path);
+    if (!t) {
+        logWarning("no ball template " + path);
+        return nullptr;
+    }
+    // Made under a switched-off holder, so what is taken away never wakes (a waking ball
+    // behaviour would make itself the game's ball).
+    GameObject& holder = scene.createObject(std::string("display ") + skinInfo(skin).name);
+    holder.setActive(false);
+    bool figure = skinInfo(skin).pose == BodyPose::Rig;
+    if (GameObject* ball = scene.instantiate(*t, figure ? kFigureLift : Vec3{}, Quat::euler(kStandPose), &holder.transform())) {
+        if (figure) ball->transform().setLocalScale(Vec3::one() * kFigureShown);
+        // The plain ball takes the stripes of the level being played.
+        if (auto* b = ball->getComponent<BallScript>()) {
+            if (b->sphere && skin == Skin::Ball) b->sphere->addComponent<SimpleBallScript>();
+            if (b->beak && parts == DisplayParts::BodyOnly) b->beak->setActive(false);
+        }
+        for (BallScript* b : ball->getComponentsInChildren<BallScript>(true)) scene.destroy(*b);
+        for (BallBehaviour* b : ball->getComponentsInChildren<BallBehaviour>(true)) scene.destroy(*b);
+        for (EyeScript* e : ball->getComponentsInChildren<EyeScript>(true)) scene.destroy(*e);
+        for (Animator* a : ball->getComponentsInChildren<Animator>(true)) scene.destroy(*a);
+        for (TrailRenderer* r : ball->getComponentsInChildren<TrailRenderer>(true)) scene.destroy(r->gameObject());
+        for (Rigidbody* r : ball->getComponentsInChildren<Rigidbody>(true)) scene.destroy(*r);
+        for (Collider* c : ball->getComponentsInChildren<Collider>(true)) c->setEnabled(false);
+    }
+    holder.setActive(true);
+    return &holder;
 }
 
 Camera& standLens(Scene& scene, Vec3 at, std::shared_ptr<Texture> target) {

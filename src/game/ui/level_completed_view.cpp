@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -73,6 +74,7 @@ void LevelCompletedView::Show() {
     GameData& d = GameData::data;
     d.skip = false;
     d.bestScore = std::max(d.bestScore, d.score);
+    logInfo("level " + std::to_string(d.level) + " cleared, score " + std::to_string(d.score));
     if (GameView* hud = GameView::instance.get()) hud->ShowBestScore();
     if (SkipButton* skip = SkipButton::instance.get()) skip->LevelCompleted();
     ViewScript::Show();

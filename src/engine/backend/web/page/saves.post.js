@@ -5,6 +5,8 @@
   function $(id) { return document.getElementById(id); }
   function importFile(file) {
     if (!file) return;
+    // Until the game runs, this tab may not hold the saves (storage.pre.js).
+    if (!document.body.classList.contains("running")) { alert("The game has not started yet; nothing was changed."); return; }
     if (file.size > MAX_BYTES) { alert("That file is too large to be a save; nothing was changed."); return; }
     file.arrayBuffer().then(function (bytes) {
       FS.writeFile("/handed-file", new Uint8Array(bytes));
