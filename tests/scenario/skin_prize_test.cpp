@@ -53,6 +53,12 @@ TEST_F(SkinPrize, ThePokeRevealsALockedSkinAndTheShopKeepsItHalfASecondLater) {
     frames(60);
     EXPECT_NEAR(holder->transform().localScale().x, 2, 1e-4f) << "grown to twice its size";
     EXPECT_NEAR(holder->transform().position().y, crate.y + 1, 1e-3f) << "risen one unit";
+    bool stickShown = false;
+    holder->visit([&](GameObject& g) {
+        stickShown |= g.name() == "cylinder" && g.activeInHierarchy();
+        return true;
+    });
+    EXPECT_FALSE(stickShown) << "the prize is the ball's body, without its stick";
     EXPECT_EQ(prefs->getString("skins"), "0,1,2," + std::to_string(prize));
     EXPECT_EQ(activeCoins(), 0);
     seconds(2);

@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "game/ball/ball_script.h"
 #include "game/rules/skins.h"
 #include "game/shop/skin_stand.h"
 
@@ -26,7 +27,12 @@ void SimpleSkins::ShowSkin(int sid) {
     }
     const Template* t = engine().resources().findTemplate(shelfPath(*skin));
     if (!t) logWarning("could not load from resources: " + shelfPath(*skin));
-    else scene().instantiate(*t, skinSlots[size_t(nextSlot)].get());
+    else {
+        // The picture's ball behaviour wakes as the template is made, before it goes.
+        Ref<BallScript> gameBall = BallScript::ball;
+        scene().instantiate(*t, skinSlots[size_t(nextSlot)].get());
+        BallScript::ball = gameBall;
+    }
     nextSlot += 1;
 }
 

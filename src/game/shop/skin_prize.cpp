@@ -41,6 +41,10 @@ std::shared_ptr<const AnimatorController> skinHolderController() {
     return c;
 }
 
+namespace {
+const Vec3 kPrizeLift{0, 0.6f, 0}; // in the holder's frame, which grows to twice the size
+} // namespace
+
 void installSkinPrize(BonusCrateMovement& ring, ShopView& shop) {
     const auto* prizes = ring.engine().service<SkinPrizeSwitch>();
     if (!prizes || !prizes->on) return;
@@ -49,6 +53,8 @@ void installSkinPrize(BonusCrateMovement& ring, ShopView& shop) {
     GameObject& holder = ring.scene().createObject("skinHolder");
     holder.transform().setLocalScale(Vec3{});
     prize->transform().setParent(&holder.transform(), false);
+    // Above the crate's middle, so that the ball that struck it does not hide the prize.
+    prize->transform().setLocalPosition(kPrizeLift);
     holder.addComponent<Animator>(skinHolderController());
     ring.skinHolder = &holder;
     ring.unlockSkin = true;

@@ -59,27 +59,37 @@ GameObject* displaySkin(Scene& scene, Skin skin, DisplayParts parts) {
         logWarning("no ball template " + path);
         return nullptr;
     }
-    // Made under a switched-off holder, so what is taken away never wakes (a waking ball
-    // behaviour would make itself the game's ball).
+    // Made under a switched-off holder; what is taken away is switched off before the holder
+    // wakes (it goes at the end of the frame). A ball behaviour claims the game's ball as it
+    // wakes, so the game's ball is handed back.
+    Ref<BallScript> gameBall = BallScript::ball;
     GameObject& holder = scene.createObject(std::string("display ") + skinInfo(skin).name);
     holder.setActive(false);
     bool figure = skinInfo(skin).pose == BodyPose::Rig;
     if (GameObject* ball = scene.instantiate(*t, figure ? kFigureLift : Vec3{}, Quat::euler(kStandPose), &holder.transform())) {
         if (figure) ball->transform().setLocalScale(Vec3::one() * kFigureShown);
-        // The plain ball takes the stripes of the level being played.
         if (auto* b = ball->getComponent<BallScript>()) {
+            // The plain ball takes the stripes of the level being played.
             if (b->sphere && skin == Skin::Ball) b->sphere->addComponent<SimpleBallScript>();
             if (b->beak && parts == DisplayParts::BodyOnly) b->beak->setActive(false);
         }
-        for (BallScript* b : ball->getComponentsInChildren<BallScript>(true)) scene.destroy(*b);
-        for (BallBehaviour* b : ball->getComponentsInChildren<BallBehaviour>(true)) scene.destroy(*b);
-        for (EyeScript* e : ball->getComponentsInChildren<EyeScript>(true)) scene.destroy(*e);
-        for (Animator* a : ball->getComponentsInChildren<Animator>(true)) scene.destroy(*a);
-        for (TrailRenderer* r : ball->getComponentsInChildren<TrailRenderer>(true)) scene.destroy(r->gameObject());
-        for (Rigidbody* r : ball->getComponentsInChildren<Rigidbody>(true)) scene.destroy(*r);
+        auto remove = [&scene](Component& c) {
+            c.setEnabled(false);
+            scene.destroy(c);
+        };
+        for (BallScript* b : ball->getComponentsInChildren<BallScript>(true)) remove(*b);
+        for (BallBehaviour* b : ball->getComponentsInChildren<BallBehaviour>(true)) remove(*b);
+        for (EyeScript* e : ball->getComponentsInChildren<EyeScript>(true)) remove(*e);
+        for (Animator* a : ball->getComponentsInChildren<Animator>(true)) remove(*a);
+        for (Rigidbody* r : ball->getComponentsInChildren<Rigidbody>(true)) remove(*r);
         for (Collider* c : ball->getComponentsInChildren<Collider>(true)) c->setEnabled(false);
+        for (TrailRenderer* r : ball->getComponentsInChildren<TrailRenderer>(true)) {
+            r->gameObject().setActive(false);
+            scene.destroy(r->gameObject());
+        }
     }
     holder.setActive(true);
+    BallScript::ball = gameBall;
     return &holder;
 }
 

@@ -24,13 +24,13 @@ TEST(SimpleSkins, ShowSkinFillsTheSlotsInTurnWithPicturesOnly) {
     shelf.ShowSkin(1);
     shelf.ShowSkin(29);
     shelf.ShowSkin(2); // no slot left
+    EXPECT_FALSE(BallScript::ball) << "no display ball takes the game's ball's place";
     game.frames(2);
     for (auto& slot : shelf.skinSlots) {
         EXPECT_EQ(slot->childCount(), 1);
         EXPECT_FALSE(slot->gameObject().getComponentsInChildren<MeshRenderer>().empty());
         EXPECT_TRUE(slot->gameObject().getComponentsInChildren<BallScript>(true).empty());
     }
-    EXPECT_FALSE(BallScript::ball) << "no display ball takes the game's ball's place";
     EXPECT_TRUE(game.log.contains("SimpleSkins"));
 }
 
