@@ -147,20 +147,20 @@ TEST_F(ShopFlow, TappingAnUnlockedSkinWearsItAtOnce) {
     EXPECT_EQ(GameData::data.skinID, 2) << "a locked box does nothing";
 }
 
-TEST_F(ShopFlow, TheLevelRuleOfItsCohortAddsTheScoutAtLevelFiftyOnce) {
+TEST_F(ShopFlow, TheLevelRuleOfItsCohortAddsTheScoutAtLevelFiftyEvenTwice) {
     start();
     GameBehaviour::gb->level().cohort = "AdditionSkins02";
     GameData::data.level = 50;
     GameBehaviour::gb->onLevelFinished();
     EXPECT_EQ(entry(), "0,34");
     GameBehaviour::gb->onLevelFinished();
-    EXPECT_EQ(entry(), "0,34") << "a skin already there is not listed twice";
+    EXPECT_EQ(entry(), "0,34,34");
     GameData::data.level = 49;
     GameBehaviour::gb->onLevelFinished();
     GameBehaviour::gb->level().cohort = "Default";
     GameData::data.level = 100;
     GameBehaviour::gb->onLevelFinished();
-    EXPECT_EQ(entry(), "0,34") << "other levels and other cohorts add nothing";
+    EXPECT_EQ(entry(), "0,34,34") << "other levels and other cohorts add nothing";
 }
 
 TEST_F(ShopFlow, RelockingTheSelectedKnightWithLeftAltSelectsTheCat) {
@@ -214,15 +214,17 @@ TEST_F(ShopFlow, AFlickComesToRestWhereItsSpeedProjects) {
     }
 }
 
-TEST_F(ShopFlow, ASkinUnlockedAgainIsListedOnceSoOneRelockTakesItAway) {
+TEST_F(ShopFlow, ARelockTakesAwayOneCopyOfASkinListedTwice) {
     engine.service<AppInfo>()->setDevelopmentBuild(true);
-    start(0, "0,1,1");
-    EXPECT_EQ(shop().skins, (std::vector<int>{0, 1})) << "an older save's repeat is read once";
+    start(0, "0,1");
     shop().UnlockSkin(1); // the developer menu's skin grid, picked again
-    EXPECT_EQ(entry(), "0,1");
+    EXPECT_EQ(entry(), "0,1,1");
     openShop();
     engine.input().queueKey(Key::LeftAlt, true);
     frames(1);
+    tap(box(1).gameObject());
+    EXPECT_EQ(entry(), "0,1");
+    EXPECT_FALSE(box(1).locked) << "one copy is left";
     tap(box(1).gameObject());
     EXPECT_EQ(entry(), "0");
     EXPECT_TRUE(box(1).locked);

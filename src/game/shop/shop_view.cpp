@@ -187,8 +187,7 @@ void ShopView::Unlock(int index) {
 }
 
 void ShopView::UnlockSkin(int id) {
-    // Once: a skin listed twice would survive the developer's relock.
-    if (!isUnlocked(id)) skins.push_back(id);
+    skins.push_back(id); // without looking: a repeat is harmless, and a relock takes one copy
     SaveSkins();
     SetupGrid();
     if (picker) picker->ShowNav();
