@@ -14,6 +14,7 @@
 #include "app/child_processes.h"
 #include "game/levels/level_packs.h"
 #include "temp_folder.h"
+#include "web_skips.h"
 
 using namespace bb;
 
@@ -34,17 +35,23 @@ void expectAllFinished(std::vector<std::string> args, int total) {
     for (const auto& level : report["levels"]) EXPECT_TRUE(level["finished"].get<bool>()) << level.dump();
 }
 
+// The verifier's levels are child processes, which the web build cannot start.
+class VerifyLevels : public ::testing::Test {
+  protected:
+    void SetUp() override { SKIP_ON_WEB("child processes"); }
+};
+
 } // namespace
 
-TEST(VerifyLevels, TheBotFinishesOneLevelOfEachKind) {
+TEST_F(VerifyLevels, TheBotFinishesOneLevelOfEachKind) {
     expectAllFinished({"0,3,4,9,15,16,25,30,38,50,119,129,149"}, 13);
 }
 
 // The key, lock and gate layouts are played only by the cohorts with more designed levels: in 46
 // a mover carries the ball to the key and a wheel back under the lock.
-TEST(VerifyLevels, TheBotFetchesTheKeyAndOpensTheGate) { expectAllFinished({"45", "46", "--cohort", "NewLevels"}, 2); }
+TEST_F(VerifyLevels, TheBotFetchesTheKeyAndOpensTheGate) { expectAllFinished({"45", "46", "--cohort", "NewLevels"}, 2); }
 
-TEST(VerifyLevels, ABadCommandLineIsRefused) {
+TEST_F(VerifyLevels, ABadCommandLineIsRefused) {
     test::TempFolder folder;
     for (std::vector<std::string> args : {std::vector<std::string>{"5"}, {"9", "3"}, {"1,x"}, {"--jobs", "0"}, {"--frames"}}) {
         args.insert(args.begin(), {"tool", "verify-levels"});
@@ -89,7 +96,10 @@ void expectAllFinished(const Verified& v, int total) {
     for (const auto& level : v.report["levels"]) EXPECT_TRUE(level["finished"].get<bool>()) << level.dump();
 }
 
-class ShippedPack : public ::testing::TestWithParam<std::string> {};
+class ShippedPack : public ::testing::TestWithParam<std::string> {
+  protected:
+    void SetUp() override { SKIP_ON_WEB("child processes"); }
+};
 
 } // namespace
 
