@@ -12,6 +12,7 @@
 #include "game/rules/level_reward.h"
 #include "game/scenes/game_scenes.h"
 #include "game/services/quorbit.h"
+#include "game/shop/shop_tutorial_view.h"
 #include "log_capture.h"
 #include "temp_folder.h"
 
@@ -26,6 +27,7 @@ struct GameInFolder {
     GameInFolder() {
         Quorbit::reset();
         LevelReward::resetForNewRun();
+        ShopTutorialView::stageIndex = 0;
         GameData::data = GameData::fresh();
         auto app = std::make_shared<AppInfo>("beakball");
         app->setDataDirOverride(folder.path);

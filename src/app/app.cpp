@@ -26,6 +26,7 @@
 #include "game/scenes/ball_playground.h"
 #include "game/scenes/game_scenes.h"
 #include "game/shop/shop_bot.h"
+#include "game/shop/shop_tutorial_view.h"
 #include "game/shop/showroom.h"
 #include "game/shop/skin_sheet.h"
 
@@ -89,7 +90,9 @@ public:
         }
         if (options_.autoplayShop) shopBot_.emplace(engine_);
         // The shop bot goes first: the level's bot would launch the ball and take the menu away.
+        // The shop tutorial holds the stick until it ends; the level's bot follows it by shopping.
         engine_.addFrameStartHook([this] {
+            if (options_.autoplay && ShopTutorialView::isRunning() && (!shopBot_ || shopBot_->done())) shopBot_.emplace(engine_);
             if (shopBot_ && !shopBot_->done()) shopBot_->beforeFrame();
             else session_.beforeFrame();
         });

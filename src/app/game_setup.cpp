@@ -8,6 +8,7 @@
 #include "game/records/record_keeper.h"
 #include "game/scenes/game_scenes.h"
 #include "game/services/quorbit.h"
+#include "game/shop/skin_prize.h"
 
 namespace bb {
 
@@ -44,6 +45,7 @@ void writeStartLevel(Engine& engine, int level) {
 void setupGame(Engine& engine, const Options& options) {
     configurePublisher(engine, options);
     if (options.level) writeStartLevel(engine, *options.level);
+    if (options.bonusSkin) engine.setService(std::make_shared<SkinPrizeSwitch>(SkinPrizeSwitch{true}));
     registerGameResources(engine);
     registerGameScenes(engine);
 }

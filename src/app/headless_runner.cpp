@@ -17,6 +17,7 @@ void prepareHeadless(Engine& engine) {
 int runHeadless(Engine& engine, const Options& options) {
     constexpr float kStep = 1.0f / 60.0f;
     prepareHeadless(engine);
+    engine.runClockAhead(options.clockFrames, kStep);
     if (!engine.scenes().loadSceneNow(options.scene)) return 2;
     // Without a frame limit a headless run would never end; a minute of game time is plenty.
     int frames = options.frames >= 0 ? options.frames : 3600;

@@ -20,6 +20,9 @@ bool parseSize(const std::string& s, int& w, int& h) {
            h > 0 && w <= 16384 && h <= 16384;
 }
 
+// A day of game time.
+constexpr int kMaxClockFrames = 60 * 60 * 60 * 24;
+
 struct Flag {
     const char* value; ///< name of the value, or null for a switch
     const char* help;
@@ -44,7 +47,9 @@ const std::map<std::string, Flag>& flags() {
         {"--videos", {"fail|none", "rewarded videos fail or are unavailable", [](Options& o, auto& v) { o.videos = v; return v == "fail" || v == "none"; }}},
         {"--autoplay", {nullptr, "a bot plays through the input layer", [](Options& o, auto&) { return o.autoplay = true; }}},
         {"--until-next-level", {nullptr, "headless: stop once the level is finished", [](Options& o, auto&) { return o.untilNextLevel = true; }}},
+        {"--clock-start", {"N", "headless: the game clock starts as if N frames had run", [](Options& o, auto& v) { return parseInt(v, o.clockFrames) && o.clockFrames >= 0 && o.clockFrames <= kMaxClockFrames; }}},
         {"--autoplay-shop", {nullptr, "a bot first buys and wears a skin in the shop", [](Options& o, auto&) { return o.autoplayShop = true; }}},
+        {"--bonus-skin", {nullptr, "bonus levels reveal a locked skin, not coins", [](Options& o, auto&) { return o.bonusSkin = true; }}},
         {"--report", {"FILE", "write a JSON summary of the run at exit", [](Options& o, auto& v) { o.report = v; return !v.empty(); }}},
         {"--record", {"FILE", "record the pointer events with their frames", [](Options& o, auto& v) { o.record = v; return !v.empty(); }}},
         {"--replay", {"FILE", "play recorded pointer events back", [](Options& o, auto& v) { o.replay = v; return !v.empty(); }}},

@@ -24,7 +24,9 @@ struct Options {
     std::string videos; ///< "", "fail" or "none"
     bool autoplay = false;
     bool untilNextLevel = false; ///< a headless run stops once the level is finished
+    int clockFrames = 0;         ///< a headless run's game clock starts this many frames on
     bool autoplayShop = false;
+    bool bonusSkin = false; ///< bonus levels reveal a locked skin instead of coins
     std::string report;
     std::string record;
     std::string replay;

@@ -5,7 +5,8 @@
 using namespace bb;
 
 TEST(Options, ParsesFlagsAndValues) {
-    auto r = parseOptions({"--headless", "--frames", "600", "--window=720x1280", "--level", "4", "--videos", "fail"});
+    auto r = parseOptions({"--headless", "--frames", "600", "--window=720x1280", "--level", "4", "--videos", "fail",
+                           "--clock-start", "1001"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
@@ -13,6 +14,7 @@ TEST(Options, ParsesFlagsAndValues) {
     EXPECT_EQ(r.options.windowHeight, 1280);
     EXPECT_EQ(r.options.level, 4);
     EXPECT_EQ(r.options.videos, "fail");
+    EXPECT_EQ(r.options.clockFrames, 1001);
 }
 
 TEST(Options, RejectsWhatItDoesNotUnderstand) {
@@ -25,6 +27,7 @@ TEST(Options, RejectsWhatItDoesNotUnderstand) {
                           Case{{"--window", "540"}, "bad value for --window"},
                           Case{{"--videos", "maybe"}, "bad value for --videos"},
                           Case{{"--level", "-1"}, "bad value for --level"},
+                          Case{{"--clock-start", "-5"}, "bad value for --clock-start"},
                           // "--flag=" is an empty value, never a request to take the next argument
                           Case{{"--cohort=", "--headless"}, "--cohort= needs NAME"},
                           Case{{"--headless=x"}, "--headless takes no value"},

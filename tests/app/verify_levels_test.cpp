@@ -20,23 +20,53 @@ using namespace bb;
 
 namespace {
 
-/// Runs the verifier with `args` after the tool's name; every one of `total` levels must finish.
-void expectAllFinished(std::vector<std::string> args, int total) {
+struct Verified {
+    int status = -2;
+    std::string table;
+    nlohmann::json report;
+};
+
+/// Runs the verifier with `args` after the tool's name, and reads its table and report.
+Verified verify(std::vector<std::string> args) {
     test::TempFolder folder;
     args.insert(args.begin(), {"tool", "verify-levels"});
-    args.insert(args.end(), {"--jobs", "4", "--report", folder.file("r.json")});
-    int status = -2;
-    runChildJobs({{args, folder.file("out.txt")}}, 1, [&](size_t, int s, double) { status = s; }, BEAKBALL_EXECUTABLE);
-    std::string table = test::readBytes(folder.file("out.txt"));
-    EXPECT_EQ(status, 0) << table;
-    nlohmann::json report = nlohmann::json::parse(test::readBytes(folder.file("r.json")), nullptr, false);
-    ASSERT_TRUE(report.is_object()) << table;
-    EXPECT_EQ(report["total"], total);
-    for (const auto& level : report["levels"]) EXPECT_TRUE(level["finished"].get<bool>()) << level.dump();
+    args.insert(args.end(), {"--report", folder.file("r.json")});
+    Verified v;
+    runChildJobs({{args, folder.file("out.txt")}}, 1, [&](size_t, int s, double) { v.status = s; }, BEAKBALL_EXECUTABLE);
+    v.table = test::readBytes(folder.file("out.txt"));
+    v.report = nlohmann::json::parse(test::readBytes(folder.file("r.json")), nullptr, false);
+    return v;
+}
+
+/// Every one of `total` levels was finished.
+void expectAllFinished(const Verified& v, int total) {
+    EXPECT_EQ(v.status, 0) << v.table;
+    ASSERT_TRUE(v.report.is_object()) << v.table;
+    EXPECT_EQ(v.report["total"], total);
+    for (const auto& level : v.report["levels"]) EXPECT_TRUE(level["finished"].get<bool>()) << level.dump();
+}
+
+/// Four levels at once, every one of `total` finished.
+void expectAllFinished(std::vector<std::string> args, int total) {
+    args.insert(args.end(), {"--jobs", "4"});
+    expectAllFinished(verify(std::move(args)), total);
+}
+
+std::vector<std::string> shippedPacks() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(LevelPacks::shippedFolder()))
+        if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // The verifier's levels are child processes, which the web build cannot start.
 class VerifyLevels : public ::testing::Test {
+  protected:
+    void SetUp() override { SKIP_ON_WEB("child processes"); }
+};
+
+class ShippedPack : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override { SKIP_ON_WEB("child processes"); }
 };
@@ -51,9 +81,14 @@ TEST_F(VerifyLevels, TheBotFinishesOneLevelOfEachKind) {
 // a mover carries the ball to the key and a wheel back under the lock.
 TEST_F(VerifyLevels, TheBotFetchesTheKeyAndOpensTheGate) { expectAllFinished({"45", "46", "--cohort", "NewLevels"}, 2); }
 
+// Crate stacks come down the same way whenever the ball gets there: each try starts the game
+// clock elsewhere (the stick trembles with it), and each must finish. Levels 81 and 121 build
+// layouts 32 and 35 with other crate turns.
+TEST_F(VerifyLevels, DropTowersComeDownWithinReachAtAnyClock) { expectAllFinished({"28,35,81,121", "--tries", "3"}, 12); }
+
 TEST_F(VerifyLevels, ABadCommandLineIsRefused) {
     test::TempFolder folder;
-    for (std::vector<std::string> args : {std::vector<std::string>{"5"}, {"9", "3"}, {"1,x"}, {"--jobs", "0"}, {"--frames"}}) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"5"}, {"9", "3"}, {"1,x"}, {"--jobs", "0"}, {"--frames"}, {"--tries", "0"}}) {
         args.insert(args.begin(), {"tool", "verify-levels"});
         int status = -2;
         runChildJobs({{args, folder.file("out.txt")}}, 1, [&](size_t, int s, double) { status = s; }, BEAKBALL_EXECUTABLE);
@@ -62,54 +97,13 @@ TEST_F(VerifyLevels, ABadCommandLineIsRefused) {
     }
 }
 
-namespace {
-
-std::vector<std::string> shippedPacks() {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(LevelPacks::shippedFolder()))
-        if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-struct Verified {
-    int status = -2;
-    std::string table;
-    nlohmann::json report;
-};
-
-Verified verifyInCohort(const std::string& cohort, std::vector<std::string> args) {
-    test::TempFolder folder;
-    args.insert(args.begin(), {"tool", "verify-levels", "--cohort", cohort});
-    args.insert(args.end(), {"--report", folder.file("r.json")});
-    Verified v;
-    runChildJobs({{args, folder.file("out.txt")}}, 1, [&](size_t, int s, double) { v.status = s; }, BEAKBALL_EXECUTABLE);
-    v.table = test::readBytes(folder.file("out.txt"));
-    v.report = nlohmann::json::parse(test::readBytes(folder.file("r.json")), nullptr, false);
-    return v;
-}
-
-void expectAllFinished(const Verified& v, int total) {
-    EXPECT_EQ(v.status, 0) << v.table;
-    ASSERT_TRUE(v.report.is_object()) << v.table;
-    EXPECT_EQ(v.report["total"], total);
-    for (const auto& level : v.report["levels"]) EXPECT_TRUE(level["finished"].get<bool>()) << level.dump();
-}
-
-class ShippedPack : public ::testing::TestWithParam<std::string> {
-  protected:
-    void SetUp() override { SKIP_ON_WEB("child processes"); }
-};
-
-} // namespace
-
 // Without levels, a LevelG cohort's run covers every designed level of its pack, the bonus
 // levels among them played in the bonus scene as a player meets them. A level gets 150 s.
 TEST_P(ShippedPack, TheBotFinishesEveryDesignedLevel) {
     LevelPacks packs(LevelPacks::shippedFolder());
     const LevelPack* pack = packs.find(GetParam());
     ASSERT_TRUE(pack);
-    Verified v = verifyInCohort(GetParam(), {"--jobs", "2", "--frames", "9000"});
+    Verified v = verify({"--cohort", GetParam(), "--jobs", "2", "--frames", "9000"});
     expectAllFinished(v, int(pack->levels.size()));
     for (const auto& level : v.report["levels"])
         EXPECT_EQ(level["layout"], level["level"].get<int>() % 10 == 4 ? nlohmann::json() : nlohmann::json("pack"));
@@ -117,7 +111,7 @@ TEST_P(ShippedPack, TheBotFinishesEveryDesignedLevel) {
 
 // Slow: the random towers above the designed levels. Run with --gtest_also_run_disabled_tests.
 TEST_P(ShippedPack, DISABLED_TheBotFinishesTheRandomTowersUpToLevel40) {
-    expectAllFinished(verifyInCohort(GetParam(), {"20", "40", "--frames", "14400"}), 21);
+    expectAllFinished({"20", "40", "--cohort", GetParam(), "--frames", "14400"}, 21);
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelPacks, ShippedPack, ::testing::ValuesIn(shippedPacks()),

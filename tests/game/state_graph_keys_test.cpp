@@ -20,6 +20,9 @@
 #include "game/objects/object_animations.h"
 #include "game/objects/object_keys.h"
 #include "game/objects/waterfall_appear.h"
+#include "game/shop/shop_keys.h"
+#include "game/shop/shop_screen.h"
+#include "game/shop/skin_prize.h"
 #include "game/ui/skip_button.h"
 #include "game/ui/tutorial_view.h"
 #include "game/ui/ui_keys.h"
@@ -82,6 +85,9 @@ std::vector<GraphKeys> graphs() {
          {gift_box_state::closed, gift_box_state::untie, gift_box_state::open}},
         {"tutorial", tutorialController(), {tutorial_param::tap}, {tutorial_state::swipe, tutorial_state::tap}},
         {"skip", skipButtonController(), {}, {skip_button_state::minimize, skip_button_state::maximize}},
+        {"shopButton", shopButtonController(), {}, {shop_button_state::idle}},
+        {"skinHolder", skinHolderController(), {skin_holder_param::show},
+         {skin_holder_state::hidden, skin_holder_state::show}},
     };
 }
 

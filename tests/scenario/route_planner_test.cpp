@@ -76,4 +76,41 @@ TEST(RoutePlanner, RidesTheWheelUntilTheFarColumnIsUnderTheBall) {
     EXPECT_TRUE(route.launchNow(*d.w.stage, *d.wheel, atRight, 0, 0)) << "the column lies on the ball's line";
 }
 
+// A rocking wheel swings the ball only so far: from where it stuck it never comes under the
+// column off to the left, so the bot jumps back onto the same wheel at a moment that carries it
+// further, and from there the column is reached.
+TEST(RoutePlanner, JumpsBackOntoARockingWheelToSwingFurther) {
+    BallWorld w;
+    registerLevelTemplates(w.engine.resources());
+    GameObject& wheel = *w.engine.scene().instantiate(
+        *w.engine.resources().findTemplate(level_templates::path("trickyWheelTemplate")), Vec3{0, 85, 5.4f}, Quat::identity());
+    wheel.transform().setLocalScale({2, 2, 2});
+    wheel.getComponent<RotateBehaviour>()->speed = 1.5f;
+    w.addBox({{-4, 117.5f, 6}, {3, 25, 5}, tags::good}); // x from -5.5 to -2.5, y from 105 to 130
+    w.spawnBall({4, 80, 1});
+    w.frames(1);
+    // Where the stick went in, turning with the wheel.
+    GameObject& stuck = w.engine.scene().createObject("stuck", &wheel.transform());
+    stuck.transform().setPosition({4, 87, 1});
+    RoutePlanner route;
+    ASSERT_TRUE(route.engage(*w.stage, w.ball->transform(), wheel, stuck.transform().position()));
+    std::optional<float> speed;
+    float leftmost = INFINITY;
+    for (int frame = 0; frame < 300 && !speed; ++frame) {
+        Vec3 at = stuck.transform().position();
+        leftmost = std::min(leftmost, at.x);
+        speed = route.launchNow(*w.stage, wheel, at, 0, 0);
+        if (!speed) w.frames(1);
+    }
+    ASSERT_TRUE(speed) << "a jump within one rocking";
+    EXPECT_GT(leftmost, -2.5f) << "the swing alone never brings the ball under the column";
+    Vec3 from = stuck.transform().position();
+    std::optional<float> tappedAt;
+    for (float y = from.y + 20; y > from.y - 12 && !tappedAt; y -= 0.5f)
+        if (route.tapNow(*w.stage, {from.x, y, 1}, -20).value_or(false)) tappedAt = y;
+    ASSERT_TRUE(tappedAt) << "the stick goes out on the way down";
+    EXPECT_GT(*tappedAt, 79) << "onto the wheel again";
+    EXPECT_LT(*tappedAt, 91);
+}
+
 } // namespace

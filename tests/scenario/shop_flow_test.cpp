@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/app_info.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -146,20 +147,20 @@ TEST_F(ShopFlow, TappingAnUnlockedSkinWearsItAtOnce) {
     EXPECT_EQ(GameData::data.skinID, 2) << "a locked box does nothing";
 }
 
-TEST_F(ShopFlow, TheLevelRuleOfItsCohortAddsTheScoutAtLevelFiftyEvenTwice) {
+TEST_F(ShopFlow, TheLevelRuleOfItsCohortAddsTheScoutAtLevelFiftyOnce) {
     start();
     GameBehaviour::gb->level().cohort = "AdditionSkins02";
     GameData::data.level = 50;
     GameBehaviour::gb->onLevelFinished();
     EXPECT_EQ(entry(), "0,34");
     GameBehaviour::gb->onLevelFinished();
-    EXPECT_EQ(entry(), "0,34,34");
+    EXPECT_EQ(entry(), "0,34") << "a skin already there is not listed twice";
     GameData::data.level = 49;
     GameBehaviour::gb->onLevelFinished();
     GameBehaviour::gb->level().cohort = "Default";
     GameData::data.level = 100;
     GameBehaviour::gb->onLevelFinished();
-    EXPECT_EQ(entry(), "0,34,34") << "other levels and other cohorts add nothing";
+    EXPECT_EQ(entry(), "0,34") << "other levels and other cohorts add nothing";
 }
 
 TEST_F(ShopFlow, RelockingTheSelectedKnightWithLeftAltSelectsTheCat) {
@@ -211,4 +212,42 @@ TEST_F(ShopFlow, AFlickComesToRestWhereItsSpeedProjects) {
         EXPECT_EQ(shop().gridIndex, c.page) << c.dx << " x " << c.steps;
         shop().Hide();
     }
+}
+
+TEST_F(ShopFlow, ASkinUnlockedAgainIsListedOnceSoOneRelockTakesItAway) {
+    engine.service<AppInfo>()->setDevelopmentBuild(true);
+    start(0, "0,1,1");
+    EXPECT_EQ(shop().skins, (std::vector<int>{0, 1})) << "an older save's repeat is read once";
+    shop().UnlockSkin(1); // the developer menu's skin grid, picked again
+    EXPECT_EQ(entry(), "0,1");
+    openShop();
+    engine.input().queueKey(Key::LeftAlt, true);
+    frames(1);
+    tap(box(1).gameObject());
+    EXPECT_EQ(entry(), "0");
+    EXPECT_TRUE(box(1).locked);
+}
+
+TEST_F(ShopFlow, EachPurchaseSoundsAnotherClipThanTheLastAndASingleClipStillPlays) {
+    start(mpz_class("1000000000"));
+    openShop();
+    buy();
+    auto first = shop().audioSource->clip;
+    ASSERT_TRUE(first);
+    buy();
+    EXPECT_NE(shop().audioSource->clip, first);
+    shop().audioClips = {first, first}; // no second clip to change to: the choice still ends
+    buy();
+    EXPECT_EQ(shop().audioSource->clip, first);
+    EXPECT_EQ(entry(), "0,1,2,3");
+}
+
+TEST_F(ShopFlow, TheMenusBadgeShowsWhileTheNextSkinIsAffordable) {
+    for (int coins : {99, 100}) {
+        start(coins);
+        EXPECT_EQ(shop().StoreAlert->activeSelf(), coins >= 100) << coins;
+    }
+    openShop();
+    buy();
+    EXPECT_FALSE(shop().StoreAlert->activeSelf()) << "the next one costs 1,000";
 }

@@ -30,10 +30,15 @@ using Clock = std::chrono::steady_clock;
 using json = nlohmann::json;
 
 constexpr const char* kUsage =
-    "usage: beakball tool verify-levels [FROM TO | L,L,...] [--cohort NAME] [--jobs N] [--frames N] [--report FILE]";
+    "usage: beakball tool verify-levels [FROM TO | L,L,...] [--cohort NAME] [--jobs N] [--frames N] [--tries N] [--report FILE]";
 constexpr int kMaxLevel = 100000;
 constexpr int kDefaultFrames = 20000;
 constexpr int kMaxFrames = 1000000;
+constexpr int kMaxTries = 50;
+// Each try after the first starts the game clock this many frames later, so what moves with the
+// clock (the stick's tremble, sliding rings, movers) meets the ball elsewhere in its cycle. Not a
+// multiple of six frames, so the physics steps fall differently on the frames too.
+constexpr int kTryClockFrames = 1001;
 constexpr int kStandardLevels = 200;
 
 struct Request {
@@ -41,11 +46,13 @@ struct Request {
     std::string cohort;
     int jobs = int(std::max(1u, std::thread::hardware_concurrency()));
     int frames = kDefaultFrames;
+    int tries = 1;
     std::string report;
 };
 
 struct Outcome {
     int level = 0;
+    int clockFrames = 0; ///< the try's start of the game clock
     std::optional<int> layout;
     bool tower = false; ///< built by the tower builder from a level pack
     float goalY = 0;
@@ -95,7 +102,7 @@ std::optional<Request> parse(const std::vector<std::string>& args, std::ostream&
     std::optional<std::vector<int>> list;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        bool takesValue = a == "--cohort" || a == "--jobs" || a == "--frames" || a == "--report";
+        bool takesValue = a == "--cohort" || a == "--jobs" || a == "--frames" || a == "--tries" || a == "--report";
         if (takesValue && i + 1 == args.size()) {
             err << a << " needs a value\n" << kUsage << "\n";
             return std::nullopt;
@@ -105,6 +112,7 @@ std::optional<Request> parse(const std::vector<std::string>& args, std::ostream&
         else if (a == "--report") r.report = args[++i];
         else if (a == "--jobs" && (n = wholeNumber(args[++i], 1, 256))) r.jobs = *n;
         else if (a == "--frames" && (n = wholeNumber(args[++i], 1, kMaxFrames))) r.frames = *n;
+        else if (a == "--tries" && (n = wholeNumber(args[++i], 1, kMaxTries))) r.tries = *n;
         else if (!takesValue && (n = wholeNumber(a, 0, kMaxLevel))) range.push_back(*n);
         else if (!takesValue && !list && a.find(',') != std::string::npos && levelList(a)) list = levelList(a);
         else {
@@ -140,18 +148,26 @@ std::vector<std::string> cohortArgs(const Request& r) {
     return r.cohort.empty() ? std::vector<std::string>{} : std::vector<std::string>{"--cohort", r.cohort};
 }
 
+// The rows: every try of every level.
+std::vector<Outcome> rowsFor(const Request& r) {
+    std::vector<Outcome> rows;
+    for (int level : r.levels)
+        for (int k = 0; k < r.tries; ++k) rows.push_back({level, k * kTryClockFrames});
+    return rows;
+}
+
 // The files of the i-th row: a level may be listed more than once, and each run needs a data folder of its own.
 std::string runName(size_t i, int level) { return std::to_string(i) + "-" + std::to_string(level); }
 
-// Two jobs a level: the level's description (its layout and goal) and the bot's run of it.
-std::vector<ChildJob> jobsFor(const Request& r, const fs::path& work) {
+// Two jobs a row: the level's description (its layout and goal) and the bot's run of it.
+std::vector<ChildJob> jobsFor(const Request& r, const std::vector<Outcome>& rows, const fs::path& work) {
     std::vector<ChildJob> jobs;
-    for (size_t i = 0; i < r.levels.size(); ++i) {
-        std::string n = std::to_string(r.levels[i]), name = runName(i, r.levels[i]);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        std::string n = std::to_string(rows[i].level), name = runName(i, rows[i].level);
         ChildJob describe{{"tool", "dump-level", n}, (work / (name + ".dump")).string()};
         ChildJob play{{"--headless", "--level", n, "--autoplay", "--until-next-level", "--frames",
-                       std::to_string(r.frames), "--report", (work / (name + ".json")).string(), "--data-dir",
-                       (work / name).string()},
+                       std::to_string(r.frames), "--clock-start", std::to_string(rows[i].clockFrames), "--report",
+                       (work / (name + ".json")).string(), "--data-dir", (work / name).string()},
                       (work / (name + ".log")).string()};
         for (const std::string& a : cohortArgs(r)) {
             describe.args.push_back(a);
@@ -213,10 +229,13 @@ json layoutJson(const Outcome& o, int designedLevels) {
     return o.layout ? json(*o.layout) : json(text);
 }
 
+double clockSeconds(const Outcome& o) { return o.clockFrames / 60.0; }
+
 void printRow(std::ostream& out, const Outcome& o, int designedLevels) {
     char row[256];
-    std::snprintf(row, sizeof row, "%5d  %6s  %-22s  %-32s  %7d  %6d  %12s  %7.1f\n", o.level, layoutText(o, designedLevels).c_str(),
-                  worldName(worldIndex(o.level)), o.result().c_str(), o.frames, o.deaths, o.coins.c_str(), o.seconds);
+    std::snprintf(row, sizeof row, "%5d  %6s  %-22s  %6.1f  %-32s  %7d  %6d  %12s  %7.1f\n", o.level,
+                  layoutText(o, designedLevels).c_str(), worldName(worldIndex(o.level)), clockSeconds(o),
+                  o.result().c_str(), o.frames, o.deaths, o.coins.c_str(), o.seconds);
     out << row;
 }
 
@@ -228,6 +247,7 @@ json toJson(const std::vector<Outcome>& outcomes, const Request& r, int designed
         levels.push_back({{"level", o.level},
                           {"layout", layoutJson(o, designedLevels)},
                           {"world", worldName(worldIndex(o.level))},
+                          {"clock", clockSeconds(o)},
                           {"result", o.result()},
                           {"finished", o.finished},
                           {"frames", o.frames},
@@ -239,6 +259,7 @@ json toJson(const std::vector<Outcome>& outcomes, const Request& r, int designed
     }
     return {{"cohort", r.cohort.empty() ? json() : json(r.cohort)},
             {"frames", r.frames},
+            {"tries", r.tries},
             {"levels", levels},
             {"finished", finished},
             {"total", outcomes.size()},
@@ -275,9 +296,8 @@ int runVerifyLevelsCommand(const std::vector<std::string>& args, std::ostream& o
         return 1;
     }
     const Request& r = *request;
-    std::vector<Outcome> outcomes;
-    for (int level : r.levels) outcomes.push_back({level});
-    std::vector<ChildJob> jobs = jobsFor(r, work);
+    std::vector<Outcome> outcomes = rowsFor(r);
+    std::vector<ChildJob> jobs = jobsFor(r, outcomes, work);
     const Clock::time_point begin = Clock::now();
     size_t levelsDone = 0;
     runChildJobs(jobs, r.jobs, [&](size_t job, int status, double jobSeconds) {
@@ -290,7 +310,7 @@ int runVerifyLevelsCommand(const std::vector<std::string>& args, std::ostream& o
     });
     double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
     err << "\n";
-    out << "level  layout  world                   result                             frames  deaths         coins  seconds\n";
+    out << "level  layout  world                    clock  result                             frames  deaths         coins  seconds\n";
     int finished = 0;
     std::string notFinished;
     for (const Outcome& o : outcomes) {

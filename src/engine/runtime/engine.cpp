@@ -35,6 +35,14 @@ void Engine::fixedSteps(Scene& s) {
     time_.deltaTime = frameDelta;
 }
 
+void Engine::runClockAhead(int frames, float frameSeconds) {
+    for (int i = 0; i < frames; ++i) {
+        time_.beginFrame(frameSeconds);
+        fixedAccumulator_ += time_.deltaTime;
+        while (fixedAccumulator_ >= time_.fixedDeltaTime - 1e-6f) fixedAccumulator_ -= time_.fixedDeltaTime;
+    }
+}
+
 void Engine::frame(float realSeconds) {
     for (auto& hook : frameStart_) hook();
     time_.beginFrame(realSeconds);

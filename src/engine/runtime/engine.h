@@ -71,6 +71,9 @@ public:
 
     /// Runs one frame that took `realSeconds` of wall time.
     void frame(float realSeconds);
+    /// Sets the clocks and the fixed steps' phase as if the engine had run `frames` frames of
+    /// `frameSeconds` each: what moves with the game time then starts elsewhere in its cycle.
+    void runClockAhead(int frames, float frameSeconds);
     /// The backend saw the application go to (`paused`) or come back from the background.
     void applicationPause(bool paused) {
         if (Scene* s = scenes_.active()) s->applicationPause(paused);

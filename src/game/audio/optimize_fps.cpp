@@ -53,11 +53,10 @@ void OptimizeFPS::Start() {
         // After a drop the high quality waits out its scene starts, even in a new scene.
         isHighEnd = GameData::data.fpsChangeNum <= 0;
         setQuality(isHighEnd ? kHigh : kLow);
-    } else if (device == GraphicsDevice::Software) {
+    } else if (startLowOnSoftware(engine())) {
         isHighEnd = false;
         logInfo("Not a hardware GL renderer, change to low end quality");
         GameData::data.fpsChangeNum = kSoftwareWait;
-        setQuality(kLow);
     }
     auto* info = engine().service<AppInfo>();
     if (info && info->isDevelopmentBuild()) showFPS = true;
@@ -88,6 +87,13 @@ void OptimizeFPS::Update() {
         setQuality(kHigh);
         logInfo("high end fps:" + std::to_string(fps));
     }
+}
+
+bool startLowOnSoftware(Engine& engine) {
+    auto* renderer = engine.service<Renderer>();
+    if (!renderer || renderer->graphicsDevice() != GraphicsDevice::Software) return false;
+    if (auto* settings = engine.service<AppSettings>()) settings->setQualityLevel(kLow);
+    return true;
 }
 
 void addFrameRateTuning(Scene& scene) {

@@ -9,6 +9,7 @@
 
 namespace bb {
 
+class Engine;
 class Scene;
 class Text;
 
@@ -39,5 +40,10 @@ class OptimizeFPS : public Behaviour {
 
 /// The scene's frame-rate tuner with its text in the top-left corner.
 void addFrameRateTuning(Scene& scene);
+
+/// Drops to the low quality when the renderer is a software one; true then. The tuner does it
+/// as its scene starts, and the loader before the first frame, which no tuner watches: drawn
+/// high, that frame would make the multisampled buffers the first level then throws away.
+bool startLowOnSoftware(Engine& engine);
 
 } // namespace bb

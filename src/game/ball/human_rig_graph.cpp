@@ -20,7 +20,7 @@ namespace {
 // The stick's deepest bend, degrees: the figure's deepest crouch.
 constexpr float kFullBend = 60;
 // A flight this fast (units/s) is all stretch; this slow, all tuck; falling this fast, all spread.
-constexpr float kStretchSpeed = 30, kTuckSpeed = 12, kSpreadSpeed = 20;
+constexpr float kStretchSpeed = 30, kTuckSpeed = 18, kSpreadSpeed = 20;
 // How fast the shoulder turns back once the stick lets go, degrees per second.
 constexpr float kUntwistSpeed = 180;
 

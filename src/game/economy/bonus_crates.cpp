@@ -36,8 +36,6 @@ Animator* machineOf(GameObject& crate) {
 
 } // namespace
 
-std::function<void()> BonusCrateMovement::unlockFromBonus;
-
 void BonusCrateMovement::Start() {
     LevelReward reward;
     reward.bonusRewardTemplates = bonus_coins::templates(engine().resources());

@@ -39,8 +39,8 @@ class BonusCrateMovement : public Behaviour {
     bool unlockSkin = false;
     /// Presents the unlocked skin; its state machine has the trigger "show". May be empty.
     Ref<GameObject> skinHolder;
-    /// What the shop does when a bonus level reveals a skin; empty while there is no shop.
-    static std::function<void()> unlockFromBonus;
+    /// What the shop does when the poke reveals a skin; empty while there is no shop.
+    std::function<void()> unlockFromBonus;
 
     /// Prepares 20 to 39 coins of the level's reward tier and centres each crate's wave on
     /// where it was placed.

@@ -26,10 +26,17 @@ inline constexpr const char* idle = "idle";
 inline constexpr const char* shrink = "shrink";
 } // namespace bonus_crate_state
 
-/// The bonus level's skin holder would show the won skin; no holder is built yet.
+/// The bonus level's skin holder, which shows the won skin (its graph is built with the shop's
+/// prize, shop/skin_prize.cpp; the ring fires it).
 namespace skin_holder_param {
-inline constexpr const char* show = "show";
+inline constexpr const char* show = "show"; ///< trigger: the prize is revealed
 } // namespace skin_holder_param
+
+namespace skin_holder_state {
+inline constexpr const char* layer = "prize"; ///< the graph's one layer
+inline constexpr const char* hidden = "hidden";
+inline constexpr const char* show = "show";
+} // namespace skin_holder_state
 
 // The bonus crates' coins and the chance coins share their parameters' names: whoever releases a
 // coin sets its "worth" and fires "pop" without asking which kind it is.

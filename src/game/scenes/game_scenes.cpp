@@ -37,6 +37,8 @@
 #include "game/scenes/home_scene.h"
 #include "game/services/quorbit.h"
 #include "game/shop/shop_view.h"
+#include "game/shop/simple_skins.h"
+#include "game/shop/skin_prize.h"
 #include "game/shop/skin_silhouettes.h"
 #include "game/ui/bonus_level_hint.h"
 #include "game/ui/debug_menu.h"
@@ -125,6 +127,7 @@ void registerGameResources(Engine& engine) {
     bonus_coins::registerTemplates(r);
     registerBallTemplates(r);
     registerSkinTemplates(r);
+    registerSimpleSkinTemplates(r);
     registerSkinSilhouettes(r);
     registerHomeTemplates(r);
 }
@@ -158,8 +161,10 @@ void buildGameplayScene(Scene& s) {
     installBonusLevel(s, stage);
     connectLevelEnd(stage, controller);
     if (home) installHomeTower(s, stage, controller);
-    if (BonusCrateMovement* ring = level.level.bonusCrates.get(); ring && screens)
+    if (BonusCrateMovement* ring = level.level.bonusCrates.get(); ring && screens) {
         buildBonusLevelHint(s, screens->canvas, *ring);
+        installSkinPrize(*ring, screens->shop);
+    }
     if (screens) installDebugMenu(s, screens->canvas, debugMenuActions());
 }
 

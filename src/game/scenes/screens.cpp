@@ -18,6 +18,7 @@
 #include "game/ui/level_failed_view.h"
 #include "game/ui/menu_view.h"
 #include "game/shop/shop_screen.h"
+#include "game/shop/shop_tutorial_view.h"
 #include "game/shop/shop_view.h"
 #include "game/ui/save_warning.h"
 #include "game/ui/settings_view.h"
@@ -51,7 +52,7 @@ void wireBallReports(BallStage& stage, CanvasGroup& prompt) {
     stage.setTutorialState = [](int s) {
         if (TutorialView* t = TutorialView::instance.get()) t->setState(TutorialState(s));
     };
-    stage.inputBlocked = [] { return SettingsView::isOpen(); };
+    stage.inputBlocked = [] { return SettingsView::isOpen() || ShopView::isOpen() || ShopTutorialView::isRunning(); };
     stage.showTapHint = [] {
         if (TutorialView* t = TutorialView::instance.get()) t->ShowTap();
     };
@@ -96,6 +97,7 @@ Screens installScreens(Scene& s, BallStage& stage, Camera& camera) {
     CanvasGroup& prompt = buildHomeTowerPrompt(s, root);
     buildTutorialView(s, root);
     ShopView& shop = buildShopView(s, root, menu.container->transform());
+    if (Transform* button = menu.container->transform().find("shopButton")) buildShopTutorial(s, button->gameObject(), shop);
     shop.ports.showMenu = [] {
         if (MenuView* m = MenuView::instance.get()) m->Show();
     };

@@ -12,7 +12,8 @@ public:
     explicit ShopBot(Engine& engine) : engine_(engine) {}
     /// Queues this frame's pointer events; call before each frame.
     void beforeFrame();
-    bool done() const { return step_ == Step::Done; }
+    /// Its last tap let go as well.
+    bool done() const { return step_ == Step::Done && !releasePending_; }
 
 private:
     enum class Step { Open, Buy, Wear, Close, Done };

@@ -16,8 +16,10 @@ std::vector<int> parseSkins(std::string_view entry) {
         if (!piece.empty()) {
             int value = -1;
             auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-            if (error == std::errc{} && end == piece.data() + piece.size() && findSkin(value)) out.push_back(value);
-            else logWarning("skins: ignoring \"" + std::string(piece) + "\", which is no skin");
+            bool skin = error == std::errc{} && end == piece.data() + piece.size() && findSkin(value);
+            // A repeat (older saves have them) is the same skin once.
+            if (skin && std::find(out.begin(), out.end(), value) == out.end()) out.push_back(value);
+            else if (!skin) logWarning("skins: ignoring \"" + std::string(piece) + "\", which is no skin");
         }
         if (comma == std::string_view::npos) break;
         entry.remove_prefix(comma + 1);

@@ -14,7 +14,7 @@ inline constexpr int kPageCount = 4;
 
 /// The unlocked skins of a "skins" entry, in the order they were unlocked. Pieces that are no
 /// skin value (letters, out-of-range or negative numbers) are left out and logged; empty pieces
-/// are skipped quietly.
+/// and repeats are skipped quietly.
 std::vector<int> parseSkins(std::string_view entry);
 /// The entry for a list of skins: the values joined by ",".
 std::string formatSkins(const std::vector<int>& skins);

@@ -1,7 +1,11 @@
 #include "game/shop/shop_screen.h"
 
+#include <cmath>
 #include <string>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -11,6 +15,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/rules/skins.h"
+#include "game/shop/purchase_sounds.h"
+#include "game/shop/shop_keys.h"
 #include "game/shop/shop_rules.h"
 #include "game/shop/shop_view.h"
 #include "game/shop/skin_box.h"
@@ -25,6 +31,15 @@ namespace bb {
 using namespace ui_kit;
 
 namespace {
+
+/// The shop button's resting state: it breathes, a little bigger and back every cycle.
+class ShopButtonIdle : public StateBehaviour {
+public:
+    void OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int) override {
+        float breath = 1 + 0.045f * std::sin(2 * kPi * s.normalizedTime);
+        a.transform().setLocalScale({breath, breath, 1});
+    }
+};
 
 constexpr float kBox = 240, kGap = 30, kPage = 3 * kBox + 2 * kGap, kViewport = kPage + 60;
 const Color kPanel = Color::rgb8(244, 241, 255), kBoxFace = Color::white(), kLockedFace = Color::rgb8(214, 210, 232);
@@ -177,7 +192,8 @@ void wire(Scene& s, ShopView& shop, Transform& c) {
     });
 }
 
-/// The shop button on the title menu, below the logo.
+/// The shop button on the title menu, below the logo, with the badge that says a skin is
+/// affordable.
 void shopButton(Scene& s, ShopView& shop, Transform& menu) {
     GameObject& go = box(s, "shopButton", menu, {{0.5f, 0}, {0.5f, 0.5f}, {0, 360}, {360, 130}});
     Button& b = button(s, go, kPurple, 65);
@@ -186,13 +202,30 @@ void shopButton(Scene& s, ShopView& shop, Transform& menu) {
     b.onClick.addListener([self] {
         if (ShopView* x = self.get()) x->Show();
     });
+    shop.shopButton = &go.addComponent<Animator>(shopButtonController());
+    GameObject& alert = box(s, "StoreAlert", go.transform(), {{1, 1}, {0.5f, 0.5f}, {-14, -14}, {58, 58}});
+    disc(alert, kRed).outlineWidth = 5;
+    caption(s, alert.transform(), "!", 42, Color::white(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {58, 58}}).outlineWidth = 0;
+    alert.setActive(false);
+    shop.StoreAlert = &alert;
 }
 
 } // namespace
 
+std::shared_ptr<const AnimatorController> shopButtonController() {
+    static const std::shared_ptr<const AnimatorController> c = [] {
+        auto m = std::make_shared<AnimatorController>("shopButton");
+        m->addLayer(shop_button_state::layer).addState(shop_button_state::idle, 1.6f).addBehaviour<ShopButtonIdle>();
+        return m;
+    }();
+    return c;
+}
+
 ShopView& buildShopView(Scene& s, Transform& canvas, Transform& menu) {
     ShopView& shop = buildViewRoot<ShopView>(s, canvas, "ShopView", [&s](ShopView& view, Transform& c) {
         view.icons = &view.gameObject().addComponent<SkinIcons>();
+        view.audioSource = &view.gameObject().addComponent<AudioSource>();
+        view.audioClips = purchaseClips();
         wire(s, view, c);
     });
     shopButton(s, shop, menu);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/anim/animator.h"
 #include "engine/app/app_info.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/routine/routine.h"
 #include "engine/runtime/engine.h"
@@ -17,8 +19,10 @@
 #include "game/rules/skins.h"
 #include "game/services/quorbit.h"
 #include "game/shop/shop_rules.h"
+#include "game/shop/shop_keys.h"
 #include "game/shop/skin_box.h"
 #include "game/shop/skin_picker.h"
+#include "game/shop/skin_stand.h"
 #include "game/ui/game_view.h"
 #include "game/ui/localization.h"
 
@@ -37,6 +41,16 @@ void ShopView::Awake() {
     storeSkins();
     if (!grid && !grids.empty()) grid = grids.front();
     SetupGrid();
+}
+
+void ShopView::Start() {
+    random_.setSeed(GameData::data.level * 1234 + 7);
+    SetupGrid();
+}
+
+bool ShopView::isOpen() {
+    ShopView* shop = instance.get();
+    return shop && shop->active;
 }
 
 void ShopView::OnDestroy() {
@@ -96,10 +110,13 @@ void ShopView::SetupGrid() {
     const auto& prices = priceList(gridIndex);
     price = prices[size_t(std::min(owned, int(prices.size()) - 1))];
     if (unlockPriceLabel) unlockPriceLabel->text = localized("unlock") + "  " + CoinNumberHandler::AbbreviateCoinValue(price).coinText;
-    if (unlockButton) {
-        unlockButton->gameObject().setActive(!randomIndex.empty());
-        unlockButton->interactable = !randomIndex.empty() && GameData::data.coins >= price;
-    }
+    if (unlockButton) unlockButton->gameObject().setActive(!randomIndex.empty());
+    setUnlockable(!randomIndex.empty() && GameData::data.coins >= price);
+}
+
+void ShopView::setUnlockable(bool unlockable) {
+    if (unlockButton) unlockButton->interactable = unlockable;
+    if (StoreAlert) StoreAlert->setActive(unlockable);
 }
 
 void ShopView::Show() {
@@ -108,6 +125,7 @@ void ShopView::Show() {
     if (picker) picker->Setup(gridIndex);
     SelectGrid(gridIndex);
     OnChangeCoins();
+    if (shopButton) shopButton->play(shop_button_state::idle);
     Quorbit::HideCrossPromo();
     ViewScript::Show();
 }
@@ -130,7 +148,7 @@ void ShopView::SelectGrid(int index) {
 
 void ShopView::UnlockRandomButtonTapped() {
     if (unlocking || randomIndex.empty() || price > GameData::data.coins) return;
-    if (unlockButton) unlockButton->interactable = false;
+    setUnlockable(false);
     GameData::data.coins -= price;
     saveRecord(engine());
     if (randomIndex.size() == 1) Unlock(randomIndex.front());
@@ -141,11 +159,23 @@ void ShopView::UnlockRandomButtonTapped() {
 
 Routine ShopView::purchase(int index) {
     unlocking = true;
+    playPurchaseSound();
     if (grid && index < int(grid->boxes.size()))
         if (SkinBox* box = grid->boxes[size_t(index)].get()) box->Bounce();
     co_await WaitForSeconds{0.1f};
     Unlock(index);
     unlocking = false;
+}
+
+void ShopView::playPurchaseSound() {
+    AudioSource* source = audioSource.get();
+    if (!source || audioClips.empty()) return;
+    // Another sound than the last; a list without a second, different clip keeps its first.
+    bool another = std::any_of(audioClips.begin(), audioClips.end(), [&](auto& c) { return c != source->clip; });
+    if (!another) audioClip = audioClips.front();
+    while (another && audioClip == source->clip) audioClip = audioClips[size_t(random_.range(0, int(audioClips.size())))];
+    source->clip = audioClip;
+    source->play();
 }
 
 void ShopView::Unlock(int index) {
@@ -157,7 +187,8 @@ void ShopView::Unlock(int index) {
 }
 
 void ShopView::UnlockSkin(int id) {
-    skins.push_back(id);
+    // Once: a skin listed twice would survive the developer's relock.
+    if (!isUnlocked(id)) skins.push_back(id);
     SaveSkins();
     SetupGrid();
     if (picker) picker->ShowNav();
@@ -214,9 +245,33 @@ int ShopView::FindGridIndex(int skinID) const {
 }
 
 void ShopView::OnChangeCoins() {
-    if (unlockButton) unlockButton->interactable = !randomIndex.empty() && !unlocking && GameData::data.coins >= price;
+    setUnlockable(!randomIndex.empty() && !unlocking && GameData::data.coins >= price);
     if (coinTxt) coinTxt->text = CoinNumberHandler::AbbreviateCoinValue(GameData::data.coins).coinText;
     if (GameView* hud = GameView::instance.get()) hud->ShowCoins();
+}
+
+GameObject* ShopView::getRandomLocked() {
+    LoadSkins();
+    std::vector<int> locked;
+    for (const Ref<SkinGrid>& page : grids)
+        if (page)
+            for (const Ref<SkinBox>& box : page->boxes)
+                if (box && !isUnlocked(box->id)) locked.push_back(box->id);
+    if (locked.empty()) return nullptr;
+    // The bonus scene asks while it is built: the level, read by then, makes the draw repeatable.
+    Random draw(GameData::data.level * 1234);
+    candidateBonusSkin = locked[size_t(draw.range(0, int(locked.size())))];
+    return displaySkin(scene(), Skin(candidateBonusSkin), DisplayParts::BodyOnly);
+}
+
+void ShopView::unlockFromBonus() {
+    if (!isUnlocked(candidateBonusSkin)) skins.push_back(candidateBonusSkin);
+    startRoutine(saveBonusSkinLater());
+}
+
+Routine ShopView::saveBonusSkinLater() {
+    co_await WaitForSeconds{0.5f};
+    SaveSkins();
 }
 
 } // namespace bb

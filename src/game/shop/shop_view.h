@@ -3,15 +3,20 @@
 // locked skin of the page, and taps that select an unlocked skin. The unlocked skins live in
 // the key-value entry "skins"; the selected one is GameData.skinID.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gmpxx.h>
 
+#include "engine/random/random.h"
 #include "game/ui/view_script.h"
 
 namespace bb {
 
+class Animator;
+class AudioClip;
+class AudioSource;
 class Button;
 class GameObject;
 class Scene;
@@ -35,6 +40,14 @@ public:
     bool unlocking = false;
     Ref<Button> unlockButton;
     Ref<Text> unlockPriceLabel, coinTxt, titleLabel;
+    /// The badge on the menu's shop button while the next skin of the page is affordable.
+    Ref<GameObject> StoreAlert;
+    /// The menu's shop button; opening the shop plays its "Idle" state.
+    Ref<Animator> shopButton;
+    Ref<AudioSource> audioSource;
+    /// The purchase sounds; each purchase plays another one than the last.
+    std::vector<std::shared_ptr<AudioClip>> audioClips;
+    std::shared_ptr<AudioClip> audioClip;
     Ref<SkinPicker> picker;
     Ref<SkinIcons> icons;
     int candidateBonusSkin = 0;
@@ -50,6 +63,8 @@ public:
     } ports;
 
     void Awake() override;
+    /// The record is loaded by now: the unlock button and the badge follow its coins.
+    void Start() override;
     void OnDestroy() override;
     void Show() override;
     void Hide() override;
@@ -68,13 +83,23 @@ public:
     void SaveSkins();
     int FindGridIndex(int skinID) const;
     void OnChangeCoins();
+    /// The bonus crate's skin prize: picks a locked skin (null when none is left) and returns a
+    /// display copy of its ball, which unlockFromBonus then adds.
+    GameObject* getRandomLocked();
+    void unlockFromBonus();
     bool isUnlocked(int id) const;
+    /// The shop is up and taking taps.
+    static bool isOpen();
     /// Left Alt held in a development build: the developer shortcuts.
     bool developerKeyHeld();
 
 private:
     Routine purchase(int index);
+    Routine saveBonusSkinLater();
+    void playPurchaseSound();
+    void setUnlockable(bool unlockable);
     void storeSkins();
+    Random random_;
 };
 
 } // namespace bb

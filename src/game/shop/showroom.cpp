@@ -12,7 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/rules/skins.h"
-#include "game/shop/skin_stand.h"
+#include "game/shop/simple_skins.h"
 #include "game/ui/ui_kit.h"
 
 namespace bb {
@@ -78,10 +78,16 @@ void build(Scene& s) {
     show.slidesContainer = strip.getComponent<RectTransform>();
     show.slideNumber = &label(number, "", 64);
 
+    // The slides are a shelf: one turning slot per skin, filled in the table's order.
+    SimpleSkins& shelf = s.createObject("Shelf").addComponent<SimpleSkins>();
     for (const SkinInfo& skin : skinTable()) {
         float i = float(show.slides.size());
         Vec3 at{i * kSlideGap, 0, 0};
-        if (GameObject* ball = standSkin(s, skin.skin, at)) ball->addComponent<Silhouette>().angle = ball->transform().localEulerAngles().y;
+        GameObject& slot = s.createObject(std::string("slot ") + skin.name);
+        slot.transform().setPosition(at);
+        slot.addComponent<Silhouette>();
+        shelf.skinSlots.emplace_back(&slot.transform());
+        shelf.ShowSkin(int(skin.skin));
         GameObject& caption = box(s, skin.name, strip.transform(), {{0, 0.5f}, {0.5f, 0.5f}, {(i + 0.5f) * kCaptionWidth, 0}, {kCaptionWidth, 160}});
         label(caption, skin.name, 96);
         show.slides.push_back({at.x, -i * kCaptionWidth});

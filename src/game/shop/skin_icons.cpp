@@ -4,6 +4,8 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/ball/ball_script.h"
+#include "game/shop/simple_ball_script.h"
 #include "game/shop/skin_stand.h"
 #include "game/ui/view_script.h"
 
@@ -34,7 +36,12 @@ void SkinIcons::buildStudio() {
         texture->pixels.clear(); // the camera fills it
         ++texture->version;
         Vec3 at{float(skin.skin) * kStudioSpacing, kStudioDepth, 0};
-        if (GameObject* ball = standSkin(scene(), skin.skin, at)) studio_.emplace_back(ball);
+        if (GameObject* ball = standSkin(scene(), skin.skin, at)) {
+            // The plain ball's icon wears the stripes of the level being played.
+            if (auto* b = ball->getComponent<BallScript>(); b && b->sphere && skin.skin == Skin::Ball)
+                b->sphere->addComponent<SimpleBallScript>();
+            studio_.emplace_back(ball);
+        }
         Camera& lens = standLens(scene(), at, texture);
         studio_.emplace_back(&lens.gameObject());
     }

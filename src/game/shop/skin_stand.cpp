@@ -2,7 +2,10 @@
 
 #include "engine/anim/animator.h"
 #include "engine/log/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
@@ -10,6 +13,7 @@
 #include "game/ball/ball_script.h"
 #include "game/ball/eye_script.h"
 #include "game/rules/skins.h"
+#include "game/shop/simple_ball_script.h"
 
 namespace bb {
 
@@ -46,6 +50,47 @@ GameObject* standSkin(Scene& scene, Skin skin, Vec3 at) {
     if (auto* eyes = go->getComponentInChildren<EyeScript>()) eyes->setEnabled(false);
     if (auto* ball = go->getComponent<BallScript>(); ball && skin == Skin::Ball) ball->SetTexture(plainBallTexture(kPlainRed, kPlainStripe));
     return go;
+}
+
+GameObject* displaySkin(Scene& scene, Skin skin, DisplayParts parts) {
+    const std::string path = skinTemplatePath(skinInfo(skin));
+    const Template* t = scene.engine().resources().findTemplate(path);
+    if (!t) {
+        logWarning("no ball template " + path);
+        return nullptr;
+    }
+    // Made under a switched-off holder; what is taken away is switched off before the holder
+    // wakes (it goes at the end of the frame). A ball behaviour claims the game's ball as it
+    // wakes, so the game's ball is handed back.
+    Ref<BallScript> gameBall = BallScript::ball;
+    GameObject& holder = scene.createObject(std::string("display ") + skinInfo(skin).name);
+    holder.setActive(false);
+    bool figure = skinInfo(skin).pose == BodyPose::Rig;
+    if (GameObject* ball = scene.instantiate(*t, figure ? kFigureLift : Vec3{}, Quat::euler(kStandPose), &holder.transform())) {
+        if (figure) ball->transform().setLocalScale(Vec3::one() * kFigureShown);
+        if (auto* b = ball->getComponent<BallScript>()) {
+            // The plain ball takes the stripes of the level being played.
+            if (b->sphere && skin == Skin::Ball) b->sphere->addComponent<SimpleBallScript>();
+            if (b->beak && parts == DisplayParts::BodyOnly) b->beak->setActive(false);
+        }
+        auto remove = [&scene](Component& c) {
+            c.setEnabled(false);
+            scene.destroy(c);
+        };
+        for (BallScript* b : ball->getComponentsInChildren<BallScript>(true)) remove(*b);
+        for (BallBehaviour* b : ball->getComponentsInChildren<BallBehaviour>(true)) remove(*b);
+        for (EyeScript* e : ball->getComponentsInChildren<EyeScript>(true)) remove(*e);
+        for (Animator* a : ball->getComponentsInChildren<Animator>(true)) remove(*a);
+        for (Rigidbody* r : ball->getComponentsInChildren<Rigidbody>(true)) remove(*r);
+        for (Collider* c : ball->getComponentsInChildren<Collider>(true)) c->setEnabled(false);
+        for (TrailRenderer* r : ball->getComponentsInChildren<TrailRenderer>(true)) {
+            r->gameObject().setActive(false);
+            scene.destroy(r->gameObject());
+        }
+    }
+    holder.setActive(true);
+    BallScript::ball = gameBall;
+    return &holder;
 }
 
 Camera& standLens(Scene& scene, Vec3 at, std::shared_ptr<Texture> target) {

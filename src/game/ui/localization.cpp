@@ -18,6 +18,10 @@ constexpr ScreenText kScreenTexts[] = {
      "下拉、鬆手,再點擊刺破木箱!"},
     {"claimcoins", "Claim coins", "领取金币", "領取金幣"},
     {"specials", "Specials", "特别", "特別"},
+    {"shoptutorial1", "You have coins! Open the shop", "你有金币了!打开商店", "你有金幣了!打開商店"},
+    {"shoptutorial2", "Unlock a new ball", "解锁一个新球", "解鎖一個新球"},
+    {"shoptutorial3", "Tap it to play with it", "点一下就能用它玩", "點一下就能用它玩"},
+    {"shoptutorial4", "Close the shop and play!", "关闭商店,开始玩吧!", "關閉商店,開始玩吧!"},
 };
 
 const ScreenText* screenText(std::string_view key) {

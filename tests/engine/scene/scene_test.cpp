@@ -214,3 +214,45 @@ TEST_F(SceneFixture, ThePersistentSceneOutlivesLoadsAndKeepsRunning) {
     EXPECT_FALSE(kept);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "music.OnDestroy"), 1);
 }
+
+namespace {
+
+struct StepCounter : Behaviour {
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+};
+
+// The frames in which a fixed step runs, over `frames` frames of 1/60 s.
+std::vector<int> steppedFrames(Engine& engine, int frames) {
+    auto& counter = engine.scene().createObject("counter").addComponent<StepCounter>();
+    std::vector<int> stepped;
+    for (int i = 0; i < frames; ++i) {
+        int before = counter.steps;
+        engine.frame(1.0f / 60);
+        if (counter.steps > before) stepped.push_back(i);
+    }
+    return stepped;
+}
+
+} // namespace
+
+TEST(EngineClock, RunningTheClockAheadIsLikeHavingRunThoseFrames) {
+    Engine ran, ahead;
+    for (Engine* e : {&ran, &ahead}) {
+        e->scenes().registerScene("empty", [](Scene&) {});
+        e->scenes().loadSceneNow("empty");
+    }
+    for (int i = 0; i < 7; ++i) ran.frame(1.0f / 60);
+    ahead.runClockAhead(7, 1.0f / 60);
+    EXPECT_DOUBLE_EQ(ahead.time().time, ran.time().time);
+    EXPECT_EQ(ahead.time().frameCount, 7);
+    // 50 fixed steps a second on 60 frames: five frames in six step, and which ones depends on
+    // how long the engine has run.
+    std::vector<int> stepped = steppedFrames(ahead, 12);
+    EXPECT_EQ(stepped, steppedFrames(ran, 12));
+    EXPECT_EQ(stepped.size(), 10u);
+    Engine fresh;
+    fresh.scenes().registerScene("empty", [](Scene&) {});
+    fresh.scenes().loadSceneNow("empty");
+    EXPECT_NE(steppedFrames(fresh, 12), stepped);
+}

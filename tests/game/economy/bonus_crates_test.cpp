@@ -30,7 +30,6 @@ struct CrateRing : ::testing::Test {
         ring = &buildCrateRing(engine.scene());
         frames(1);
     }
-    ~CrateRing() override { BonusCrateMovement::unlockFromBonus = nullptr; }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(1.0f / 60);
     }
@@ -94,7 +93,7 @@ TEST_F(CrateRing, ThePokeShowersItsCoinsFromTheStruckCrateAndEachPaysOnArrival) 
 
 TEST_F(CrateRing, ARevealedSkinPaysNoCoins) {
     int unlocked = 0;
-    BonusCrateMovement::unlockFromBonus = [&] { ++unlocked; };
+    ring->unlockFromBonus = [&] { ++unlocked; };
     ring->unlockSkin = true;
     ring->hit(*ring->crates[0]);
     frames(3 * 60);
