@@ -172,7 +172,7 @@ async function secondTabWaitsForTheFirst(browser, first) {
     await screenshot(page, "menu");
 
     // The game logs when the completed screen goes up; it is captured once its panel has popped
-    // in (half a second of frames), while the ball still drops through the bonus column.
+    // in (half a second of frames), before the last poke into the bonus column.
     let clearedSeen = false, completedTaken = false;
     const cleared = new Promise((resolve) =>
       page.on("console", (message) => {
@@ -189,7 +189,8 @@ async function secondTabWaitsForTheFirst(browser, first) {
     const deadline = Date.now() + 240000;
     while ((await savedLevel(page)) < 1) {
       if (Date.now() > deadline) fail("level 1 was not reached in four minutes of play");
-      await (completedTaken ? sleep(1100) : Promise.race([sleep(1100), completed]));
+      // No finger between the completed screen going up and its capture.
+      await (completedTaken ? sleep(1100) : Promise.race([sleep(1100), cleared]).then(() => clearedSeen && completed));
       await page.touchscreen.tap(WIDTH / 2, HEIGHT * 0.6);
       await sleep(40);
       await fling(page);
