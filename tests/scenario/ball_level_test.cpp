@@ -2,10 +2,13 @@
 
 #include "ball_world.h"
 #include "engine/render/particle_system.h"
+#include "game/ball/eye_script.h"
 #include "game/ball/hit_effects.h"
 #include "game/ball/jump_behaviour.h"
 #include "game/ball/level_end_states.h"
 #include "game/flow/game_behaviour.h"
+#include "game/objects/exit_portal.h"
+#include "game/objects/object_keys.h"
 #include "game/records/game_data.h"
 
 using namespace bb;
@@ -33,15 +36,21 @@ struct BallLevel : ::testing::Test {
 
 } // namespace
 
-TEST_F(BallLevel, FinalPokeLocksTheStickThenTheBallDropsOutOfTheLevel) {
+TEST_F(BallLevel, FinalPokeLocksTheStickThenTheBallDropsOutThroughTheExitPortal) {
     w.column(60);
     w.stage->level.goal = &marker(20);
+    GameObject& portal = marker(20);
+    dressExitPortal(portal);
+    w.stage->level.portal = w.stage->level.portalNew = &portal;
+    Animator& gate = *portal.getComponent<Animator>();
+    auto gateIs = [&](const char* state) { return gate.getCurrentStateInfo(0).isName(state); };
     w.spawnBall();
     w.frames(5);
     w.dragRelease(1);
     ASSERT_TRUE(w.until([&] { return w.graph().getFloat("vel") < 3; }, 300));
     EXPECT_TRUE(w.stage->lastPoke);
     EXPECT_EQ(goalPasses, 1);
+    EXPECT_TRUE(gateIs(exit_portal_state::open)) << "the goal opens the portal";
     w.plate(w.ballPos().y, 3, "perfect");
     int scoreBefore = GameData::data.score;
     w.tap();
@@ -61,9 +70,15 @@ TEST_F(BallLevel, FinalPokeLocksTheStickThenTheBallDropsOutOfTheLevel) {
     ASSERT_TRUE(w.until([&] { return w.completions > 0; }, 300));
     EXPECT_LE(w.ballPos().y, 17);
     EXPECT_FALSE(w.ball->sphere->activeSelf());
+    EXPECT_FALSE(w.ball->eyes->gameObject().activeSelf()) << "the face goes with the body";
+    EXPECT_FALSE(w.ball->cylinder->activeSelf()) << "and so does the stick";
     w.frames(2);
     EXPECT_TRUE(w.graph().getCurrentStateInfo(1).isName("ended"));
     EXPECT_EQ(w.completions, 1);
+    EXPECT_TRUE(gateIs(exit_portal_state::closing));
+    // It shuts for good, though the goal was passed again after the final poke.
+    w.frames(60);
+    EXPECT_TRUE(gateIs(exit_portal_state::hidden));
 }
 
 TEST_F(BallLevel, ChestLevelsLeaveFlightForTheChestAtTheGoal) {

@@ -372,7 +372,6 @@ TEST_F(ScreensFlow, ACompletedCoinBonusVideoStartsTheBonusRoutineWithItsExtraCoi
     GameObject& block = engine.scene().createObject("bonusBlock");
     block.transform().setPosition({0, 60, 6});
     gb().level().lastPokedObj = &block;
-    engine.scene().createObject("portal").setTag("portal");
     GameObject& coin = engine.scene().createObject("coin");
     Animator& a = coin.addComponent<Animator>([] {
         auto c = std::make_shared<AnimatorController>("coin");
@@ -410,7 +409,6 @@ TEST_F(ScreensFlow, TheCoinBonusPaysExactlyWorthTimesRatioMinusOneBeyondThirtyTw
     GameObject& block = engine.scene().createObject("bonusBlock");
     block.transform().setPosition({0, 60, 6});
     gb().level().lastPokedObj = &block;
-    engine.scene().createObject("portal").setTag("portal");
     auto controller = [] {
         auto c = std::make_shared<AnimatorController>("coin");
         c->addFloat("worth");

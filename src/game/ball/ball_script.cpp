@@ -75,6 +75,12 @@ Material* bodyMaterial(const BallScript& b) {
 }
 } // namespace
 
+void BallScript::HideBody() {
+    if (sphere) sphere->setActive(false);
+    if (eyes) eyes->gameObject().setActive(false);
+    SetPoleVisible(false);
+}
+
 void BallScript::SetTexture(std::shared_ptr<Texture> t) {
     if (Material* m = bodyMaterial(*this)) m->mainTexture = std::move(t);
 }

@@ -50,6 +50,9 @@ public:
     /// Any skin but the plain ball: a new touch starts the bend from straight.
     bool dressed() const { return skin->pose != BodyPose::Rolled; }
 
+    /// The ball has gone through the exit portal: its body, the face on it and the stick are hidden.
+    void HideBody();
+
     virtual void OnJumpStarted() {}
     virtual void OnJumpEnded() {}
     /// Every frame of a flight.

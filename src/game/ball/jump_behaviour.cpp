@@ -10,6 +10,9 @@
 #include "game/ball/ball_script.h"
 #include "game/ball/flight_rules.h"
 #include "game/ball/level_end_states.h"
+#include "game/levels/level_context.h"
+#include "game/objects/confetti_cone.h"
+#include "game/objects/object_keys.h"
 #include "game/records/game_data.h"
 #include "game/rules/tags.h"
 #include "game/services/quorbit.h"
@@ -119,6 +122,21 @@ bool JumpBehaviour::shatterAbove(BallStage& stage, Transform& t) {
     return true;
 }
 
+namespace {
+
+void setPortalTrigger(const LevelContext& level, const char* trigger) {
+    if (GameObject* portal = level.exitPortal())
+        if (auto* a = portal->getComponent<Animator>()) a->setTrigger(trigger);
+}
+
+void celebrateGoal(const LevelContext& level) {
+    for (const Ref<GameObject>& cone : {level.confettiCone1, level.confettiCone2})
+        if (cone) playConfetti(*cone);
+    setPortalTrigger(level, exit_portal_param::appear);
+}
+
+} // namespace
+
 void JumpBehaviour::goalRules(Animator& g, BallScript& ball) {
     BallStage& stage = stageOf(g);
     if (!stage.level.goal) return;
@@ -128,7 +146,8 @@ void JumpBehaviour::goalRules(Animator& g, BallScript& ball) {
         if (y <= goalY - 3) {
             g.setTrigger(ball_param::dropping);
             g.setTrigger(ball_param::ballDead);
-            if (ball.sphere) ball.sphere->setActive(false);
+            setPortalTrigger(stage.level, exit_portal_param::vanish);
+            ball.HideBody();
             stage.complete();
             stage.play(BallSound::Portal);
         } else if (y <= goalY) {
@@ -139,6 +158,7 @@ void JumpBehaviour::goalRules(Animator& g, BallScript& ball) {
     if (y < goalY) return;
     if (!won && !stage.level.chestLevel()) {
         won = true;
+        celebrateGoal(stage.level);
         stage.lastPoke = stage.level.cohortName() != "InfiniteLastPoke";
         stage.passGoal();
         // The infinite bonus drives its own final poke, and its hint stays hidden.

@@ -13,6 +13,7 @@
 #include "game/objects/bonus_block.h"
 #include "game/objects/coin_behaviour.h"
 #include "game/records/game_data.h"
+#include "game/rules/level_rules.h"
 #include "game/rules/custom_cohort.h"
 #include "game/rules/level_reward.h"
 #include "game/rules/my_constants.h"
@@ -169,7 +170,7 @@ void Building::finishLevel(const Finishing& f) {
     setActive(giftPlatform, false);
     if (g.goal) g.goal->transform().setLocalScale({0, 0, 0});
     setActive(g.finishLine, true);
-    const Ref<GameObject>& portal = level % 10 == 3 ? g.portalNew : g.portal;
+    const Ref<GameObject>& portal = leavesThroughNewPortal(level) ? g.portalNew : g.portal;
     if (attach)
         for (const Ref<GameObject>& go : {g.finishLine, g.goal, portal, g.confettiCone1, g.confettiCone2})
             attachTo(go, finalTowerSegment);

@@ -75,6 +75,8 @@ public:
 
     /// Whether this level's goal is a chest (every `decorLevelGap`-th level).
     bool chestLevel() const;
+    /// The portal the ball leaves this level through.
+    GameObject* exitPortal() const;
 };
 
 } // namespace bb

@@ -13,6 +13,8 @@
 #include "game/levels/path_builder.h"
 #include "game/levels/template_manager.h"
 #include "game/levels/tower.h"
+#include "game/objects/confetti_cone.h"
+#include "game/objects/exit_portal.h"
 #include "game/objects/level_looks.h"
 #include "game/objects/level_templates.h"
 #include "game/records/game_data.h"
@@ -92,6 +94,10 @@ LevelScene setUpLevelScene(Scene& scene, const std::optional<std::string>& cohor
     level.confettiCone2 = make("confettiCone2");
     level.portal = make("portal");
     level.portalNew = make("portalNew");
+    dressExitPortal(*level.portal);
+    dressExitPortal(*level.portalNew);
+    dressConfettiCone(*level.confettiCone1, -18);
+    dressConfettiCone(*level.confettiCone2, 18);
     auto& building = scene.createObject("Building").addComponent<Building>();
     building.giftPlatform = make("giftPlatform");
     auto& pb = scene.createObject("PathBuilder").addComponent<PathBuilder>();

@@ -15,6 +15,7 @@
 #include "game/ball/ball_script.h"
 #include "game/rules/custom_cohort.h"
 #include "game/records/game_data.h"
+#include "game/rules/level_rules.h"
 #include "game/levels/building.h"
 #include "game/levels/level_random.h"
 #include "game/levels/path_builder.h"
@@ -159,7 +160,7 @@ void Tower::placeChest(float y) {
 // riding the top drop tower when there is one; chest levels end at the chest instead.
 void Tower::placeFinishLine(float y) {
     TowerSurroundings& g = around;
-    const Ref<GameObject>& portal = GameData::data.level % 10 == 3 ? g.portalNew : g.portal;
+    const Ref<GameObject>& portal = leavesThroughNewPortal(GameData::data.level) ? g.portalNew : g.portal;
     moveTo(g.finishLine, {0, y, 3.4f});
     moveTo(g.confettiCone1, {-2.65f, y + 0.5f, 4});
     moveTo(g.confettiCone2, {2.65f, y + 0.5f, 4});

@@ -56,4 +56,16 @@ inline constexpr const char* appear = "appear";
 inline constexpr const char* done = "done";
 } // namespace chest_coin_state
 
+namespace exit_portal_param {
+inline constexpr const char* appear = "appear"; ///< trigger: the goal was passed
+inline constexpr const char* vanish = "vanish"; ///< trigger: the ball went through
+} // namespace exit_portal_param
+
+namespace exit_portal_state {
+inline constexpr const char* layer = "base";
+inline constexpr const char* hidden = "hidden";
+inline constexpr const char* open = "open";
+inline constexpr const char* closing = "closing";
+} // namespace exit_portal_state
+
 } // namespace bb

@@ -26,6 +26,8 @@ const char* worldName(int index);
 
 // ---- the level-number rules
 inline bool isBonusLevel(int level) { return level % 10 == 4; }
+/// The level before a bonus level leaves through the other portal (`portalNew`).
+inline bool leavesThroughNewPortal(int level) { return level % 10 == 3; }
 inline bool resumesInHomeTower(int level, bool inHomeTower) { return inHomeTower && level % 10 == 9; }
 /// ((level + 1) / palettes) % worlds.
 int worldIndex(int level);

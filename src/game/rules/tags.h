@@ -22,7 +22,5 @@ inline constexpr const char* wall = "wall";
 /// The home tower's gift box: the stick stays in it.
 inline constexpr const char* giftBox = "GiftBox";
 inline constexpr const char* ball = "ball";
-/// What the level-finish coin bonus looks for to place its coins; no object carries it.
-inline constexpr const char* portal = "portal";
 
 } // namespace bb::tags

@@ -18,7 +18,6 @@
 #include "game/objects/bonus_block.h"
 #include "game/records/game_data.h"
 #include "game/rules/custom_cohort.h"
-#include "game/rules/tags.h"
 #include "game/ui/game_view.h"
 #include "game/ui/localization.h"
 #include "game/ui/skip_button.h"
@@ -148,7 +147,7 @@ void LevelCompletedView::releaseBonusCoins() {
     int ratio = CustomCohort::GetLevelFinishCoinBonusRatio(level.cohort);
     bool spread = level.flow->IsShowLevelFinishCoinBonusUI();
     GameObject* block = level.lastPokedObj.get();
-    GameObject* portal = scene().findWithTag(tags::portal);
+    GameObject* portal = level.exitPortal();
     mpz_class extra = worth * std::max(ratio - 1, 0);
     if (!block || !portal || extra <= 0) return;
     Vec3 at = block->transform().position();
