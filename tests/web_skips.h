@@ -1,7 +1,7 @@
 #pragma once
 // What the browser build's C library cannot give (its files live in node's or the page's file
 // system, in one thread of one process): a file-size limit standing for a full disk, threads,
-// locks between processes, the TZ variable, and GoogleTest's capture of the standard streams.
+// locks between processes, child processes, the TZ variable, and GoogleTest's capture of the standard streams.
 // The tests of those behaviours run on the desktop only.
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "app/child_processes.h"
 #include "game/levels/level_packs.h"
 #include "temp_folder.h"
+#include "web_skips.h"
 
 using namespace bb;
 
@@ -59,24 +60,33 @@ std::vector<std::string> shippedPacks() {
     return names;
 }
 
-class ShippedPack : public ::testing::TestWithParam<std::string> {};
+// The verifier's levels are child processes, which the web build cannot start.
+class VerifyLevels : public ::testing::Test {
+  protected:
+    void SetUp() override { SKIP_ON_WEB("child processes"); }
+};
+
+class ShippedPack : public ::testing::TestWithParam<std::string> {
+  protected:
+    void SetUp() override { SKIP_ON_WEB("child processes"); }
+};
 
 } // namespace
 
-TEST(VerifyLevels, TheBotFinishesOneLevelOfEachKind) {
+TEST_F(VerifyLevels, TheBotFinishesOneLevelOfEachKind) {
     expectAllFinished({"0,3,4,9,15,16,25,30,38,50,119,129,149"}, 13);
 }
 
 // The key, lock and gate layouts are played only by the cohorts with more designed levels: in 46
 // a mover carries the ball to the key and a wheel back under the lock.
-TEST(VerifyLevels, TheBotFetchesTheKeyAndOpensTheGate) { expectAllFinished({"45", "46", "--cohort", "NewLevels"}, 2); }
+TEST_F(VerifyLevels, TheBotFetchesTheKeyAndOpensTheGate) { expectAllFinished({"45", "46", "--cohort", "NewLevels"}, 2); }
 
 // Crate stacks come down the same way whenever the ball gets there: each try starts the game
 // clock elsewhere (the stick trembles with it), and each must finish. Levels 81 and 121 build
 // layouts 32 and 35 with other crate turns.
-TEST(VerifyLevels, DropTowersComeDownWithinReachAtAnyClock) { expectAllFinished({"28,35,81,121", "--tries", "3"}, 12); }
+TEST_F(VerifyLevels, DropTowersComeDownWithinReachAtAnyClock) { expectAllFinished({"28,35,81,121", "--tries", "3"}, 12); }
 
-TEST(VerifyLevels, ABadCommandLineIsRefused) {
+TEST_F(VerifyLevels, ABadCommandLineIsRefused) {
     test::TempFolder folder;
     for (std::vector<std::string> args : {std::vector<std::string>{"5"}, {"9", "3"}, {"1,x"}, {"--jobs", "0"}, {"--frames"}, {"--tries", "0"}}) {
         args.insert(args.begin(), {"tool", "verify-levels"});

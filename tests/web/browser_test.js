@@ -104,34 +104,42 @@ async function fling(page) {
   await page.touchscreen.touchEnd();
 }
 
+// Hands the page a file through its save menu's file field; resolves to what the page said.
+async function handFile(page, name, text) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "beakball-import-"));
+  fs.writeFileSync(path.join(folder, name), text);
+  const said = new Promise((resolve) =>
+    page.once("dialog", async (dialog) => {
+      await dialog.accept();
+      resolve(dialog.message());
+    }));
+  await (await page.$("#save-file")).uploadFile(path.join(folder, name));
+  const answer = await Promise.race([said, sleep(20000).then(() => "(no answer)")]);
+  fs.rmSync(folder, {recursive: true});
+  return answer;
+}
+
+const saveAtLevel = async (page, level) =>
+  (await page.evaluate(() => Module.saveText())).replace(/<level>\d+<\/level>/, `<level>${level}</level>`);
+
 // The save menu's import: a save file (this one with another level) replaces the progress, and
 // a file that is not a save changes nothing.
 async function importsSaves(page) {
-  const answers = [];
-  page.on("dialog", async (dialog) => {
-    answers.push(dialog.message());
-    await dialog.accept();
-  });
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "beakball-import-"));
-  const save = (await page.evaluate(() => Module.saveText())).replace(/<level>\d+<\/level>/, "<level>7</level>");
-  const tries = [["not-a-save.dat", "hello", /nothing was changed/, -1], ["poke.dat", save, /Save imported: level 8/, 7]];
+  const tries = [["not-a-save.dat", "hello", /nothing was changed/, -1],
+                 ["poke.dat", await saveAtLevel(page, 7), /Save imported: level 8/, 7]];
   for (const [name, text, answer, level] of tries) {
-    fs.writeFileSync(path.join(folder, name), text);
-    const before = await savedLevel(page), asked = answers.length;
-    await (await page.$("#save-file")).uploadFile(path.join(folder, name));
-    for (let i = 0; i < 50 && answers.length === asked; ++i) await sleep(100);
-    const said = answers[asked] || "";
+    const before = await savedLevel(page);
+    const said = await handFile(page, name, text);
     if (!answer.test(said)) fail(`importing ${name} said "${said}"`);
     const after = await savedLevel(page);
     if (after !== (level < 0 ? before : level)) fail(`after importing ${name} the save says level ${after}`);
     console.log(`browser test: importing ${name}: "${said}"`);
   }
-  fs.rmSync(folder, {recursive: true});
 }
 
 // A second tab in the same browser finds the saves taken: it says so and neither reads nor
-// writes them while the first is open. Once the first closes, it starts with the progress the
-// first one kept.
+// writes them while the first is open, not even a save handed to it. Once the first closes, it
+// starts with the progress the first one kept.
 async function secondTabWaitsForTheFirst(browser, first) {
   const second = await phonePage(browser);
   await second.goto(url, {waitUntil: "load"});
@@ -139,6 +147,8 @@ async function secondTabWaitsForTheFirst(browser, first) {
   await screenshot(second, "second-tab");
   if (await second.evaluate(() => document.body.classList.contains("running") || Module.saveText() !== null))
     fail("the second tab started or read the save while the first was open");
+  const said = await handFile(second, "poke.dat", await saveAtLevel(first, 3));
+  if (!/nothing was changed/.test(said)) fail(`the waiting tab, handed a save, said "${said}"`);
   const level = await savedLevel(first);
   // The first tab's last save is in IndexedDB before it closes.
   await first.waitForFunction(() => !Module.beakballStorage.busy);
@@ -162,7 +172,7 @@ async function secondTabWaitsForTheFirst(browser, first) {
     await screenshot(page, "menu");
 
     // The game logs when the completed screen goes up; it is captured once its panel has popped
-    // in (half a second of frames), while the ball still drops through the bonus column.
+    // in (half a second of frames), before the last poke into the bonus column.
     let clearedSeen = false, completedTaken = false;
     const cleared = new Promise((resolve) =>
       page.on("console", (message) => {
@@ -179,7 +189,8 @@ async function secondTabWaitsForTheFirst(browser, first) {
     const deadline = Date.now() + 240000;
     while ((await savedLevel(page)) < 1) {
       if (Date.now() > deadline) fail("level 1 was not reached in four minutes of play");
-      await (completedTaken ? sleep(1100) : Promise.race([sleep(1100), completed]));
+      // No finger between the completed screen going up and its capture.
+      await (completedTaken ? sleep(1100) : Promise.race([sleep(1100), cleared]).then(() => clearedSeen && completed));
       await page.touchscreen.tap(WIDTH / 2, HEIGHT * 0.6);
       await sleep(40);
       await fling(page);
