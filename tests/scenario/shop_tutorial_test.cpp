@@ -75,6 +75,8 @@ TEST_F(ShopTutorial, LeadsFromTheMenuThroughABuyAndTheNewSkinToClosingAndHoldsTh
     EXPECT_TRUE(shop().active);
     frames(2);
     EXPECT_EQ(shownCaption(), localized("shoptutorial2"));
+    tap(shop().picker->closeButton->gameObject());
+    EXPECT_TRUE(shop().active) << "the shop stays open until the tutorial comes to its close button";
     tap(shop().unlockButton->gameObject());
     seconds(0.3f);
     EXPECT_EQ(shop().skins, (std::vector<int>{0, 1}));

@@ -18,6 +18,7 @@
 #include "game/shop/purchase_sounds.h"
 #include "game/shop/shop_keys.h"
 #include "game/shop/shop_rules.h"
+#include "game/shop/shop_tutorial_view.h"
 #include "game/shop/shop_view.h"
 #include "game/shop/skin_box.h"
 #include "game/shop/skin_icons.h"
@@ -179,6 +180,7 @@ void wire(Scene& s, ShopView& shop, Transform& c) {
     caption(s, close.transform(), "X", 54, Color::white(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100}});
     Ref<ShopView> self = &shop;
     picker.closeButton->onClick.addListener([self] {
+        if (ShopTutorialView::keepsShopOpen()) return;
         if (ShopView* x = self.get()) x->Hide();
     });
 

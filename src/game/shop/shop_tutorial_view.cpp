@@ -54,6 +54,11 @@ bool ShopTutorialView::isRunning() {
     return t && t->tutorialActive;
 }
 
+bool ShopTutorialView::keepsShopOpen() {
+    ShopTutorialView* t = instance.get();
+    return isRunning() && stageIndex > 0 && stageIndex < int(t->stages.size()) - 1;
+}
+
 GameObject* ShopTutorialView::currentOverlay() const {
     if (stageIndex < 0 || stageIndex >= int(stages.size()) || !stages[size_t(stageIndex)]) return nullptr;
     auto* stage = stages[size_t(stageIndex)]->getComponent<ShopTutorialView>();

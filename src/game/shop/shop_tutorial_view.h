@@ -35,6 +35,9 @@ public:
     void Bounce();
     /// A tutorial is under way: the stick waits.
     static bool isRunning();
+    /// The tutorial leads the player through the shop and has not yet come to its close button,
+    /// so the shop stays open: closed midway, it would leave the stick waiting with no hint.
+    static bool keepsShopOpen();
 
 private:
     /// The overlay of the stage the tutorial is at, if any.
