@@ -24,6 +24,7 @@
 #include "game/levels/tower.h"
 #include "game/objects/ground_behaviour.h"
 #include "game/records/game_data.h"
+#include "game/rules/level_rules.h"
 #include "game/records/save_date_time.h"
 #include "game/records/record_keeper.h"
 #include "game/rules/custom_cohort.h"
@@ -74,7 +75,7 @@ void GameBehaviour::Start() {
     theme = levelTheme(d.level);
     if (!d.overrideTheme) d.overrideTheme = theme;
     secondChanceAtStart_ = d.secondChance;
-    if (auto* random = engine().service<Random>()) random->setSeed(int(uint32_t(d.level) * 1234u));
+    if (auto* random = engine().service<Random>()) random->setSeed(levelSeed(d.level));
     lv.cohort = Quorbit::GetPlayerCohort();
     if (isLevelGCohort(lv.cohort)) LoadLevelPack();
     SetupBall(false);

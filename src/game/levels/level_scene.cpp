@@ -18,6 +18,7 @@
 #include "game/objects/level_looks.h"
 #include "game/objects/level_templates.h"
 #include "game/records/game_data.h"
+#include "game/rules/level_rules.h"
 
 namespace bb {
 
@@ -105,7 +106,7 @@ LevelScene setUpLevelScene(Scene& scene, const std::optional<std::string>& cohor
     auto& tower = scene.createObject("Tower").addComponent<Tower>();
     wireTower(tower, building, level);
     // The product wraps like the 32-bit arithmetic it comes from, rather than overflowing.
-    levelRandom().setSeed(int(uint32_t(GameData::data.level) * 1234u));
+    levelRandom().setSeed(levelSeed(GameData::data.level));
     return {level, building, pb, tower, templates};
 }
 

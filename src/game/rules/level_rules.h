@@ -1,6 +1,7 @@
 #pragma once
 // The rules the level number decides: which world and sky a level has, which levels are bonus
 // levels, and where a run resumes.
+#include <cstdint>
 #include <string>
 
 #include "engine/math/color.h"
@@ -26,6 +27,9 @@ const char* worldName(int index);
 
 // ---- the level-number rules
 inline bool isBonusLevel(int level) { return level % 10 == 4; }
+/// The level's random seed, level x 1234, wrapping round past the int range as the game's
+/// largest levels need.
+inline int levelSeed(int level) { return int(uint32_t(level) * 1234u); }
 /// The level before a bonus level leaves through the other portal (`portalNew`).
 inline bool leavesThroughNewPortal(int level) { return level % 10 == 3; }
 inline bool resumesInHomeTower(int level, bool inHomeTower) { return inHomeTower && level % 10 == 9; }

@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/records/game_data.h"
+#include "game/rules/level_rules.h"
 #include "game/records/record_keeper.h"
 #include "game/rules/coin_number_handler.h"
 #include "game/rules/skins.h"
@@ -44,7 +45,7 @@ void ShopView::Awake() {
 }
 
 void ShopView::Start() {
-    random_.setSeed(GameData::data.level * 1234 + 7);
+    random_.setSeed(int(uint32_t(levelSeed(GameData::data.level)) + 7u));
     SetupGrid();
 }
 
@@ -258,7 +259,7 @@ GameObject* ShopView::getRandomLocked() {
                 if (box && !isUnlocked(box->id)) locked.push_back(box->id);
     if (locked.empty()) return nullptr;
     // The bonus scene asks while it is built: the level, read by then, makes the draw repeatable.
-    Random draw(GameData::data.level * 1234);
+    Random draw(levelSeed(GameData::data.level));
     candidateBonusSkin = locked[size_t(draw.range(0, int(locked.size())))];
     return displaySkin(scene(), Skin(candidateBonusSkin), DisplayParts::BodyOnly);
 }
