@@ -62,6 +62,8 @@ void Mesh::makeFlat() {
         std::vector<uint32_t> indices;
     } flat;
     flat.positions.reserve(indices.size());
+    flat.normals.reserve(indices.size());
+    flat.indices.reserve(indices.size());
     bool hasUv = uvs.size() == positions.size(), hasColor = colors.size() == positions.size();
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         Vec3 p[3] = {positions[indices[i]], positions[indices[i + 1]], positions[indices[i + 2]]};
@@ -118,8 +120,7 @@ void Mesh::append(const Mesh& other, Vec3 offset, bool asSubMesh) {
     if (asSubMesh) beginSubMesh();
     for (uint32_t idx : other.indices) indices.push_back(base + idx);
     if (!subMeshes.empty()) subMeshes.back().indexCount += uint32_t(other.indices.size());
-    recalculateBounds();
-    ++version;
+    ++version; // the bounds follow when next asked for: a mesh built of many parts grows in steps
 }
 
 } // namespace bb
