@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/heap_warmup.h"
 #include "engine/app/app_info.h"
 #include "engine/app/app_settings.h"
 #include "engine/backend/platform.h"
@@ -18,6 +19,7 @@
 namespace bb {
 
 void setupEngineServices(Engine& engine, const Options& options) {
+    warmHeap();
     auto& app = engine.setService(std::make_shared<AppInfo>("beakball"));
     // The browser keeps saves in a folder of its own; a folder given on the command line wins.
     std::filesystem::path lasting = platform::openStorage();
