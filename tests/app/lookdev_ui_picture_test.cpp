@@ -23,7 +23,7 @@ Text* findText(Scene& scene, std::string_view content) {
 }
 
 // Near-white pixels in a window rectangle.
-int whitePixels(const Image& img, int x0, int y0, int x1, int y1) {
+int whitePixels(const PixelImage& img, int x0, int y0, int x1, int y1) {
     int n = 0;
     for (int y = std::max(y0, 0); y < std::min(y1, img.height); ++y)
         for (int x = std::max(x0, 0); x < std::min(x1, img.width); ++x)
@@ -42,7 +42,7 @@ TEST(LookdevUiPicture, ChineseTextDrawsRealGlyphs) {
     OffscreenFrame frame(engine, 540, 960);
     frame.render(2);
     frame.ui = &engine.scene().findSystem<UiSystem>()->drawList();
-    Image img = frame.render(1);
+    PixelImage img = frame.render(1);
     lookdev::setUiHook(nullptr);
 
     Text* chinese = findText(engine.scene(), "\xE7\x82\xB9\xE5\x87\xBB\xE5\xBC\x80\xE5\xA7\x8B");

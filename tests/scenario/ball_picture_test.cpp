@@ -47,7 +47,7 @@ TEST(BallPicture, StripedBallWithItsStickInTheColumn) {
     BallScript* ball = SetupBall(s, plainBallTemplate(), setup, nullptr, &cam.transform());
     ASSERT_TRUE(ball);
     OffscreenFrame frame(engine, 270, 480);
-    Image img = frame.render(3);
+    PixelImage img = frame.render(3);
     if (const char* out = std::getenv("BEAKBALL_PICTURE_DIR")) savePng(std::string(out) + "/ball.png", img);
 
     // The body's upper half shows the ball colour, lit; the stick reaches into the column.
@@ -72,7 +72,7 @@ TEST(BallPicture, TheCameraKeepsTheClimbingBallInThePicture) {
     BallStage& stage = engine.scene().system<BallStage>();
     for (int i = 0; i < 900 && !stage.lastPoke; ++i) { // until it passes the goal
         bot.beforeFrame();
-        Image img = frame.render(1);
+        PixelImage img = frame.render(1);
         Vec3 p = camera->worldToScreenPoint(BallScript::ball->transform().position());
         lowest = std::min(lowest, p.y / 480);
         highest = std::max(highest, p.y / 480);

@@ -44,7 +44,7 @@ TEST(BonusPicture, TheLabelReadsOnTheBlocksFace) {
     place(-2.6f, 100); // "SSS" in red
     place(2.6f, 8);    // "8" in white
     OffscreenFrame frame(engine, 400, 300);
-    Image img = frame.render(2);
+    PixelImage img = frame.render(2);
     if (const char* out = std::getenv("BEAKBALL_PICTURE_DIR"))
         savePng(std::string(out) + "/bonus_block.png", img);
 

@@ -32,7 +32,7 @@ TEST(InfiniteBonusPicture, AtRestAboveTheGoalTheClaimButtonShowsOverTheDimmedLev
     // The picture is taken from here on only: drawing the climb would only slow the test.
     auto frame = std::make_unique<test::OffscreenFrame>(g.engine, kW, kH);
     frame->ui = &g.engine.scene().findSystem<UiSystem>()->drawList();
-    Image img = frame->render(20);
+    PixelImage img = frame->render(20);
     if (const char* out = std::getenv("BEAKBALL_PICTURE_DIR")) savePng(std::string(out) + "/infinite_bonus.png", img);
     // The green button below the ball (canvas y -520 of the centre).
     Color button = test::pixelColor(img, kW / 2 - 150, kH / 2 - 520 * kW / 1080);

@@ -41,7 +41,7 @@ struct Picture {
         const Template* t = engine.resources().findTemplate(level_templates::path(field));
         return *engine.scene().instantiate(*t, at, Quat::identity());
     }
-    Color at(const Image& img, Vec3 world) {
+    Color at(const PixelImage& img, Vec3 world) {
         Vec3 p = camera->worldToScreenPoint(world);
         return pixelColor(img, int(p.x), int(p.y));
     }
@@ -55,7 +55,7 @@ TEST(LevelObjectsPicture, WheelSlicesAlternateOnTheFaceTowardTheBall) {
     GameObject& wheel = p.place("wheelTemplate", {0, 45, 5.4f});
     wheel.transform().setLocalScale({2, 2, 2});
     OffscreenFrame frame(p.engine, 270, 480);
-    Image img = frame.render(1);
+    PixelImage img = frame.render(1);
     if (const char* out = std::getenv("BEAKBALL_PICTURE_DIR")) savePng(std::string(out) + "/wheel.png", img);
     // Slices 0 and 1 of eight: the first (light) spans 0 to 45 degrees from -x toward +y.
     auto onSlice = [&](float deg) {
@@ -88,7 +88,7 @@ TEST(LevelObjectsPicture, SpinningRingOpensInFrontOfTheBallAtAnOpeningYaw) {
         GameObject& go = p.place("ringRotateTemplate", {0, 45, 6});
         go.getComponent<RingRotateBehaviour>()->offset = c.yaw;
         OffscreenFrame frame(p.engine, 270, 480);
-        Image img = frame.render(2);
+        PixelImage img = frame.render(2);
         Color sky = pixelColor(img, 5, 5);
         // Where the ring crosses the ball's path, right in front of the column.
         Color front = p.at(img, {0, 45, 1});

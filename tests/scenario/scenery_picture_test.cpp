@@ -37,8 +37,8 @@ struct SceneryPicture : ::testing::Test, GameInFolder {
         openAt(level);
         frame->render(3);
     }
-    Image shoot(int frames, const char* name) {
-        Image img = frame->render(frames);
+    PixelImage shoot(int frames, const char* name) {
+        PixelImage img = frame->render(frames);
         if (const char* out = std::getenv("BEAKBALL_PICTURE_DIR"))
             savePng(std::string(out) + "/" + name + ".png", img);
         return img;
@@ -56,7 +56,7 @@ struct SceneryPicture : ::testing::Test, GameInFolder {
         EXPECT_TRUE(m) << "the tower builder places the meadow";
         return *m;
     }
-    static int count(const Image& img, bool (*test)(Color)) {
+    static int count(const PixelImage& img, bool (*test)(Color)) {
         int n = 0;
         for (int y = 0; y < img.height; y += 3)
             for (int x = 0; x < img.width; x += 3) n += test(pixelColor(img, x, y));
@@ -74,7 +74,7 @@ TEST_F(SceneryPicture, TheMeadowBehindTheGoalWithItsTrees) {
     open(9); // the tower builder places the meadow on the last level of each five
     Vec3 m = meadow().transform().position();
     look(m + Vec3{0, 16, -34}, m + Vec3{0, 0, 8});
-    Image img = shoot(2, "meadow_trees");
+    PixelImage img = shoot(2, "meadow_trees");
     EXPECT_GT(count(img, leafy), 3000) << "grass, flowers and trees";
     for (auto& t : meadow().trees) EXPECT_TRUE(t->activeInHierarchy());
 }
@@ -87,7 +87,7 @@ TEST_F(SceneryPicture, TheWaterfallPoursIntoPlaceAtTheBloom) {
     GameObject& fall = *meadow().waterfall;
     float raised = fall.transform().position().y;
     fall.setActive(true); // as the ball's bloom at the goal does
-    Image img = shoot(125, "meadow_waterfall");
+    PixelImage img = shoot(125, "meadow_waterfall");
     EXPECT_NEAR(fall.transform().position().y, raised - 25, 0.5f) << "slid down into place (the goal settles a little)";
     EXPECT_FALSE(meadow().pool->activeInHierarchy()) << "no pool for LevelG cohorts";
     EXPECT_GT(count(img, watery), 800);

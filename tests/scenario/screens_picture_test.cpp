@@ -36,14 +36,14 @@ struct ScreensPicture : ::testing::Test, GameInFolder {
         frame->ui = &engine.scene().findSystem<UiSystem>()->drawList();
     }
     BallStage& stage() { return *engine.scene().findSystem<BallStage>(); }
-    Image shoot(float seconds, const char* name) {
-        Image img = frame->render(int(seconds * 60));
+    PixelImage shoot(float seconds, const char* name) {
+        PixelImage img = frame->render(int(seconds * 60));
         if (const char* out = std::getenv("BEAKBALL_PICTURE_DIR"))
             savePng(std::string(out) + "/" + name + ".png", img);
         return img;
     }
     /// Pixels in a box (window pixels, origin bottom-left) that pass `test`.
-    template <class Test> int count(const Image& img, int x0, int y0, int x1, int y1, Test test) {
+    template <class Test> int count(const PixelImage& img, int x0, int y0, int x1, int y1, Test test) {
         int n = 0;
         for (int y = y0; y < y1; y += 2)
             for (int x = x0; x < x1; x += 2)
@@ -64,14 +64,14 @@ TEST_F(ScreensPicture, ANewBestScoreShowsTheGoldBannerOverADimmedLevel) {
     GameData::data.score = 480;
     GameView::instance->scoreTxt->text = "480"; // as the counter shows it after the last points
     stage().fail();
-    Image fireworks = shoot(1.0f, "failed_fireworks");
-    Image banner = shoot(1.6f, "failed_new_best");
+    PixelImage fireworks = shoot(1.0f, "failed_fireworks");
+    PixelImage banner = shoot(1.6f, "failed_new_best");
     // The banner's words, in the upper middle (canvas y +230 of the centre).
     int bannerY = kH / 2 + 230 * kW / 1080;
     EXPECT_GT(count(banner, 60, bannerY - 60, kW - 60, bannerY + 60, gold), 40);
     EXPECT_LT(count(fireworks, 60, bannerY - 60, kW - 60, bannerY + 60, gold), 20)
         << "no banner during the fireworks";
-    Image after = shoot(4.5f, "failed_continue");
+    PixelImage after = shoot(4.5f, "failed_continue");
     // The green continue button in the middle, with its countdown ring.
     Color button = pixelColor(after, kW / 2 - 40, kH / 2 + 30 * kW / 1080);
     EXPECT_GT(button.g, button.r + 0.2f) << "green button";
@@ -82,7 +82,7 @@ TEST_F(ScreensPicture, TheLevelCompletedMomentShowsTheGoldSeal) {
     open(2, GameData::fresh());
     shoot(0.3f, "hud_in_play");
     stage().passGoal();
-    Image img = shoot(0.6f, "level_completed");
+    PixelImage img = shoot(0.6f, "level_completed");
     // On the climb bar between the level badges (canvas: 215 below the top), clear of the
     // middle of the screen.
     int sealY = kH - 215 * kW / 1080;
@@ -94,7 +94,7 @@ TEST_F(ScreensPicture, TheSkipButtonOpensIntoABluePillWithItsCaption) {
     SKIP_WITHOUT_OFFSCREEN_GL();
     open(1, GameData::fresh());
     SkipButton::instance->ShowButton();
-    Image img = shoot(0.6f, "skip_button");
+    PixelImage img = shoot(0.6f, "skip_button");
     auto blue = [](Color c) { return c.b > 0.8f && c.r < 0.2f && c.g > 0.35f && c.g < 0.65f; };
     // Canvas: the pill's left end 32 units in, 372 below the top, 300 wide and 116 tall.
     int y = kH - 372 * kW / 1080, right = (32 + 280) * kW / 1080;
@@ -111,7 +111,7 @@ TEST_F(ScreensPicture, TheCoinBonusOfferShowsAGreenClaimButtonUnderTheSeal) {
     stage().passGoal();
     if (GameObject* body = BallScript::ball ? BallScript::ball->sphere.get() : nullptr) body->setActive(false);
     stage().complete();
-    Image img = shoot(2.2f, "coin_bonus_offer");
+    PixelImage img = shoot(2.2f, "coin_bonus_offer");
     auto green = [](Color c) { return c.g > 0.6f && c.r < 0.3f && c.b < 0.2f; };
     int y = kH / 2 - 390 * kW / 1080;
     EXPECT_GT(count(img, kW / 2 - 120, y - 20, kW / 2 + 120, y + 20, green), 40);
@@ -121,7 +121,7 @@ TEST_F(ScreensPicture, TheTapHintShowsAFingerOverTheLevel) {
     SKIP_WITHOUT_OFFSCREEN_GL();
     open(0, GameData::fresh());
     TutorialView::instance->ShowTap();
-    Image img = shoot(0.7f, "tutorial_tap");
+    PixelImage img = shoot(0.7f, "tutorial_tap");
     // The fingertip: white near the middle of the lower third.
     auto white = [](Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; };
     int y = int(kH * 0.3f) + 40 * kW / 1080;

@@ -32,8 +32,8 @@ struct SettingsPicture : ::testing::Test, GameInFolder {
         frame->render(2);
         frame->ui = &engine.scene().findSystem<UiSystem>()->drawList();
     }
-    Image shoot(int frames, const char* name) {
-        Image img = frame->render(frames);
+    PixelImage shoot(int frames, const char* name) {
+        PixelImage img = frame->render(frames);
         if (const char* out = std::getenv("BEAKBALL_PICTURE_DIR"))
             savePng(std::string(out) + "/" + name + ".png", img);
         return img;
@@ -54,20 +54,20 @@ TEST_F(SettingsPicture, BothSwitchesShowTheirOnAndOffIcons) {
     SKIP_WITHOUT_OFFSCREEN_GL();
     engine.service<AppInfo>()->setDevelopmentBuild(true);
     open(1);
-    Image menu = shoot(10, "settings_menu_gear");
+    PixelImage menu = shoot(10, "settings_menu_gear");
     Vec2 gear = rectOfCentre(MenuView::instance->settingsButton);
     int ink = 0;
     for (int y = int(gear.y) - 25; y < int(gear.y) + 25; ++y)
         for (int x = int(gear.x) - 25; x < int(gear.x) + 25; ++x) ink += pixelColor(menu, x, y).r < 0.3f;
     EXPECT_GT(ink, 300) << "the gear's dark ink in the white disc";
     tap(*MenuView::instance->settingsButton);
-    Image on = shoot(20, "settings_on");
+    PixelImage on = shoot(20, "settings_on");
     SettingsView& view = *SettingsView::instance;
     Color sound = pixelColor(on, int(rectOfCentre(view.SoundButton).x) - 40, int(rectOfCentre(view.SoundButton).y));
     EXPECT_GT(sound.b, 0.7f) << "the blue sound button";
     tap(*view.SoundButton);
     tap(*view.VibrateButton);
-    Image off = shoot(20, "settings_off");
+    PixelImage off = shoot(20, "settings_off");
     int changed = 0;
     for (int y = 0; y < kH; y += 3)
         for (int x = 0; x < kW; x += 3) {

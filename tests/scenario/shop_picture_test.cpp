@@ -46,8 +46,8 @@ struct ShopPicture : ::testing::Test, GameInFolder {
         engine.input().queuePointer({PointerEvent::Type::Up, at});
         frame->render(1);
     }
-    Image shoot(int frames, const std::string& name) {
-        Image img = frame->render(frames);
+    PixelImage shoot(int frames, const std::string& name) {
+        PixelImage img = frame->render(frames);
         if (const char* out = std::getenv("BEAKBALL_PICTURE_DIR")) savePng(std::string(out) + "/" + name + ".png", img);
         return img;
     }
@@ -59,7 +59,7 @@ struct ShopPicture : ::testing::Test, GameInFolder {
         throw std::runtime_error("no box");
     }
     /// Pixels of the middle of skin `id`'s box that pass `test`.
-    template <class Test> int inBox(const Image& img, int id, Test test) {
+    template <class Test> int inBox(const PixelImage& img, int id, Test test) {
         Rect r = box(id).gameObject().getComponent<RectTransform>()->windowRect();
         int n = 0;
         for (int y = int(r.y + r.height * 0.2f); y < int(r.y + r.height * 0.8f); y += 2)
@@ -89,7 +89,7 @@ TEST_F(ShopPicture, EachPageShowsItsUnlockedSkinsAndCardsOrSilhouettesForTheLock
     };
     for (const Page& p : {Page{0, {1, 3, 8}, {2, 4}}, Page{1, {9, 12, 17}, {10, 14}}, Page{2, {18, 22, 26}, {19, 23}},
                           Page{3, {27, 31}, {28, 33}}}) {
-        Image img = shoot(20, "shop_page_" + std::to_string(p.page));
+        PixelImage img = shoot(20, "shop_page_" + std::to_string(p.page));
         ASSERT_EQ(shop().gridIndex, p.page);
         for (int id : p.unlocked) EXPECT_LT(inBox(img, id, card), 100) << "skin " << id << " shows its icon";
         if (p.page == 0) EXPECT_GT(inBox(img, 0, bluish), 150) << "the plain ball in the level's colours";

@@ -20,7 +20,7 @@ namespace {
 
 struct WorldPicture {
     Engine engine;
-    Image img;
+    PixelImage img;
     explicit WorldPicture(MoreWorlds world) {
         registerGameResources(engine);
         registerWorldViewers(engine.scenes());

@@ -72,6 +72,19 @@ float dampingFor(float drag, float dt) {
     return std::clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 1.0f);
 }
 
+// Visits 0 .. count-1 in bit-reversed order (0, half, quarter, three quarters, ...), so that
+// neighbours in the list come far apart.
+template <class Visit> void forEachSpread(size_t count, Visit visit) {
+    int bits = 0;
+    while ((size_t(1) << bits) < count) ++bits;
+    for (size_t k = 0; k < (size_t(1) << bits); ++k) {
+        size_t i = 0;
+        for (int b = 0; b < bits; ++b)
+            if (k >> b & 1) i |= size_t(1) << (bits - 1 - b);
+        if (i < count) visit(i);
+    }
+}
+
 } // namespace
 
 TriangleData::TriangleData(const std::vector<Vec3>& vertices, const std::vector<uint32_t>& triangleIndices, Vec3 scale)
@@ -217,11 +230,13 @@ void World::sync() {
     if (!ownersDirty_ && !shapesDirty_ && scene_.changeStamp() == syncedStamp_) return;
     syncedStamp_ = scene_.changeStamp();
     shapesDirty_ = false;
-    for (size_t i = 0; i < watches_.size(); ++i) {
+    // In a spread order: Bullet's box tree never rebalances, and a level's pieces placed in the
+    // order they are laid would make it as deep as the tower (slow to add to and to query).
+    forEachSpread(watches_.size(), [&](size_t i) {
         ColliderWatch& w = watches_[i];
-        if (!ownersDirty_ && w.transformVersion == w.go->transform().worldVersion() && w.layer == w.go->layer()) continue;
+        if (!ownersDirty_ && w.transformVersion == w.go->transform().worldVersion() && w.layer == w.go->layer()) return;
         syncCollider(*colliders_[i], w);
-    }
+    });
     ownersDirty_ = false;
     for (auto& b : bodies_) syncBody(*b);
 }

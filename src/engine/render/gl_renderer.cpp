@@ -338,9 +338,9 @@ void GlRenderer::endFrame() {
 
 void GlRenderer::finish() { glFinish(); }
 
-Image GlRenderer::readPixels() {
+PixelImage GlRenderer::readPixels() {
     Impl& d = *impl_;
-    Image img;
+    PixelImage img;
     if (!d.final.fbo) return img;
     img.width = d.final.width;
     img.height = d.final.height;

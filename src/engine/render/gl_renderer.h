@@ -22,7 +22,7 @@ public:
     void drawUi(const UiDrawList& list) override;
     void endFrame() override;
     void finish() override;
-    Image readPixels() override;
+    PixelImage readPixels() override;
     /// On screen: the kind of device GL_RENDERER names; offscreen: None.
     GraphicsDevice graphicsDevice() const override;
 

@@ -8,7 +8,7 @@
 
 namespace bb {
 
-bool savePng(const std::string& path, const Image& image) {
+bool savePng(const std::string& path, const PixelImage& image) {
     if (image.width <= 0 || image.height <= 0 || image.pixels.size() < size_t(image.width) * image.height * 4) {
         logError("screenshot: nothing was drawn, " + path + " not written");
         return false;

@@ -7,6 +7,6 @@
 namespace bb {
 
 /// Writes `image` (rows bottom to top) as an opaque PNG; false (and a log line) on failure.
-bool savePng(const std::string& path, const Image& image);
+bool savePng(const std::string& path, const PixelImage& image);
 
 } // namespace bb

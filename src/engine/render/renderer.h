@@ -29,8 +29,9 @@ struct RenderStats {
     int cameras = 0;
 };
 
-/// An RGBA8 picture with rows from bottom to top, as screen points count.
-struct Image {
+/// An RGBA8 picture read back from the screen, rows from bottom to top as screen points count
+/// (not the UI's `Image` graphic).
+struct PixelImage {
     int width = 0, height = 0;
     std::vector<uint8_t> pixels;
     const uint8_t* at(int x, int y) const { return &pixels[(size_t(y) * width + x) * 4]; }
@@ -51,7 +52,7 @@ public:
     /// Blocks until the GPU has finished the frame (for measuring).
     virtual void finish() {}
     /// The last finished frame; empty when nothing is drawn.
-    virtual Image readPixels() { return {}; }
+    virtual PixelImage readPixels() { return {}; }
 
     /// 0: high (multisampling, every particle); 1: low (no multisampling, half the particles).
     int quality() const { return quality_; }

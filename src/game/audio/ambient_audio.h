@@ -8,7 +8,7 @@
 
 namespace bb {
 
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 
 /// Lives in the persistent scene, so the bed plays on through scene loads; `Instance()` finds it.

@@ -161,10 +161,9 @@ std::vector<const Template*> coinTemplates(const Resources& resources, CoinPath 
 std::shared_ptr<const AnimatorController> chanceCoinController() {
     static const std::shared_ptr<const AnimatorController> c = [] {
         auto m = std::make_shared<AnimatorController>("chanceCoin");
-        using namespace coin_param;
-        for (const char* f : {spread, worth, offsetX, offsetY})
+        for (const char* f : {coin_param::spread, coin_param::worth, coin_param::offsetX, coin_param::offsetY})
             m->addFloat(f);
-        for (const char* t : {pop, collect, drop})
+        for (const char* t : {coin_param::pop, coin_param::collect, coin_param::drop})
             m->addTrigger(t);
         AnimatorLayer& l = m->addLayer(coin_state::layer);
         AnimatorState& rest = l.addState(coin_state::rest).addBehaviour<BigIntHolder>();

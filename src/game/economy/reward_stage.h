@@ -15,7 +15,7 @@
 
 namespace bb {
 
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class Camera;
 class Scene;

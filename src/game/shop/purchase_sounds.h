@@ -8,7 +8,7 @@
 
 namespace bb {
 
-class AudioClip;
+struct AudioClip;
 
 inline constexpr int kPurchaseSoundCount = 3;
 

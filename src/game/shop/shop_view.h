@@ -15,7 +15,7 @@
 namespace bb {
 
 class Animator;
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class Button;
 class GameObject;

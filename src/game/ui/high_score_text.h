@@ -11,7 +11,7 @@
 
 namespace bb {
 
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class GameObject;
 class Text;

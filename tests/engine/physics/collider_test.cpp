@@ -25,7 +25,8 @@ TEST_F(Colliders, BoundsFollowPoseAndScale) {
     EXPECT_TRUE(nearlyEqual(b.extents(), {4, 2, 1}, 1e-4f)) << "a quarter turn swaps x and z";
     EXPECT_NEAR(b.min.y, 9.0f, 1e-4f);
 
-    auto& sphere = object("sphere", {0, 0, 0}).addComponent<SphereCollider>(0.5f);
+    // Beside the ray below: at the origin it would be hit at the capsule's distance, a tie.
+    auto& sphere = object("sphere", {10, 0, 0}).addComponent<SphereCollider>(0.5f);
     sphere.transform().setLocalScale({1, 3, 2});
     EXPECT_TRUE(nearlyEqual(sphere.bounds().extents(), {1.5f, 1.5f, 1.5f})) << "the largest axis scales a sphere";
 

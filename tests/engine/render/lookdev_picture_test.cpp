@@ -22,7 +22,7 @@ struct LookdevPicture : ::testing::Test {
     }
     RenderSettings& settings() { return RenderSystem::of(engine.scene()).settings(); }
     // The pixel where a world point lands, as the camera computes it.
-    Color at(const Image& img, Vec3 world) {
+    Color at(const PixelImage& img, Vec3 world) {
         Vec3 s = Camera::main()->worldToScreenPoint(world);
         EXPECT_GT(s.z, 0) << "point behind the camera";
         return pixelColor(img, int(s.x), int(s.y));
@@ -33,7 +33,7 @@ struct LookdevPicture : ::testing::Test {
 
 TEST_F(LookdevPicture, SkyFogAndLightLookRight) {
     OffscreenFrame frame(engine, 270, 480);
-    Image img = frame.render(3);
+    PixelImage img = frame.render(3);
     ASSERT_EQ(img.width, 270);
     ASSERT_EQ(img.height, 480);
 
@@ -55,7 +55,7 @@ TEST_F(LookdevPicture, SkyFogAndLightLookRight) {
 
 TEST_F(LookdevPicture, LowQualityStillDrawsTheScene) {
     OffscreenFrame frame(engine, 135, 240, 1);
-    Image img = frame.render(2);
+    PixelImage img = frame.render(2);
     EXPECT_LT(colorDistance(pixelColor(img, 2, 239), settings().skyTop), 0.03f);
     EXPECT_GT(frame.renderer->stats().drawCalls, 5);
 }

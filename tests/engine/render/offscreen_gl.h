@@ -42,7 +42,7 @@ struct OffscreenFrame {
     }
 
     /// Steps `frames` frames of 1/60 s and returns the last picture.
-    Image render(int frames = 1) {
+    PixelImage render(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine.frame(1.0f / 60);
         return renderer->readPixels();
     }
@@ -51,7 +51,7 @@ struct OffscreenFrame {
     LogCapture log;
 };
 
-inline Color pixelColor(const Image& img, int x, int y) {
+inline Color pixelColor(const PixelImage& img, int x, int y) {
     const uint8_t* p = img.at(x, y);
     return Color::rgb8(p[0], p[1], p[2], p[3]);
 }

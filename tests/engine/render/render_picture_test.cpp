@@ -42,7 +42,7 @@ TEST_F(PictureFixture, SkyRunsFromBottomColourToTopColour) {
     // Looking up, the horizon is below the picture and the whole gradient shows.
     camera->transform().setEulerAngles({-45, 0, 0});
     OffscreenFrame frame(engine, 64, 128);
-    Image img = frame.render();
+    PixelImage img = frame.render();
     const RenderSettings& s = RenderSystem::of(scene()).settings();
     EXPECT_LT(colorDistance(pixelColor(img, 32, 127), s.skyTop), 0.03f);
     EXPECT_LT(colorDistance(pixelColor(img, 32, 0), s.skyBottom), 0.03f);
@@ -58,7 +58,7 @@ TEST_F(PictureFixture, RepeatedMeshIsOneInstancedDrawCall) {
     const int n = 25;
     for (int i = 0; i < n; ++i) addBox({float(i % 5) * 1.5f - 3, float(i / 5) * 1.5f - 3, 12}, mesh, mat);
     OffscreenFrame frame(engine, 100, 100);
-    Image img = frame.render();
+    PixelImage img = frame.render();
     EXPECT_EQ(frame.renderer->stats().drawCalls, 1);
     EXPECT_EQ(frame.renderer->stats().instances, n);
     // The boxes at opposite corners are both drawn, so every instance got its own matrix.
@@ -76,7 +76,7 @@ TEST_F(PictureFixture, LightFacesAreBrighterThanShadedFaces) {
     MeshRenderer& r = addBox({0, 0, 6}, primitives::box({2, 2, 2}), mat);
     r.transform().setEulerAngles({0, 45, 0}); // its -z face turns left, its +x face right
     OffscreenFrame frame(engine, 128, 128);
-    Image img = frame.render();
+    PixelImage img = frame.render();
     Vec3 leftFace = camera->worldToScreenPoint({-0.5f, 0, 6 - 0.9f});
     Vec3 rightFace = camera->worldToScreenPoint({0.5f, 0, 6 - 0.9f});
     EXPECT_GT(luminance(pixelColor(img, int(leftFace.x), int(leftFace.y))),
@@ -101,7 +101,7 @@ TEST_F(PictureFixture, CameraDrawsIntoTextureThatUiShows) {
     ui.batches.push_back({preview.targetTexture, 0, 6, {0, 0, 0, 0}});
     OffscreenFrame frame(engine, 64, 64);
     frame.ui = &ui;
-    Image img = frame.render();
+    PixelImage img = frame.render();
     EXPECT_LT(colorDistance(pixelColor(img, 10, 10), Color::hex(0x00ff00)), 0.02f);
     // Outside the UI quad the main camera's sky shows.
     EXPECT_GT(colorDistance(pixelColor(img, 50, 50), Color::hex(0x00ff00)), 0.3f);
@@ -116,7 +116,7 @@ TEST_F(PictureFixture, UiClipKeepsDrawingInsideItsRectangle) {
     ui.batches.push_back({nullptr, 0, 6, {0, 0, 16, 64}});
     OffscreenFrame frame(engine, 64, 64);
     frame.ui = &ui;
-    Image img = frame.render();
+    PixelImage img = frame.render();
     EXPECT_LT(colorDistance(pixelColor(img, 8, 32), Color(1, 0, 0)), 0.02f);
     EXPECT_GT(colorDistance(pixelColor(img, 40, 32), Color(1, 0, 0)), 0.3f);
 }
@@ -150,7 +150,7 @@ TEST_F(PictureFixture, MirroredObjectsStillShowTheirFrontFaces) {
     addBox({-1.5f, 0, 8}, mesh, mat);
     addBox({1.5f, 0, 8}, mesh, mat).transform().setLocalScale({-1, 1, 1});
     OffscreenFrame frame(engine, 64, 64);
-    Image img = frame.render();
+    PixelImage img = frame.render();
     EXPECT_EQ(frame.renderer->stats().drawCalls, 2); // the mirrored one is its own batch
     for (float x : {-1.5f, 1.5f}) {
         Vec3 s = camera->worldToScreenPoint({x, 0, 8});

@@ -34,7 +34,7 @@ TEST(CreativesManagerPicture, TheWindowShowsOverALevelWithTheCurrentLevelMarked)
     frame.render(2);
     frame.ui = &engine.scene().findSystem<UiSystem>()->drawList();
     engine.scene().findObjectOfType<TriggerDebugMenu>()->ShowDebugMenu();
-    Image img = frame.render(10);
+    PixelImage img = frame.render(10);
     if (const char* out = std::getenv("BEAKBALL_PICTURE_DIR")) savePng(std::string(out) + "/creatives_manager.png", img);
     int yellow = 0;
     for (int y = 0; y < kH; y += 2)
@@ -59,7 +59,7 @@ TEST(CreativesManagerPicture, ATextBakedLateShowsUnderAnOpenWindow) {
     frame.render(2);
     frame.ui = &engine.scene().findSystem<UiSystem>()->drawList();
     engine.scene().findObjectOfType<TriggerDebugMenu>()->ShowDebugMenu();
-    auto green = [&](const Image& img) {
+    auto green = [&](const PixelImage& img) {
         int n = 0;
         for (int y = 0; y < kH; y += 2)
             for (int x = 0; x < kW; x += 2) {
@@ -79,7 +79,7 @@ TEST(CreativesManagerPicture, ATextBakedLateShowsUnderAnOpenWindow) {
     text.style.fontSize = 57; // a size no other text bakes
     text.color = Color(0, 1, 0, 1);
     text.text = "WXYZ 8642";
-    Image img = frame.render(3);
+    PixelImage img = frame.render(3);
     if (const char* out = std::getenv("BEAKBALL_PICTURE_DIR")) savePng(std::string(out) + "/late_text.png", img);
     const int after = green(img);
     EXPECT_GT(after - before, 200) << "the late text is in the picture";

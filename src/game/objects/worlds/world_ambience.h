@@ -6,7 +6,7 @@
 
 namespace bb {
 
-class AudioClip;
+struct AudioClip;
 class Engine;
 
 namespace worlds {
