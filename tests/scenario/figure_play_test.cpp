@@ -7,6 +7,10 @@
 #include <set>
 
 #include "engine/anim/animator.h"
+#include "engine/input/input.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "game/ball/autoplay.h"
 #include "game/ball/ball_keys.h"
 #include "game/ball/ball_script.h"
@@ -14,6 +18,9 @@
 #include "game/ball/human_rig.h"
 #include "game/ball/play_stats.h"
 #include "game/flow/game_behaviour.h"
+#include "game/levels/level_context.h"
+#include "game/objects/checkpoint_behaviour.h"
+#include "game/objects/ground_behaviour.h"
 #include "game_in_folder.h"
 
 using namespace bb;
@@ -28,6 +35,29 @@ struct FigurePlay : ::testing::Test, test::GameInFolder {
     }
     BallScript& ball() { return *BallScript::ball; }
     Animator& rig() { return *ball().sphere->getComponent<Animator>(); }
+    HumanRig& figure() { return *dynamic_cast<Human&>(ball()).body->getComponent<HumanRig>(); }
+    /// The lowest point of any part of the figure as drawn.
+    float figureBottom() {
+        float y = 1e9f;
+        for (MeshRenderer* r : figure().gameObject().getComponentsInChildren<MeshRenderer>()) y = std::min(y, r->worldBounds().min.y);
+        return y;
+    }
+    void pointer(PointerEvent::Type t, Vec2 at) {
+        engine.input().queuePointer({t, at});
+        frames(1);
+    }
+    /// Lands the ball on the level's first checkpoint, as a fall onto it does; returns the
+    /// checkpoint's height.
+    float restOnCheckpoint() {
+        auto checkpoints = engine.scene().findObjectsOfType<CheckpointBehaviour>();
+        if (checkpoints.empty()) return 0;
+        LevelContext& level = LevelContext::of(engine.scene());
+        level.curCheckpoint = &checkpoints.front()->gameObject();
+        float y = checkpoints.front()->transform().position().y;
+        Vec3 at = ball().transform().position();
+        ball().transform().setPosition({at.x, y + 1, at.z});
+        return y;
+    }
 };
 
 } // namespace
@@ -73,4 +103,35 @@ TEST_F(FigurePlay, OnABonusLevelTheFigureStandsOnItsHandWhereTheBallStandsAndPok
         engine.frame(1.0f / 60);
     }
     EXPECT_EQ(GameData::data.level, 5) << "a crate was in the stick's reach";
+}
+
+
+TEST_F(FigurePlay, AFigurePullingDeepNearTheFloorSitsBackAboveItAndStraightensInFlight) {
+    for (Skin skin : {Skin::Human, Skin::Knight, Skin::Ninja})
+        for (bool atCheckpoint : {false, true}) {
+            SCOPED_TRACE(std::string(skinInfo(skin).name) + (atCheckpoint ? " at a checkpoint" : " at the start"));
+            openWearing(skin, 11);
+            frames(30);
+            float floor = atCheckpoint ? restOnCheckpoint() : LevelContext::of(engine.scene()).groundY + ground_template::kSurface;
+            ASSERT_TRUE(!atCheckpoint || floor > 50) << "level 11 has a checkpoint";
+            frames(2);
+            float lowest = figureBottom();
+            EXPECT_GT(lowest, floor - 0.15f) << "standing, it rests on the floor";
+            Vec2 at{540, 1000};
+            pointer(PointerEvent::Type::Down, at);
+            float inch = engine.input().screen().dpi;
+            for (int i = 1; i <= 20; ++i) { // a full inch down, then held
+                pointer(PointerEvent::Type::Move, {at.x, at.y - inch * float(i) / 20});
+                lowest = std::min(lowest, figureBottom());
+            }
+            for (int i = 0; i < 60; ++i) {
+                frames(1);
+                lowest = std::min(lowest, figureBottom());
+            }
+            EXPECT_GE(lowest, floor - 0.02f) << "no part sinks into the floor";
+            EXPECT_GT(figure().sitBack(), 0.5f);
+            pointer(PointerEvent::Type::Up, {at.x, at.y - inch});
+            seconds(0.6f);
+            EXPECT_EQ(figure().sitBack(), 0) << "off the floor it straightens out";
+        }
 }

@@ -113,6 +113,8 @@ TEST_F(ShopTutorial, ALevelLoadedMidwayResumesAtTheStageReached) {
     ASSERT_EQ(ShopTutorialView::stageIndex, 2);
     engine.scenes().loadSceneNow("main");
     frames(2);
+    EXPECT_TRUE(ShopTutorialView::isRunning()) << "under way before the shop opens";
+    EXPECT_FALSE(stickTakesADrag());
     tap(menuShopButton());
     frames(2);
     EXPECT_EQ(shownCaption(), localized("shoptutorial3")) << "the bought skin does not stop it";

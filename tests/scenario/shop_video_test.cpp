@@ -15,6 +15,7 @@
 #include "game/shop/shop_view.h"
 #include "game/shop/skin_box.h"
 #include "game/shop/skin_picker.h"
+#include "game/shop/star_party.h"
 #include "game/ui/menu_view.h"
 #include "game_in_folder.h"
 
@@ -98,6 +99,9 @@ TEST(ShopVideoUnlock, AFreeButtonUnlocksItsSkinOnlyWhenTheVideoCompletes) {
         EXPECT_EQ(GameData::data.skinID, 0) << "unlocking does not wear it";
         EXPECT_EQ(int(GameData::data.coins.get_si()), coins);
         EXPECT_TRUE(g.box(Skin::Crystal).locked && g.box(Skin::Spike).locked) << "only the tapped skin";
+        EXPECT_EQ(int(g.engine.scene().findObjectsOfType<StarParticle>().size()), c.unlocks ? disco.party->amount : 0)
+            << "the star burst of a purchase";
+        EXPECT_EQ(disco.transform().localScale().x > 1.05f, c.unlocks) << "and its bounce";
     }
 }
 

@@ -53,6 +53,11 @@ std::optional<float> humanFloorAngle(const FloorQuery& q) {
     return std::nullopt;
 }
 
+std::optional<float> humanFloorLine(const FloorQuery& q, float groundSurface) {
+    if (!humanFloorAngle(q)) return std::nullopt;
+    return q.checkpointY ? *q.checkpointY : q.groundY + groundSurface;
+}
+
 std::optional<float> floorRootAngle(const FloorQuery& q) {
     const float t = q.targetAngle;
     if (q.checkpointY) {

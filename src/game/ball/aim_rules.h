@@ -53,5 +53,8 @@ struct FloorQuery {
 std::optional<float> floorRootAngle(const FloorQuery& q);
 /// The human rows of the floor table alone, applied again to the human body pose.
 std::optional<float> humanFloorAngle(const FloorQuery& q);
+/// The floor line a hanging figure keeps above where those rows apply: the visible ground
+/// (`groundSurface` above the ground's y) or the checkpoint's platform. None elsewhere.
+std::optional<float> humanFloorLine(const FloorQuery& q, float groundSurface);
 
 } // namespace bb

@@ -19,6 +19,8 @@
 #include "game/ball/ball_stage.h"
 #include "game/ball/ball_template.h"
 #include "game/ball/eye_script.h"
+#include "game/ball/human_rig.h"
+#include "game/objects/ground_behaviour.h"
 #include "game/records/game_data.h"
 
 namespace bb {
@@ -133,8 +135,11 @@ void Human::Start() {
 
 Animator* Human::rig() const { return sphere ? sphere->getComponent<Animator>() : nullptr; }
 
+HumanRig* Human::figure() const { return body ? body->getComponent<HumanRig>() : nullptr; }
+
 // Each of "flicked" and "poked" clears the other, so a leftover one never fires late.
 void Human::OnJumpStarted() {
+    if (HumanRig* r = figure()) r->floorY.reset();
     if (Animator* r = rig()) {
         r->setTrigger(human_rig_param::flicked);
         r->resetTrigger(human_rig_param::poked);
@@ -169,6 +174,8 @@ void Human::PoseBody(float targetAngle, Quat, const FloorQuery& floor) {
     Transform* root = kRootBone < bones.size() ? bones[kRootBone].get() : nullptr;
     if (std::optional<float> a = humanFloorAngle(floor); a && root) root->setLocalRotation(Quat::euler(*a, 0, 0));
     if (humanFlipped(GameData::data.level)) return;
+    // Those rows lift the stick less than the figure hangs: it sits back instead of sinking in.
+    if (HumanRig* r = figure()) r->floorY = humanFloorLine(floor, ground_template::kSurface);
     if (rightShoulder) rightShoulder->transform().setLocalRotation(Quat::euler(0, -0.4f * targetAngle, 0));
     Transform* anchor = kBodyBone < bones.size() ? bones[kBodyBone].get() : nullptr;
     if (anchor && body) {

@@ -19,6 +19,7 @@ namespace bb {
 class Animator;
 class BallStage;
 class EyeScript;
+class HumanRig;
 class ParticleSystem;
 class Rigidbody;
 class TrailRenderer;
@@ -120,6 +121,7 @@ public:
 
 private:
     Animator* rig() const;
+    HumanRig* figure() const;
 };
 
 /// Keeps the body on the stick's anchor joint (when it has one).

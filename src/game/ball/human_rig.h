@@ -3,12 +3,16 @@
 // figure's states (human_rig_graph.h) say where the joints should be; the rig eases them there,
 // so a change of state never snaps a limb.
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 
 namespace bb {
+
+class MeshRenderer;
 
 /// Joint angles in degrees. The figure faces the camera (-z); +x is the side of the hand
 /// that holds the stick.
@@ -36,14 +40,24 @@ public:
     Ref<Transform> grip;
     std::array<Ref<Transform>, 2> hips, knees;
     Ref<Transform> freeShoulder;
+    /// The floor line under the figure while its stick is bent near a floor; none elsewhere.
+    std::optional<float> floorY;
 
-    /// Eases the joints toward `target` over `dt` seconds and sets them.
+    /// Eases the joints toward `target` over `dt` seconds and sets them; near a floor the figure
+    /// sits back as far as it must to stay above it.
     void drive(const HumanPose& target, float dt);
     const HumanPose& pose() const { return pose_; }
+    /// How far the figure sits back from its pose, 0 (not at all) to 1.
+    float sitBack() const { return sitBack_; }
 
 private:
-    void apply();
+    void apply(const HumanPose& p);
+    /// The least sit-back that keeps every part above `floorY`.
+    float sitBackToClear();
+    float lowestPoint();
     HumanPose pose_;
+    float sitBack_ = 0;
+    std::vector<Ref<MeshRenderer>> parts_;
 };
 
 } // namespace bb

@@ -76,7 +76,7 @@ void connectShop(ShopView& shop, GameBehaviour& gb) {
         if (GameBehaviour* g = controller.get()) g->ShowUnlockSkinRewardVideo(skin);
     };
     GameBehaviour::unlockSkinForVideo = [view](int skin) {
-        if (ShopView* v = view.get()) v->UnlockSkin(skin);
+        if (ShopView* v = view.get()) v->unlockFromVideo(skin);
     };
     GameBehaviour::checkAndUnlockSkinWhenLevelFinished = [view](int level) {
         if (ShopView* v = view.get()) v->checkAndUnlockSkinWhenLevelFinished(level);

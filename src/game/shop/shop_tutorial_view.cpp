@@ -31,6 +31,11 @@ Ref<ShopTutorialView> ShopTutorialView::instance;
 int ShopTutorialView::stageIndex = 0;
 
 void ShopTutorialView::Start() {
+    takeLead();
+    StartTutorial();
+}
+
+void ShopTutorialView::takeLead() {
     if (TutorialView* first = TutorialView::instance.get(); first && first->gameObject().activeSelf()) {
         first->gameObject().setActive(false);
         // Its hint may have paused the game; taken away, it must not leave it paused.
@@ -41,7 +46,6 @@ void ShopTutorialView::Start() {
         tutorialActive = true;
         instance = this;
     }
-    StartTutorial();
 }
 
 void ShopTutorialView::OnDestroy() {
@@ -109,7 +113,12 @@ void ShopTutorialCue::Start() {
     bool begun = ShopTutorialView::stageIndex > 0;
     bool firstSkinAffordable = view->skins == std::vector<int>{0} && d.coins >= shop_rules::priceList(0).front();
     if (!begun && !firstSkinAffordable) return;
-    if (GameObject* stage = stages[size_t(ShopTutorialView::stageIndex)].get()) stage->setActive(true);
+    GameObject* stage = stages[size_t(ShopTutorialView::stageIndex)].get();
+    if (!stage) return;
+    stage->setActive(true);
+    // A stage resumed inside the closed shop has its first frame only when the shop opens; the
+    // tutorial runs, and holds the stick, from now.
+    if (auto* lead = stage->getComponent<ShopTutorialView>()) lead->takeLead();
 }
 
 namespace {

@@ -33,6 +33,9 @@ public:
     void StartTutorial();
     void EndTutorial();
     void Bounce();
+    /// Puts the tutorial under way with this stage leading, unless one already is: the
+    /// first-play hint goes, and the stick waits.
+    void takeLead();
     /// A tutorial is under way: the stick waits.
     static bool isRunning();
     /// The tutorial leads the player through the shop and has not yet come to its close button,

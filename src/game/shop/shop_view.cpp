@@ -194,6 +194,20 @@ void ShopView::UnlockSkin(int id) {
     if (picker) picker->ShowNav();
 }
 
+void ShopView::unlockFromVideo(int id) {
+    UnlockSkin(id);
+    // The video was asked for from the box's own button: on show, the box celebrates as a
+    // purchase does.
+    if (SkinBox* box = shownBox(id)) box->Unlock();
+}
+
+SkinBox* ShopView::shownBox(int id) const {
+    if (!active || !grid) return nullptr;
+    for (const Ref<SkinBox>& box : grid->boxes)
+        if (box && box->id == id) return box.get();
+    return nullptr;
+}
+
 void ShopView::SkinButtonTapped(SkinBox& box) {
     if (unlocking) return;
     if (isUnlocked(box.id)) {

@@ -56,7 +56,7 @@ public:
     struct Ports {
         /// Rebuild the ball in the newly selected skin.
         std::function<void()> wearSelectedSkin;
-        /// Offer a skin for a rewarded video (it comes back through UnlockSkin).
+        /// Offer a skin for a rewarded video (it comes back through unlockFromVideo).
         std::function<void(int skin)> offerSkinVideo;
         /// Bring the title menu back when the shop closes.
         std::function<void()> showMenu;
@@ -77,6 +77,8 @@ public:
     void LockSkinTapped(SkinBox& box);
     void UnlockSkin(int id);
     void Unlock(int index);
+    /// A completed skin video: `UnlockSkin`, with the box's unlock animation when the shop shows it.
+    void unlockFromVideo(int id);
     void checkAndUnlockSkinWhenLevelFinished(int level);
     void ResetSkins();
     void LoadSkins();
@@ -97,6 +99,8 @@ private:
     Routine purchase(int index);
     Routine saveBonusSkinLater();
     void playPurchaseSound();
+    /// Skin `id`'s box on the page on show, if the shop is open.
+    SkinBox* shownBox(int id) const;
     void setUnlockable(bool unlockable);
     void storeSkins();
     Random random_;
