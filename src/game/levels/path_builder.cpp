@@ -85,6 +85,7 @@ void PathBuilder::placePiece(PieceMeshes& meshes, const Template* t, const char*
     PieceGeometry g = pieceGeometry(q0, q1, r0, r1, u, w, d, c);
     if (auto* collider = go->getComponent<MeshCollider>()) {
         std::vector<uint32_t> indices;
+        indices.reserve(g.parts[0].size() + g.parts[1].size() + g.parts[2].size());
         for (const std::vector<uint32_t>& part : g.parts) indices.insert(indices.end(), part.begin(), part.end());
         collider->setMesh(g.positions, std::move(indices));
     }
@@ -95,6 +96,7 @@ PieceGeometry PathBuilder::pieceGeometry(Vec3 q0, Vec3 q1, Vec3 r0, Vec3 r1, Vec
     PieceGeometry g;
     Vec3 v0 = q0 - r0 * w, v1 = q0 + r0 * w, v8 = q1 - r1 * w, v9 = q1 + r1 * w;
     const Vec3 ends[8] = {v0, v1, v0 - u * d, v1 - u * d, v8, v9, v8 - u * d, v9 - u * d};
+    g.positions.reserve(16); // a level lays thousands of pieces: one allocation each, not five
     // Each end's four corners twice: once for the top and underside, once for the sides.
     for (int half = 0; half < 2; ++half)
         for (int copy = 0; copy < 2; ++copy)
