@@ -23,6 +23,29 @@ constexpr Paper kPapers[] = {
     {Color::rgb8(90, 230, 120), Color::rgb8(250, 250, 250)},
 };
 
+std::shared_ptr<Material> paperMaterial() {
+    auto m = Material::create(Color::white(), "confetti");
+    m->unlit = true;
+    m->doubleSided = true;
+    m->transparent = true;
+    return m;
+}
+
+// Shared by every cone of every level.
+struct PopperLooks {
+    std::shared_ptr<Mesh> body = primitives::cone(0.35f, 0.9f, 16);
+    std::shared_ptr<Mesh> band = primitives::cylinder(0.37f, 0.1f, 16);
+    std::shared_ptr<Mesh> piece = primitives::quad(1, 0.6f);
+    std::shared_ptr<Material> bodyLook = Material::create(Color::rgb8(255, 210, 70), "popper");
+    std::shared_ptr<Material> bandLook = Material::create(Color::rgb8(235, 60, 120), "popper band");
+    std::shared_ptr<Material> paperLook = paperMaterial();
+};
+
+const PopperLooks& popperLooks() {
+    static const PopperLooks looks;
+    return looks;
+}
+
 void addShower(GameObject& mouth, const Paper& paper) {
     GameObject& go = mouth.scene().createObject("confetti", &mouth.transform());
     auto& ps = go.addComponent<ParticleSystem>();
@@ -41,41 +64,32 @@ void addShower(GameObject& mouth, const Paper& paper) {
     ps.shape = EmitShape::Cone;
     ps.coneAngle = 22;
     ps.shapeRadius = 0.15f;
-    static const auto piece = primitives::quad(1, 0.6f);
-    static const auto paperLook = [] {
-        auto m = Material::create(Color::white(), "confetti");
-        m->unlit = true;
-        m->doubleSided = true;
-        m->transparent = true;
-        return m;
-    }();
-    ps.mesh = piece;
-    ps.material = paperLook;
+    ps.mesh = popperLooks().piece;
+    ps.material = popperLooks().paperLook;
 }
 
 } // namespace
+
+void makeConfettiConeLooks() { popperLooks(); }
 
 void dressConfettiCone(GameObject& cone, float lean) {
     Scene& s = cone.scene();
     GameObject& popper = s.createObject("popper", &cone.transform());
     popper.transform().setLocalEulerAngles({0, 0, lean});
     // The cone's point sits at the bottom; its open mouth faces up.
-    static const auto body = primitives::cone(0.35f, 0.9f, 16);
-    static const auto band = primitives::cylinder(0.37f, 0.1f, 16);
-    static const auto bodyLook = Material::create(Color::rgb8(255, 210, 70), "popper");
-    static const auto bandLook = Material::create(Color::rgb8(235, 60, 120), "popper band");
+    const PopperLooks& looks = popperLooks();
     GameObject& shell = s.createObject("shell", &popper.transform());
     shell.transform().setLocalEulerAngles({180, 0, 0});
     auto& r = shell.addComponent<MeshRenderer>();
-    r.mesh = body;
-    r.materials = {bodyLook};
+    r.mesh = looks.body;
+    r.materials = {looks.bodyLook};
     for (float y : {-0.1f, 0.2f}) {
         GameObject& stripe = s.createObject("band", &popper.transform());
         stripe.transform().setLocalPosition({0, y, 0});
         stripe.transform().setLocalScale({0.5f + 0.45f * (y + 0.45f), 1, 0.5f + 0.45f * (y + 0.45f)});
         auto& br = stripe.addComponent<MeshRenderer>();
-        br.mesh = band;
-        br.materials = {bandLook};
+        br.mesh = looks.band;
+        br.materials = {looks.bandLook};
     }
     GameObject& mouth = s.createObject("mouth", &popper.transform());
     mouth.transform().setLocalPosition({0, 0.45f, 0});

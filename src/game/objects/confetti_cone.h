@@ -5,6 +5,9 @@ namespace bb {
 
 class GameObject;
 
+/// Makes the cones' shared meshes and materials, so that the first level does not pay for them.
+void makeConfettiConeLooks();
+
 /// Gives the (empty) cone object its popper and confetti; `lean` tips it toward the middle
 /// (degrees about z).
 void dressConfettiCone(GameObject& cone, float lean);

@@ -73,6 +73,24 @@ std::shared_ptr<Mesh> spiralArms() {
     mesh->recalculateBounds();
     return mesh;
 }
+
+// Shared by every level's portal.
+struct SwirlLooks {
+    std::shared_ptr<Mesh> core = primitives::cylinder(1.3f, 0.02f, 32);
+    std::shared_ptr<Mesh> inner = primitives::torus(0.95f, 0.12f, 28, 8);
+    std::shared_ptr<Mesh> arms = spiralArms();
+    std::shared_ptr<Mesh> rim = primitives::torus(1.35f, 0.15f, 32, 8);
+    std::shared_ptr<Material> coreLook = glowing(Color::rgb8(58, 18, 104), "portal core", false);
+    std::shared_ptr<Material> innerLook = glowing(Color::rgb8(190, 110, 255), "portal swirl", true);
+    std::shared_ptr<Material> armLook = glowing(Color::rgb8(235, 210, 255), "portal arms", true);
+    std::shared_ptr<Material> rimLook = glowing(Color::rgb8(110, 225, 255), "portal rim", false);
+};
+
+const SwirlLooks& swirlLooks() {
+    static const SwirlLooks looks;
+    return looks;
+}
+
 void playSparks(Animator& a, const char* name) {
     if (Transform* t = a.transform().find(name))
         if (auto* ps = t->gameObject().getComponent<ParticleSystem>()) ps->play();
@@ -103,25 +121,24 @@ void PortalClosing::OnStateUpdate(Animator& a, const AnimatorStateInfo& state, i
     turnSwirl(a, 10 + state.normalizedTime * kClosingLength * 3);
 }
 
+void makeExitPortalLooks() {
+    swirlLooks();
+    exitPortalController();
+}
+
 void dressExitPortal(GameObject& portal) {
     Scene& s = portal.scene();
     GameObject& swirl = s.createObject("swirl", &portal.transform());
     swirl.transform().setLocalPosition(kSwirlOffset);
     swirl.transform().setLocalEulerAngles({90, 0, 0}); // standing up, facing the camera
-    static const auto core = primitives::cylinder(1.3f, 0.02f, 32);
-    static const auto inner = primitives::torus(0.95f, 0.12f, 28, 8);
-    static const auto arms = spiralArms();
-    static const auto rim = primitives::torus(1.35f, 0.15f, 32, 8);
-    static const auto coreLook = glowing(Color::rgb8(58, 18, 104), "portal core", false);
-    static const auto innerLook = glowing(Color::rgb8(190, 110, 255), "portal swirl", true);
-    static const auto armLook = glowing(Color::rgb8(235, 210, 255), "portal arms", true);
-    static const auto rimLook = glowing(Color::rgb8(110, 225, 255), "portal rim", false);
+    const SwirlLooks& l = swirlLooks();
     // Listed slowest-turning last: the rim holds almost still around the spinning arms.
     struct Part {
         const std::shared_ptr<Mesh>& mesh;
         const std::shared_ptr<Material>& look;
     };
-    for (const Part& p : {Part{arms, armLook}, Part{inner, innerLook}, Part{core, coreLook}, Part{rim, rimLook}}) {
+    for (const Part& p : {Part{l.arms, l.armLook}, Part{l.inner, l.innerLook}, Part{l.core, l.coreLook},
+                          Part{l.rim, l.rimLook}}) {
         GameObject& part = s.createObject("part", &swirl.transform());
         dress(part, p.mesh, p.look);
     }

@@ -30,6 +30,10 @@ public:
     void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int layer) override;
 };
 
+/// Makes the swirl's shared meshes, materials and state machine, so that the first level
+/// does not pay for them.
+void makeExitPortalLooks();
+
 /// Gives the (empty) portal object its swirl, sparks and state machine.
 void dressExitPortal(GameObject& portal);
 

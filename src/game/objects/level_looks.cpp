@@ -131,6 +131,8 @@ const std::shared_ptr<Material>& buildingMaterial() {
     return m;
 }
 
+void makeLevelLooks() { looks(); }
+
 void draw(GameObject& go, LevelLook look) {
     const Shown& s = looks().at(look);
     auto& r = go.addComponent<MeshRenderer>();

@@ -55,6 +55,8 @@ enum class LevelLook {
 /// Edge of the whole crate's cube.
 inline constexpr float kCrateSize = 5;
 
+/// Makes every look's mesh and material, so that the first level does not pay for them.
+void makeLevelLooks();
 /// Adds a renderer showing `look` to `go`.
 void draw(GameObject& go, LevelLook look);
 /// The alternative look of the edgy tower: the box `go` shows gets bevelled edges in a dark

@@ -20,6 +20,8 @@
 #include "game/economy/bonus_coin.h"
 #include "game/economy/bonus_crates.h"
 #include "game/objects/chest.h"
+#include "game/objects/confetti_cone.h"
+#include "game/objects/exit_portal.h"
 #include "game/economy/bonus_level.h"
 #include "game/economy/bonus_rewards.h"
 #include "game/economy/chance_coin.h"
@@ -28,6 +30,7 @@
 #include "game/levels/level_packs.h"
 #include "game/levels/level_scene.h"
 #include "game/objects/ground_behaviour.h"
+#include "game/objects/level_looks.h"
 #include "game/objects/level_templates.h"
 #include "game/objects/object_hooks.h"
 #include "game/objects/part_templates.h"
@@ -36,6 +39,7 @@
 #include "game/scenes/world_viewer.h"
 #include "game/scenes/home_scene.h"
 #include "game/services/quorbit.h"
+#include "game/shop/shop_screen.h"
 #include "game/shop/shop_view.h"
 #include "game/shop/simple_skins.h"
 #include "game/shop/skin_prize.h"
@@ -114,6 +118,15 @@ DebugMenuActions debugMenuActions() {
     return a;
 }
 
+// Looks every level shares, made at launch so that the first level change costs what a later
+// one does.
+void makeSharedLooks() {
+    makeLevelLooks();
+    makeExitPortalLooks();
+    makeConfettiConeLooks();
+    makeShopCoinIcon();
+}
+
 } // namespace
 
 void registerGameResources(Engine& engine) {
@@ -130,6 +143,7 @@ void registerGameResources(Engine& engine) {
     registerSimpleSkinTemplates(r);
     registerSkinSilhouettes(r);
     registerHomeTemplates(r);
+    makeSharedLooks();
 }
 
 void buildGameplayScene(Scene& s) {

@@ -223,6 +223,8 @@ std::shared_ptr<const AnimatorController> shopButtonController() {
     return c;
 }
 
+void makeShopCoinIcon() { coinIcon(); }
+
 ShopView& buildShopView(Scene& s, Transform& canvas, Transform& menu) {
     ShopView& shop = buildViewRoot<ShopView>(s, canvas, "ShopView", [&s](ShopView& view, Transform& c) {
         view.icons = &view.gameObject().addComponent<SkinIcons>();

@@ -11,6 +11,9 @@ class Scene;
 class ShopView;
 class Transform;
 
+/// Paints the coin icon the shop shows, so that the first level does not pay for it.
+void makeShopCoinIcon();
+
 /// Builds the shop on `canvas`, hidden, with its button under `menu` (the title menu's visuals).
 ShopView& buildShopView(Scene& scene, Transform& canvas, Transform& menu);
 
