@@ -97,13 +97,26 @@ Color water(float t) { return worlds::shade(Color::hex(0x2fb8d8), t); }
 
 constexpr float kFloorSide = 800, kFloorDepth = 0.2f;
 
+// Shared by every level's ground.
+struct GroundLooks {
+    // Faceted in two close greys, which the palette's colour tints.
+    std::shared_ptr<Mesh> facets = worlds::sheet(800, 800, 40, Color::white(), Color(0.93f, 0.93f, 0.93f));
+    // Rolling near the tower, calm and flat farther out where the fog takes it.
+    worlds::Piece near{worlds::sheet(150, 120, 25, water(0.08f), water(-0.04f))};
+    worlds::Piece far{worlds::sheet(900, 900, 1, water(0), water(0))};
+};
+
+const GroundLooks& groundLooks() {
+    static const GroundLooks looks;
+    return looks;
+}
+
 void addSurfaces(GameObject& root) {
+    const GroundLooks& looks = groundLooks();
     Scene& s = root.scene();
     GameObject& solid = s.createObject("surface", &root.transform());
     solid.transform().setLocalPosition({0, ground_template::kSurface, 100});
-    // Faceted in two close greys, which the palette's colour tints.
-    static const auto facets = worlds::sheet(800, 800, 40, Color::white(), Color(0.93f, 0.93f, 0.93f));
-    solid.addComponent<MeshRenderer>(facets, groundMaterial());
+    solid.addComponent<MeshRenderer>(looks.facets, groundMaterial());
     // The earth holds what falls onto it: a drop tower whose crates and footing are gone comes
     // to rest here, where the ball can still climb it. The ball itself is caught by the line
     // above it (Update), long before it could touch this.
@@ -113,11 +126,8 @@ void addSurfaces(GameObject& root) {
 
     GameObject& sea = s.createObject("water", &root.transform());
     sea.transform().setLocalPosition({0, ground_template::kSurface, 0});
-    // Rolling near the tower, calm and flat farther out where the fog takes it.
-    static const worlds::Piece near{worlds::sheet(150, 120, 25, water(0.08f), water(-0.04f))};
-    static const worlds::Piece far{worlds::sheet(900, 900, 1, water(0), water(0))};
-    worlds::place(sea, "rolling", near, {-10, 0, 45}).addComponent<WaterWaves>();
-    worlds::place(sea, "calm", far, {0, -0.3f, 300});
+    worlds::place(sea, "rolling", looks.near, {-10, 0, 45}).addComponent<WaterWaves>();
+    worlds::place(sea, "calm", looks.far, {0, -0.3f, 300});
     sea.setActive(false);
 }
 
@@ -203,6 +213,7 @@ void GroundBehaviour::deathSequence(Animator& graph) {
 }
 
 void registerGroundTemplate(Resources& resources) {
+    groundLooks(); // made here, so that the first level does not pay for them
     resources.addTemplate(ground_template::kPath, {"ground", [](Scene& s) -> GameObject& {
                                                        GameObject& go = s.createObject("ground");
                                                        addSurfaces(go);
