@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "engine/app/app_info.h"
+#include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/runtime/engine.h"
 #include "engine/storage/key_value_store.h"
 #include "game/records/game_data.h"
@@ -54,6 +56,17 @@ struct GameInFolder {
         for (int i = 0; i < n; ++i) engine.frame(1.0f / 60);
     }
     void seconds(float s) { frames(int(s * 60 + 0.5f)); }
+    /// One pointer event at `at`, then a frame.
+    void press(Vec2 at, PointerEvent::Type type) {
+        engine.input().queuePointer({type, at});
+        frames(1);
+    }
+    /// A finger down and up at the middle of a UI object.
+    void tap(GameObject& go) {
+        Vec2 at = go.getComponent<RectTransform>()->windowRect().center();
+        press(at, PointerEvent::Type::Down);
+        press(at, PointerEvent::Type::Up);
+    }
 };
 
 } // namespace bb::test

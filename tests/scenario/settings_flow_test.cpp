@@ -32,13 +32,6 @@ struct SettingsFlow : ::testing::Test, test::GameInFolder {
         openAt(0, d);
         frames(2);
     }
-    void tap(GameObject& go) {
-        Vec2 at = go.getComponent<RectTransform>()->windowRect().center();
-        engine.input().queuePointer({PointerEvent::Type::Down, at});
-        frames(1);
-        engine.input().queuePointer({PointerEvent::Type::Up, at});
-        frames(1);
-    }
     SettingsView& settings() { return *SettingsView::instance; }
     void openSettings() { tap(*MenuView::instance->settingsButton); }
     // The loudest sample a tone reaches through the mixer now.

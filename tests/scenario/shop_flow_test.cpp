@@ -37,15 +37,6 @@ struct ShopFlow : ::testing::Test, test::GameInFolder {
         openAt(1, d);
         frames(2);
     }
-    void press(Vec2 at, PointerEvent::Type type) {
-        engine.input().queuePointer({type, at});
-        frames(1);
-    }
-    void tap(GameObject& go) {
-        Vec2 at = go.getComponent<RectTransform>()->windowRect().center();
-        press(at, PointerEvent::Type::Down);
-        press(at, PointerEvent::Type::Up);
-    }
     /// Opens the shop with the menu's button.
     void openShop() {
         GameObject* button = MenuView::instance->container->transform().find("shopButton") ?

@@ -30,15 +30,6 @@ struct ShopTutorial : ::testing::Test, test::GameInFolder {
         openAt(1, d);
         frames(2);
     }
-    void press(Vec2 at, PointerEvent::Type type) {
-        engine.input().queuePointer({type, at});
-        frames(1);
-    }
-    void tap(GameObject& go) {
-        Vec2 at = go.getComponent<RectTransform>()->windowRect().center();
-        press(at, PointerEvent::Type::Down);
-        press(at, PointerEvent::Type::Up);
-    }
     /// The stage on screen now: its caption's text, or "" when none is.
     std::string shownCaption() {
         for (ShopTutorialView* v : engine.scene().findObjectsOfType<ShopTutorialView>())

@@ -35,13 +35,6 @@ struct ShopVideo : test::GameInFolder {
         openAt(1);
         frames(2);
     }
-    void tap(GameObject& go) {
-        Vec2 at = go.getComponent<RectTransform>()->windowRect().center();
-        engine.input().queuePointer({PointerEvent::Type::Down, at});
-        frames(1);
-        engine.input().queuePointer({PointerEvent::Type::Up, at});
-        frames(1);
-    }
     ShopView& shop() { return *ShopView::instance; }
     SkinBox& box(Skin skin) {
         for (auto& g : shop().grids)
