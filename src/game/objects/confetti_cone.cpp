@@ -80,16 +80,12 @@ void dressConfettiCone(GameObject& cone, float lean) {
     const PopperLooks& looks = popperLooks();
     GameObject& shell = s.createObject("shell", &popper.transform());
     shell.transform().setLocalEulerAngles({180, 0, 0});
-    auto& r = shell.addComponent<MeshRenderer>();
-    r.mesh = looks.body;
-    r.materials = {looks.bodyLook};
+    shell.addComponent<MeshRenderer>(looks.body, looks.bodyLook);
     for (float y : {-0.1f, 0.2f}) {
         GameObject& stripe = s.createObject("band", &popper.transform());
         stripe.transform().setLocalPosition({0, y, 0});
         stripe.transform().setLocalScale({0.5f + 0.45f * (y + 0.45f), 1, 0.5f + 0.45f * (y + 0.45f)});
-        auto& br = stripe.addComponent<MeshRenderer>();
-        br.mesh = looks.band;
-        br.materials = {looks.bandLook};
+        stripe.addComponent<MeshRenderer>(looks.band, looks.bandLook);
     }
     GameObject& mouth = s.createObject("mouth", &popper.transform());
     mouth.transform().setLocalPosition({0, 0.45f, 0});

@@ -35,12 +35,6 @@ std::shared_ptr<Material> glowing(Color c, const char* name, bool additive) {
     return m;
 }
 
-void dress(GameObject& go, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
-    auto& r = go.addComponent<MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.materials = {std::move(material)};
-}
-
 GameObject* swirlOf(Animator& a) {
     Transform* t = a.transform().find("swirl");
     return t ? &t->gameObject() : nullptr;
@@ -139,8 +133,7 @@ void dressExitPortal(GameObject& portal) {
     };
     for (const Part& p : {Part{l.arms, l.armLook}, Part{l.inner, l.innerLook}, Part{l.core, l.coreLook},
                           Part{l.rim, l.rimLook}}) {
-        GameObject& part = s.createObject("part", &swirl.transform());
-        dress(part, p.mesh, p.look);
+        s.createObject("part", &swirl.transform()).addComponent<MeshRenderer>(p.mesh, p.look);
     }
     GameObject& flare = s.createObject("flare", &portal.transform());
     flare.transform().setLocalPosition(kSwirlOffset);
