@@ -72,16 +72,17 @@ float dampingFor(float drag, float dt) {
     return std::clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 1.0f);
 }
 
-// Visits 0 .. count-1 in bit-reversed order (0, half, quarter, three quarters, ...), so that
-// neighbours in the list come far apart.
-template <class Visit> void forEachSpread(size_t count, Visit visit) {
+// 0 .. count-1 in bit-reversed order (0, half, quarter, three quarters, ...), so that neighbours
+// in the list come far apart.
+void spreadOrder(size_t count, std::vector<uint32_t>& order) {
+    order.clear();
     int bits = 0;
     while ((size_t(1) << bits) < count) ++bits;
     for (size_t k = 0; k < (size_t(1) << bits); ++k) {
         size_t i = 0;
         for (int b = 0; b < bits; ++b)
             if (k >> b & 1) i |= size_t(1) << (bits - 1 - b);
-        if (i < count) visit(i);
+        if (i < count) order.push_back(uint32_t(i));
     }
 }
 
@@ -232,11 +233,12 @@ void World::sync() {
     shapesDirty_ = false;
     // In a spread order: Bullet's box tree never rebalances, and a level's pieces placed in the
     // order they are laid would make it as deep as the tower (slow to add to and to query).
-    forEachSpread(watches_.size(), [&](size_t i) {
+    if (spreadOrder_.size() != watches_.size()) spreadOrder(watches_.size(), spreadOrder_);
+    for (uint32_t i : spreadOrder_) {
         ColliderWatch& w = watches_[i];
-        if (!ownersDirty_ && w.transformVersion == w.go->transform().worldVersion() && w.layer == w.go->layer()) return;
+        if (!ownersDirty_ && w.transformVersion == w.go->transform().worldVersion() && w.layer == w.go->layer()) continue;
         syncCollider(*colliders_[i], w);
-    });
+    }
     ownersDirty_ = false;
     for (auto& b : bodies_) syncBody(*b);
 }

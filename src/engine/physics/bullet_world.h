@@ -175,6 +175,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     std::vector<std::unique_ptr<ColliderSlot>> colliders_;
     std::vector<ColliderWatch> watches_; // one per collider, same order
+    std::vector<uint32_t> spreadOrder_;  // the order sync visits them in, made when their count changes
     std::vector<std::unique_ptr<BodySlot>> bodies_;
     bool ownersDirty_ = false;
     std::map<PairKey, TrackedPair> tracked_;
