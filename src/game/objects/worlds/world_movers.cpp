@@ -65,7 +65,8 @@ void FollowCamera::LateUpdate() {
 
 void WaterWaves::Start() {
     auto* r = gameObject().getComponent<MeshRenderer>();
-    if (!r || !r->mesh) return;
+    // Nothing is drawn headless, so the water keeps the shared mesh and never rolls.
+    if (!r || !r->mesh || engine().headless()) return;
     // Every water surface rolls on its own copy; the shared mesh stays at rest.
     mesh_ = std::make_shared<Mesh>(*r->mesh);
     r->mesh = mesh_;
@@ -76,7 +77,7 @@ void WaterWaves::Start() {
 }
 
 void WaterWaves::Update() {
-    if (!mesh_ || engine().headless()) return;
+    if (!mesh_) return;
     float t = gameTime(*this) * speed;
     float sinT = std::sin(t), cosT = std::cos(t), sinT2 = std::sin(t * 0.8f), cosT2 = std::cos(t * 0.8f);
     std::vector<Vec3>& p = mesh_->positions;
