@@ -51,6 +51,12 @@ bool childPairMeets(const btCollisionShape* s0, const btCollisionShape* s1) {
     return a->world->layersCollide(a->layer, b->layer);
 }
 
+void buildTreesThenMeet(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    World::buildMeshTree(*static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+    World::buildMeshTree(*static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 Vec3 absVec(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 Vec3 atLeast(Vec3 v, float m) { return {std::max(v.x, m), std::max(v.y, m), std::max(v.z, m)}; }
 
@@ -124,6 +130,7 @@ World::World(Scene& scene) : scene_(scene) {
     pools.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
     config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    dispatcher_->setNearCallback(buildTreesThenMeet);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -320,11 +327,18 @@ void World::makeShape(ColliderSlot& s) {
         const auto& idx = mesh->indices();
         if (idx.size() < 3) return; // nothing to collide with
         s.triangles = std::make_unique<TriangleData>(v, idx, s.scale);
-        s.shape = std::make_unique<btBvhTriangleMeshShape>(&s.triangles->array, true);
+        s.shape = std::make_unique<btBvhTriangleMeshShape>(&s.triangles->array, true, false);
         if (s.owner && !s.owner->rb->isKinematic())
             logWarning("MeshCollider on " + c.gameObject().name() + " does not move its dynamic body");
     }
     if (s.shape) s.shape->setUserPointer(&s);
+}
+
+void World::buildMeshTree(btCollisionObject& o) {
+    btCollisionShape* shape = o.getCollisionShape();
+    if (shape->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) return;
+    auto* mesh = static_cast<btBvhTriangleMeshShape*>(shape);
+    if (!mesh->getOptimizedBvh()) mesh->buildOptimizedBvh();
 }
 
 void World::place(ColliderSlot& s) {

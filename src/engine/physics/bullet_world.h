@@ -116,6 +116,11 @@ public:
     static ObjectInfo* infoOf(const btCollisionObject* o) { return static_cast<ObjectInfo*>(o->getUserPointer()); }
     /// The collider behind a Bullet object; `childIndex` picks a compound child.
     static Collider* colliderOf(const btCollisionObject* o, int childIndex);
+    /// Builds a mesh's box tree if it has none yet. Mesh trees are built the first time
+    /// something may touch the mesh (a pair in the broadphase, a query passing its filter): a
+    /// tower level has hundreds of pieces the ball never nears, and building every tree at load
+    /// was a third of a level change. A tree is the same whenever it is built.
+    static void buildMeshTree(btCollisionObject& o);
     /// Whether a query with this mask and trigger rule sees `c`.
     bool accepts(const Collider& c, uint32_t layerMask, QueryTriggers triggers) const;
 

@@ -46,6 +46,15 @@ RaycastHit describe(Collider& c, Vec3 point, Vec3 normal, float distance) {
     return h;
 }
 
+// Whether a query with `mask` tests the object behind `proxy`; one it tests has its mesh tree.
+bool meets(btBroadphaseProxy* proxy, uint32_t mask) {
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    auto* info = World::infoOf(object);
+    if (!info || !(info->layers & mask)) return false;
+    World::buildMeshTree(*object);
+    return true;
+}
+
 // Filters by layer and trigger rule per collider (compound children included). Bullet's convex
 // ray test already passes through a collider the ray starts inside.
 struct RayCollector : btCollisionWorld::RayResultCallback {
@@ -60,10 +69,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         : world(w), ray(r), mask(m), triggers(t), all(everything) {
         m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* info = World::infoOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        return info && (info->layers & mask);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return meets(proxy, mask); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = World::colliderOf(r.m_collisionObject, child);
@@ -94,10 +100,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     std::optional<RaycastHit> hit;
 
     SweepCollector(const World& w, Ray r, uint32_t m, QueryTriggers t) : world(w), ray(r), mask(m), triggers(t) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* info = World::infoOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        return info && (info->layers & mask);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return meets(proxy, mask); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = World::colliderOf(r.m_hitCollisionObject, child);
@@ -120,10 +123,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 
     OverlapCollector(const World& w, const btCollisionObject* p, uint32_t m, QueryTriggers t)
         : world(w), probe(p), mask(m), triggers(t) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* info = World::infoOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        return info && (info->layers & mask);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return meets(proxy, mask); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() > 0) return 0;

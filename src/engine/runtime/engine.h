@@ -16,13 +16,13 @@
 // their callbacks there; bots and recorders watch the frame).
 #include <functional>
 #include <memory>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/input/input.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/type_key.h"
 #include "engine/time/time.h"
 
 namespace bb {
@@ -47,15 +47,15 @@ public:
 
     /// Engine-wide services by type (renderer, audio, haptics, key-value store, ...).
     template <class T> T* service() const {
-        auto it = services_.find(std::type_index(typeid(T)));
+        auto it = services_.find(typeKey<T>());
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
     template <class T> T& setService(std::shared_ptr<T> s) {
         T& ref = *s;
-        services_[std::type_index(typeid(T))] = std::move(s);
+        services_[typeKey<T>()] = std::move(s);
         return ref;
     }
-    template <class T> void removeService() { services_.erase(std::type_index(typeid(T))); }
+    template <class T> void removeService() { services_.erase(typeKey<T>()); }
 
     /// Draws the active scene after LateUpdate; unset when headless.
     void setPresenter(std::function<void(Scene&)> presenter) { presenter_ = std::move(presenter); }
@@ -85,7 +85,7 @@ private:
     Time time_;
     Input input_;
     Resources resources_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::unordered_map<TypeKey, std::shared_ptr<void>> services_;
     SceneManager scenes_; // after the services: scenes are torn down first
     std::function<void(Scene&)> presenter_;
     bool headless_ = false;

@@ -263,7 +263,7 @@ std::vector<SceneSystem*> Scene::systemsNow() const {
     return out;
 }
 
-void Scene::addSystem(std::type_index type, int order, std::unique_ptr<SceneSystem> s) {
+void Scene::addSystem(TypeKey type, int order, std::unique_ptr<SceneSystem> s) {
     auto at = std::upper_bound(systems_.begin(), systems_.end(), order,
                                [](int o, const SystemSlot& slot) { return o < slot.order; });
     systems_.insert(at, SystemSlot{type, order, std::move(s)});

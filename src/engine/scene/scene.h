@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "engine/math/quat.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_system.h"
 #include "engine/scene/template.h"
+#include "engine/scene/type_key.h"
 
 namespace bb {
 
@@ -68,12 +68,12 @@ public:
         if (T* s = findSystem<T>()) return *s;
         auto owned = std::make_unique<T>(*this);
         T& ref = *owned;
-        addSystem(std::type_index(typeid(T)), T::kOrder, std::move(owned));
+        addSystem(typeKey<T>(), T::kOrder, std::move(owned));
         return ref;
     }
     template <class T> T* findSystem() const {
         for (auto& s : systems_)
-            if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.system.get());
+            if (s.type == typeKey<T>()) return static_cast<T*>(s.system.get());
         return nullptr;
     }
 
@@ -96,7 +96,7 @@ private:
     friend class GameObject;
     friend class Component;
     struct SystemSlot {
-        std::type_index type;
+        TypeKey type;
         int order;
         std::unique_ptr<SceneSystem> system;
     };
@@ -104,7 +104,7 @@ private:
         Ref<GameObject> object;
         double at;
     };
-    void addSystem(std::type_index type, int order, std::unique_ptr<SceneSystem> s);
+    void addSystem(TypeKey type, int order, std::unique_ptr<SceneSystem> s);
     std::vector<SceneSystem*> systemsNow() const;
     /// Builds `t` under `parent`, lets `place` pose the root, then wakes the tree.
     GameObject* construct(const Template& t, Transform* parent, const std::function<void(Transform&)>& place);

@@ -85,9 +85,9 @@ void PathBuilder::placePiece(PieceMeshes& meshes, const Template* t, const char*
     PieceGeometry g = pieceGeometry(q0, q1, r0, r1, u, w, d, c);
     if (auto* collider = go->getComponent<MeshCollider>()) {
         std::vector<uint32_t> indices;
-        indices.reserve(g.parts[0].size() + g.parts[1].size() + g.parts[2].size());
-        for (const std::vector<uint32_t>& part : g.parts) indices.insert(indices.end(), part.begin(), part.end());
-        collider->setMesh(g.positions, std::move(indices));
+        indices.reserve(PieceGeometry::kIndices);
+        for (std::span<const uint32_t> part : PieceGeometry::kParts) indices.insert(indices.end(), part.begin(), part.end());
+        collider->setMesh({g.positions.begin(), g.positions.end()}, std::move(indices));
     }
     meshes.add(*go, g);
 }
@@ -96,14 +96,12 @@ PieceGeometry PathBuilder::pieceGeometry(Vec3 q0, Vec3 q1, Vec3 r0, Vec3 r1, Vec
     PieceGeometry g;
     Vec3 v0 = q0 - r0 * w, v1 = q0 + r0 * w, v8 = q1 - r1 * w, v9 = q1 + r1 * w;
     const Vec3 ends[8] = {v0, v1, v0 - u * d, v1 - u * d, v8, v9, v8 - u * d, v9 - u * d};
-    g.positions.reserve(16); // a level lays thousands of pieces: one allocation each, not five
     // Each end's four corners twice: once for the top and underside, once for the sides.
+    size_t n = 0;
     for (int half = 0; half < 2; ++half)
         for (int copy = 0; copy < 2; ++copy)
-            for (int i = 0; i < 4; ++i) g.positions.push_back(ends[half * 4 + i] - c);
+            for (int i = 0; i < 4; ++i) g.positions[n++] = ends[half * 4 + i] - c;
     g.normals = {u, u, -u, -u, -r0, r0, -r0, r0, u, u, -u, -u, -r1, r1, -r1, r1};
-    g.parts = {std::vector<uint32_t>{0, 8, 1, 1, 8, 9, 2, 0, 3, 0, 1, 3}, std::vector<uint32_t>{11, 10, 3, 3, 10, 2},
-               std::vector<uint32_t>{4, 6, 14, 12, 4, 14, 5, 15, 7, 13, 15, 5}};
     return g;
 }
 

@@ -107,28 +107,51 @@ void gatehouse(std::vector<Part>& parts, const Measures& m) {
     }
 }
 
+std::shared_ptr<Mesh> doorMesh(float toward) {
+    float w = kDoorWidth / 2;
+    std::vector<Part> parts = {{p::box({w, 0.25f, kDoorHeight}), kWood, {toward * w / 2, 0, kDoorHeight / 2}}};
+    for (float z : {0.9f, kDoorHeight - 0.9f})
+        parts.push_back({p::box({w, 0.32f, 0.25f}), kIron, {toward * w / 2, 0, z}});
+    parts.push_back({p::sphere(0.14f, 8, 6), kIron, {toward * (w - 0.35f), -0.22f, kDoorHeight * 0.5f}});
+    return worlds::assemble(parts);
+}
+
+const std::shared_ptr<Mesh>& sharedDoorMesh(float toward) {
+    static const std::shared_ptr<Mesh> left = doorMesh(-1), right = doorMesh(1);
+    return toward < 0 ? left : right;
+}
+
 // One door leaf hinged at its origin, reaching `toward` (+1 or -1 along x). The leaf stands with
 // its height along its own z, so that it swings about its z (the hinge) as the roll turns it.
 GameObject& door(Scene& s, Transform& parent, const char* name, float hingeX, float toward) {
     GameObject& leaf = s.createObject(name, &parent);
     leaf.transform().setLocalPosition({hingeX, kFloor, 0});
     leaf.transform().setLocalEulerAngles({-90, 0, 0});
-    float w = kDoorWidth / 2;
-    std::vector<Part> parts = {{p::box({w, 0.25f, kDoorHeight}), kWood, {toward * w / 2, 0, kDoorHeight / 2}}};
-    for (float z : {0.9f, kDoorHeight - 0.9f})
-        parts.push_back({p::box({w, 0.32f, 0.25f}), kIron, {toward * w / 2, 0, z}});
-    parts.push_back({p::sphere(0.14f, 8, 6), kIron, {toward * (w - 0.35f), -0.22f, kDoorHeight * 0.5f}});
-    leaf.addComponent<MeshRenderer>(worlds::assemble(parts), worlds::kitMaterial(worlds::Finish::Lit));
+    leaf.addComponent<MeshRenderer>(sharedDoorMesh(toward), worlds::kitMaterial(worlds::Finish::Lit));
     return leaf;
+}
+
+std::shared_ptr<Mesh> towerMesh(const Measures& m) {
+    std::vector<Part> parts;
+    keep(parts, m);
+    gatehouse(parts, m);
+    return worlds::assemble(parts);
+}
+
+// The model is the same in every level, so each height's meshes are made once a run.
+const std::shared_ptr<Mesh>& sharedTowerMesh(bool tall) {
+    if (tall) {
+        static const std::shared_ptr<Mesh> mesh = towerMesh(measuresOf(true));
+        return mesh;
+    }
+    static const std::shared_ptr<Mesh> mesh = towerMesh(measuresOf(false));
+    return mesh;
 }
 
 GameObject& build(Scene& s, bool tall) {
     Measures m = measuresOf(tall);
     GameObject& root = s.createObject(tall ? "HomeTower" : "HomeTowerShorter");
-    std::vector<Part> parts;
-    keep(parts, m);
-    gatehouse(parts, m);
-    root.addComponent<MeshRenderer>(worlds::assemble(parts), worlds::kitMaterial(worlds::Finish::Lit));
+    root.addComponent<MeshRenderer>(sharedTowerMesh(tall), worlds::kitMaterial(worlds::Finish::Lit));
     GameObject& doors = s.createObject("doors", &root.transform());
     doors.transform().setLocalPosition({0, 0, m.doorZ - 0.2f});
     auto& pivots = doors.addComponent<TowerPivotContainer>();

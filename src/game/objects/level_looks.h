@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -76,11 +77,17 @@ void drawBoxes(GameObject& go, LevelLook look, Vec3 size, const std::vector<std:
 /// The material the structure's blocks share; the level tints it with the tree colour.
 const std::shared_ptr<Material>& buildingMaterial();
 
-/// The box of one rail or tower piece, relative to the piece's position.
+/// The box of one rail or tower piece, relative to the piece's position. A level lays thousands
+/// of pieces, so a piece's arrays are fixed in size and its triangles are shared.
 struct PieceGeometry {
-    std::vector<Vec3> positions, normals;
-    /// Triangles of the top, the underside and the sides.
-    std::array<std::vector<uint32_t>, 3> parts;
+    static constexpr size_t kVertices = 16;
+    std::array<Vec3, kVertices> positions, normals;
+    /// Triangles of the top, the underside and the sides, the same for every piece.
+    static constexpr std::array<uint32_t, 12> kTop{0, 8, 1, 1, 8, 9, 2, 0, 3, 0, 1, 3};
+    static constexpr std::array<uint32_t, 6> kUnderside{11, 10, 3, 3, 10, 2};
+    static constexpr std::array<uint32_t, 12> kSides{4, 6, 14, 12, 4, 14, 5, 15, 7, 13, 15, 5};
+    static constexpr std::array<std::span<const uint32_t>, 3> kParts{kTop, kUnderside, kSides};
+    static constexpr size_t kIndices = kTop.size() + kUnderside.size() + kSides.size();
 };
 
 } // namespace bb

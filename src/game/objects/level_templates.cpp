@@ -16,6 +16,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
@@ -75,6 +76,10 @@ GameObject& child(GameObject& parent, const char* name, const char* tag = kUntag
     c.setLayer(parent.layer());
     return c;
 }
+
+// A path draws its pieces through combined meshes (PieceMeshes), so a piece's own renderer
+// starts switched off: switching thousands on and then off again slowed every path's build.
+void drawnByItsPath(GameObject& go) { go.getComponent<MeshRenderer>()->setEnabled(false); }
 
 template <class T> Wire with() {
     return [](GameObject& go) { go.addComponent<T>(); };
@@ -411,9 +416,11 @@ void registerBlocks(Resources& r) {
                       go.addComponent<BoxCollider>(Vec3{5, 0.1f, 5});
                       addMeadow(go);
                   }));
-    r.addTemplate(path("roadSegment"), make({"RoadSegment", kUntagged, one, kIgnore, L::Road}));
-    r.addTemplate(path("towerSegment"),
-                  make({"TowerSegment", kUntagged, one, 0, L::TowerPiece}, with<MeshCollider>()));
+    r.addTemplate(path("roadSegment"), make({"RoadSegment", kUntagged, one, kIgnore, L::Road}, drawnByItsPath));
+    r.addTemplate(path("towerSegment"), make({"TowerSegment", kUntagged, one, 0, L::TowerPiece}, [](GameObject& go) {
+                      drawnByItsPath(go);
+                      go.addComponent<MeshCollider>();
+                  }));
 }
 
 // What the ball scores on or collects: coins, targets, checkpoints, the bonus block, chests, crates.

@@ -15,14 +15,21 @@ void PieceMeshes::add(GameObject& piece, const PieceGeometry& g) {
         layer_ = piece.layer();
     }
     renderer->setEnabled(false);
-    const Mat4& toWorld = piece.transform().localToWorldMatrix();
+    if (positions_.empty()) {
+        constexpr size_t vertices = kPiecesPerMesh * PieceGeometry::kVertices;
+        positions_.reserve(vertices);
+        normals_.reserve(vertices);
+        for (size_t p = 0; p < parts_.size(); ++p) parts_[p].reserve(kPiecesPerMesh * PieceGeometry::kParts[p].size());
+    }
+    // The builder stands a piece unrotated at unit scale, so its place is its only transform.
+    const Vec3 at = piece.transform().position();
     const auto first = uint32_t(positions_.size());
-    for (size_t i = 0; i < g.positions.size(); ++i) {
-        positions_.push_back(toWorld.multiplyPoint(g.positions[i]));
-        normals_.push_back(toWorld.multiplyVector(g.normals[i]).normalized());
+    for (size_t i = 0; i < PieceGeometry::kVertices; ++i) {
+        positions_.push_back(g.positions[i] + at);
+        normals_.push_back(g.normals[i].normalized());
     }
     for (size_t p = 0; p < parts_.size(); ++p)
-        for (uint32_t index : g.parts[p]) parts_[p].push_back(first + index);
+        for (uint32_t index : PieceGeometry::kParts[p]) parts_[p].push_back(first + index);
     if (++pieces_ == kPiecesPerMesh) finish();
 }
 
@@ -32,12 +39,12 @@ void PieceMeshes::finish() {
     mesh->positions = std::move(positions_);
     mesh->normals = std::move(normals_);
     mesh->uvs.assign(mesh->positions.size(), Vec2{});
+    mesh->indices.reserve(size_t(pieces_) * PieceGeometry::kIndices);
     for (std::vector<uint32_t>& part : parts_) {
-        mesh->beginSubMesh();
-        for (size_t i = 0; i + 2 < part.size(); i += 3) mesh->addTriangle(part[i], part[i + 1], part[i + 2]);
+        mesh->subMeshes.push_back({uint32_t(mesh->indices.size()), uint32_t(part.size())});
+        mesh->indices.insert(mesh->indices.end(), part.begin(), part.end());
         part.clear();
     }
-    mesh->recalculateBounds();
     GameObject& go = scene_.createObject("pathMesh");
     go.setLayer(layer_);
     auto& renderer = go.addComponent<MeshRenderer>();

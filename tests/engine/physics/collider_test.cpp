@@ -64,3 +64,30 @@ TEST_F(Colliders, MeshWithBadIndicesKeepsItsGoodTriangles) {
     go.getComponent<MeshCollider>()->setMesh({}, {});
     EXPECT_FALSE(physics().raycast({0, 0, 0}, Vec3::forward(), 10)) << "an empty mesh strikes nothing";
 }
+
+// A mesh's box tree is built when something first may touch it. Each mesh here is new to the
+// way that touches it first: a body resting on it, a sphere swept into it, an overlap.
+TEST_F(Colliders, AMeshIsMetFirstByABodyASweepOrAnOverlap) {
+    auto slab = [this](const std::string& name, Vec3 at) {
+        std::vector<Vec3> v{{-2, -0.5f, -2}, {2, -0.5f, -2}, {2, 0.5f, -2}, {-2, 0.5f, -2},
+                            {-2, -0.5f, 2},  {2, -0.5f, 2},  {2, 0.5f, 2},  {-2, 0.5f, 2}};
+        std::vector<uint32_t> i{0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
+                                2, 3, 7, 2, 7, 6, 1, 2, 6, 1, 6, 5, 0, 4, 7, 0, 7, 3};
+        object(name, at).addComponent<MeshCollider>(v, i);
+    };
+    slab("floor", {0, 0, 0});
+    Rigidbody& body = ball("ball", {0, 2, 0}, true);
+    step(120);
+    EXPECT_NEAR(body.transform().position().y, 1.0f, 0.05f) << "it rests on the slab's top";
+
+    slab("wall", {20, 0, 0});
+    auto hit = physics().sphereCast({20, 0, -10}, 0.5f, Vec3::forward(), 20);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject->name(), "wall");
+    EXPECT_NEAR(hit->distance, 7.5f, 1e-2f);
+
+    slab("shelf", {-20, 0, 0});
+    auto found = physics().overlapSphere({-20, 0.8f, 0}, 0.5f);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->gameObject().name(), "shelf");
+}

@@ -13,8 +13,7 @@ using namespace bb;
 using bb::test::LevelWorld;
 
 TEST(LevelLooks, PlacedObjectsAreDrawn) {
-    PieceGeometry piece = PathBuilder::pieceGeometry({}, {0, 0, 1}, {1, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1, 1, {});
-    const size_t kPieceTriangles = (piece.parts[0].size() + piece.parts[1].size() + piece.parts[2].size()) / 3;
+    const size_t kPieceTriangles = PieceGeometry::kIndices / 3;
     const std::set<std::string_view> carriers = {"movingBlock", "dropTowerTemplate", "thepath"};
     for (int level : {0, 5, 9, 21, 28, 30, 38, 40, 45, 50}) {
         LevelWorld w(level, "RotateTreeLog");
