@@ -42,13 +42,18 @@ DevGui::DevGui(const std::string& fontPath, float fontPixels) {
         io.Fonts->AddFontDefault();
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-    fontTexture_ = Texture::create(w, h);
+    // ImGui's atlas is white with the glyphs' coverage as alpha, which an alpha-only texture draws
+    // alike at a quarter of the size.
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
+    fontTexture_ = Texture::createAlpha(w, h);
     // ImGui's rows run top-down and its v grows downward; ours run bottom-up (v is flipped in convert).
     for (int y = 0; y < h; ++y)
-        std::copy_n(pixels + size_t(y) * w * 4, size_t(w) * 4, fontTexture_->pixel(0, h - 1 - y));
+        std::copy_n(pixels + size_t(y) * w, size_t(w), fontTexture_->pixel(0, h - 1 - y));
     fontTexture_->version = 1;
     io.Fonts->SetTexID(textureId(fontTexture_));
+    // The glyphs are built: ImGui's copy of the atlas and of the font file are not needed again.
+    io.Fonts->ClearTexData();
+    io.Fonts->ClearInputData();
     ImGui::StyleColorsDark();
     ImGui::SetCurrentContext(previous);
 }

@@ -58,6 +58,16 @@ struct TextureTarget {
     Framebuffer fb;
 };
 
+// Asked of the depth attachment rather than with glGetIntegerv(GL_DEPTH_BITS), which makes Mesa's
+// software renderer bring 1.4 MiB more of its code in.
+int windowDepthBits() {
+    GLint type = GL_NONE, bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+    if (type != GL_NONE)
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    return bits;
+}
+
 } // namespace
 
 struct GlRenderer::Impl {
@@ -72,6 +82,10 @@ struct GlRenderer::Impl {
     bool resolved = false;
     bool errorLogged = false;
     int maxSamples = 0;
+    // A frame without multisampling is then drawn straight into the window: a final buffer and
+    // its copy into the window would cost both buffers' memory and, on a software renderer, the
+    // copy's own shader (about 4.5 MiB at 540 x 960).
+    bool windowHasDepth = false;
 
     void bindTarget(const RenderList& list, int& w, int& h);
     void drawSky(const RenderList& list);
@@ -90,6 +104,7 @@ GlRenderer::GlRenderer(bool toWindow) : impl_(std::make_unique<Impl>()) {
     if (toWindow) {
         const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
         d.device = graphicsDeviceFromName(name ? name : "");
+        d.windowHasDepth = windowDepthBits() >= 16;
     }
     glGenVertexArrays(1, &d.emptyVao);
     glGenBuffers(1, &d.instanceBuffer);
@@ -132,7 +147,8 @@ void GlRenderer::beginFrame(int width, int height) {
     int samples = quality() == 0 ? std::min(4, d.maxSamples) : 0;
     // With multisampling the scene's depth lives in the multisampled buffer; the final one only
     // takes the resolved colour and the UI, which tests no depth.
-    d.final.ensure(width_, height_, 0, samples == 0);
+    if (samples == 0 && d.toWindow && d.windowHasDepth) d.final.release();
+    else d.final.ensure(width_, height_, 0, samples == 0);
     if (samples > 0) d.scene.ensure(width_, height_, samples);
     else d.scene.release();
     glBindFramebuffer(GL_FRAMEBUFFER, d.scene.fbo ? d.scene.fbo : d.final.fbo);
@@ -328,7 +344,7 @@ void GlRenderer::endFrame() {
         logError(std::string("render: OpenGL error ") + code);
         d.errorLogged = true;
     }
-    if (d.toWindow) {
+    if (d.toWindow && d.final.fbo) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d.final.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -1,8 +1,9 @@
 #pragma once
 // The OpenGL ES 3.0 renderer. It needs a current GL ES 3.0 context (a window's or an offscreen
 // one). Each frame the scene is drawn into a multisampled buffer (at high quality), then resolved
-// into the window or, offscreen, into a buffer that readPixels reads; the UI is drawn after the
-// resolve, at full sharpness.
+// into a final buffer that is copied into the window or, offscreen, read by readPixels; the UI is
+// drawn after the resolve, at full sharpness. Without multisampling a window with a depth buffer
+// is drawn into directly.
 #include <memory>
 
 #include "engine/render/renderer.h"

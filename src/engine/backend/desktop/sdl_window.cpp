@@ -121,6 +121,9 @@ std::optional<bool> pauseChange(const SDL_Event& e) {
 } // namespace
 
 bool openWindow(const WindowConfig& config) {
+    // On X11, SDL would otherwise bring up GLX first only to learn that an ES context takes EGL:
+    // with Mesa that is a second driver screen with its own threads (about 2 MiB).
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logError(std::string("window: SDL could not start: ") + SDL_GetError());
         return false;
@@ -131,8 +134,9 @@ bool openWindow(const WindowConfig& config) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // The renderer draws into its own buffers and only copies the result here.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Without multisampling the renderer draws straight into the window, so it needs depth;
+    // multisampled frames are drawn into the renderer's own buffers and copied here.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
