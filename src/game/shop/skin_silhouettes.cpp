@@ -67,7 +67,9 @@ void registerSkinSilhouettes(Resources& resources) {
     for (const SkinInfo& skin : skinTable()) {
         if (!skin.silhouetteWhenLocked) continue;
         auto picture = std::make_shared<SilhouettePicture>();
-        picture->texture = Texture::create(SkinIcons::kSize, SkinIcons::kSize, 0);
+        // One clear texel until the camera draws it, as the icons: the full pictures would take a
+        // megabyte of every run's memory for the runs that open the shop.
+        picture->texture = Texture::create(1, 1, 0);
         resources.addData(silhouetteTexturePath(skin), picture);
         resources.addTemplate(silhouetteCameraPath(skin), cameraTemplate(skin, picture));
     }
@@ -87,6 +89,10 @@ void SilhouetteCamera::buildStudio() {
         ball->transform().setParent(&studio.transform());
         flatten(*ball);
     }
+    Texture& texture = *picture->texture;
+    texture.width = texture.height = SkinIcons::kSize;
+    texture.pixels.clear(); // the camera fills it
+    ++texture.version;
     Camera& lens = standLens(scene(), at, picture->texture);
     lens.transform().setParent(&studio.transform());
     lens.cullingMask = 1u << kSilhouetteLayer;
